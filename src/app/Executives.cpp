@@ -1,0 +1,74 @@
+#include "app/Executives.h"
+
+#include "app/AboutForm.h"
+#include "app/MainWindow.h"
+#include "app/QtDialogs.h"
+#include "app/RunContext.h"
+#include "app/Starter.h"
+#include "app/Version.h"
+#include "text/ExpertClass.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QTimer>
+#include <cstdio>
+
+namespace fingrove {
+
+bool Executives::ShowSplashAndStart(RunContext& context, MainWindow& window, ExpertClass& expert,
+                                    const QString& commandLine)
+{
+    AboutForm splash;
+    splash.ShowAsSplash();
+    QCoreApplication::processEvents();
+    Starter starter(context, window, expert, &splash);
+    return starter.Application(commandLine);
+}
+
+int Executives::Main(QApplication& app, const QString& commandLine)
+{
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+
+    RunContext context(ProgramFolder::FromEnvironment(), SettingsStore());
+    context.VersionTag = ProgramVersionTag();
+    context.FormWidth = 1;
+    context.FullFormWidth = 1;
+
+    const QString error = context.TextsError();
+    if (!error.isEmpty()) {
+        QMessageBox::critical(nullptr, QStringLiteral("Error"),
+                              QStringLiteral("Fingrove cannot start: %1\nData folder: %2")
+                                  .arg(error, context.Folder.ShippedDir()));
+        return 1;
+    }
+
+    MainWindow window(context);
+    QtDialogs dialogs(&window);
+    context.Dialog = &dialogs;
+    ExpertClass expert(context.Texts, &window);
+
+    QObject::connect(&window, &MainWindow::AboutRequested, &window, [&window] {
+        auto* about = new AboutForm(&window);
+        about->setWindowFlag(Qt::Window);
+        about->setAttribute(Qt::WA_DeleteOnClose);
+        about->show();
+    });
+    // Shut-down: saving unsaved chords and closing the sound device hook in here.
+    QObject::connect(&window, &MainWindow::ExitRequested, &app, &QCoreApplication::quit);
+
+    if (!ShowSplashAndStart(context, window, expert, commandLine))
+        return 1;
+
+    // For measuring start-up: report the time to an idle main window and leave.
+    if (qEnvironmentVariableIsSet("FINGROVE_EXIT_WHEN_IDLE")) {
+        QTimer::singleShot(0, &app, [&app, &sinceStart] {
+            std::fprintf(stderr, "start-up: %lld ms\n", static_cast<long long>(sinceStart.elapsed()));
+            app.quit();
+        });
+    }
+    return app.exec();
+}
+
+} // namespace fingrove

@@ -1,0 +1,197 @@
+#include "app/Starter.h"
+
+#include "app/AboutForm.h"
+#include "app/Dialogs.h"
+#include "app/ErrorClass.h"
+#include "app/MainWindow.h"
+#include "app/RunContext.h"
+#include "app/StartupLayout.h"
+#include "text/ExpertClass.h"
+#include "text/Language.h"
+#include "theory/SystemLists.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QScreen>
+#include <QStyle>
+#include <chrono>
+
+namespace fingrove {
+
+namespace {
+
+constexpr int TwipsPerPixel = 15;
+
+void LetEventsRun()
+{
+    QCoreApplication::processEvents();
+}
+
+void Maximize(QWidget& window)
+{
+    // Without a window manager a maximize request changes nothing, so the
+    // window is also given the whole work area itself.
+    if (const QScreen* screen = window.screen())
+        window.setGeometry(screen->availableGeometry());
+    window.setWindowState(Qt::WindowMaximized);
+}
+
+long WidthTwips(const QWidget& window)
+{
+    return long(window.width()) * TwipsPerPixel;
+}
+
+} // namespace
+
+Starter::Starter(RunContext& context, MainWindow& window, ExpertClass& expert, AboutForm* splash)
+    : m_context(context), m_window(window), m_expert(expert), m_splash(splash)
+{
+    m_context.NoteOffset = 32;
+}
+
+Starter::~Starter()
+{
+    // The task tabs and the Setup menu are enabled here once task dispatch exists.
+    m_window.setEnabled(true);
+}
+
+ScreenFacts Starter::CurrentScreen()
+{
+    ScreenFacts facts;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        facts.WidthTwips = long(screen->size().width()) * TwipsPerPixel;
+        facts.HeightTwips = long(screen->size().height()) * TwipsPerPixel;
+    }
+    const QLocale locale = QLocale::system();
+    // Language in the low bits, territory above: one number naming the locale.
+    facts.LanguageId = long(locale.language()) | (long(locale.territory()) << 10);
+    return facts;
+}
+
+long Starter::CalibrateDelay()
+{
+    // The sound engine waits with timers, so a short measurement is enough: a
+    // few milliseconds of counting against the steady clock.
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    const auto until = start + std::chrono::milliseconds(3);
+    volatile long counter = 0;
+    long iterations = 0;
+    while (Clock::now() < until) {
+        for (int i = 0; i < 1000; ++i)
+            counter = counter + 1;
+        iterations += 1000;
+    }
+    const double elapsedMs =
+        std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    return long(iterations / elapsedMs);
+}
+
+bool Starter::Application(const QString& commandLine)
+{
+    RunContext& c = m_context;
+    SettingsStore& settings = c.Settings;
+
+    // Title bar and border of a small dialog window.
+    c.CaptionHeight =
+        long(m_window.style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * 4) * TwipsPerPixel;
+    const ScreenFacts screen = CurrentScreen();
+
+    // Restore the layout recorded for this screen, or record it anew.
+    const LayoutStart start = ChooseStartLayout(settings, screen, c.VersionTag);
+    if (start.RecordLayout) {
+        Maximize(m_window);
+    } else if (start.State == WindowState::Normal) {
+        m_window.setWindowState(Qt::WindowNoState);
+        m_window.setGeometry(0, 0, int(start.WidthTwips / TwipsPerPixel),
+                             int(start.HeightTwips / TwipsPerPixel));
+    } else if (start.State == WindowState::Minimized) {
+        m_window.setWindowState(Qt::WindowMinimized);
+    } else {
+        Maximize(m_window);
+    }
+    if (start.RecordLayout)
+        StoreLayoutIdentity(settings, WidthTwips(m_window), screen.LanguageId, c.VersionTag);
+    c.FullFormWidth = settings.GetNumber(QStringLiteral("Window"), QStringLiteral("FullFormWidth"), 2);
+    c.FormWidth = settings.GetNumber(QStringLiteral("Window"), QStringLiteral("FormWidth"), 2);
+    // Rescaling the controls to another screen size hooks in here.
+
+    Language::MDIForm(&m_window, c.Texts);
+    m_window.setCursor(Qt::WaitCursor);
+    Language::StrumAdjusterForm(&m_window, c.Texts);
+
+    // Catalogues: strum tasks and tunings hook in before the chord types, scales after.
+    const SystemLists::LoadError chordError = SystemLists(c.Folder).FillChordData(c.Filer);
+    if (chordError.Number != 0) {
+        if (m_splash)
+            m_splash->hide();
+        ErrorClass::ErrorMessage(*c.Dialog, chordError.Number, chordError.Description);
+        return false;
+    }
+    m_window.CaptionNoteMenus();
+    m_window.CaptionChordMenu();
+
+    m_window.setEnabled(false);
+    m_expert.Init(QStringLiteral("304"), 0);
+    m_expert.RollHelp();
+    LetEventsRun();
+    m_window.show();
+    LetEventsRun();
+
+    c.DelayCalibration = CalibrateDelay();
+
+    c.CommandCode = 0;
+    m_expert.Init(QStringLiteral("041"), 0);
+    m_expert.RollHelp();
+    LetEventsRun();
+
+    const bool maximized = m_window.isMaximized();
+    if (maximized) {
+        c.FullFormWidth = c.FormWidth = WidthTwips(m_window);
+        SettingsBatch batch(settings);
+        settings.SaveNumber(QStringLiteral("Window"), QStringLiteral("FullFormWidth"), c.FullFormWidth);
+        settings.SaveNumber(QStringLiteral("Window"), QStringLiteral("FormWidth"), c.FormWidth);
+    }
+    if (start.RecordLayout)
+        StoreLayoutRecord(settings, m_window.CurrentLayout());
+
+    // The guitar is drawn here.
+    if (m_splash)
+        m_splash->hide();
+    // Sound devices, the strum catalogue and the sequence hook in here.
+
+    m_window.unsetCursor();
+    c.CommandCode = 1;
+    c.TaskMode = 1;
+    // The first task (Standard chords) starts here through the task dispatch.
+    c.PreviousTask = 2;
+    LetEventsRun();
+
+    if (!commandLine.isEmpty()) {
+        c.StartUpDone = -1;
+        c.Dialog->MessageBox(commandLine, QString(), DialogButtons::Ok, DialogIcon::None);
+        // Opening the file as a chord sequence hooks in here.
+    } else if (maximized) {
+        ShowOrientationMessage();
+    }
+
+    m_window.setEnabled(true);
+    c.StartUpDone = -1;
+    return true;
+}
+
+void Starter::ShowOrientationMessage()
+{
+    const RunContext& c = m_context;
+    const bool rightHanded =
+        c.Settings.GetNumber(QStringLiteral("Guitar size"), QStringLiteral("Left handed"), 1) == 1;
+    const bool lapView =
+        c.Settings.GetNumber(QStringLiteral("Guitar file"), QStringLiteral("Mirror"), 1) == 1;
+    const QString text = c.UiText(18) + (rightHanded ? c.UiText(17) : c.UiText(16)) +
+                         (lapView ? c.UiText(19) : c.UiText(42)) + c.UiText(320) +
+                         QStringLiteral("\n\n") + c.UiText(20);
+    c.Dialog->MessageBox(text, QString(), DialogButtons::Ok, DialogIcon::None);
+}
+
+} // namespace fingrove

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+namespace fingrove {
+
+class AboutForm;
+class ExpertClass;
+class MainWindow;
+class RunContext;
+struct ScreenFacts;
+
+// Brings the program from the splash screen to its first task: restores or
+// records the main window's layout, puts the texts on it, loads the catalogues
+// and shows it.
+class Starter {
+public:
+    Starter(RunContext& context, MainWindow& window, ExpertClass& expert, AboutForm* splash);
+    // Enables the main window and its task and set-up choices.
+    ~Starter();
+    Starter(const Starter&) = delete;
+    Starter& operator=(const Starter&) = delete;
+
+    // Returns false when the program cannot run (its catalogue is unusable); the
+    // user has been told why.
+    bool Application(const QString& commandLine);
+
+    // How many iterations of an empty counting loop run in a millisecond.
+    static long CalibrateDelay();
+
+    // The desktop's screen and language, as start-up compares them with the
+    // recorded layout.
+    static ScreenFacts CurrentScreen();
+
+private:
+    void ShowOrientationMessage();
+
+    RunContext& m_context;
+    MainWindow& m_window;
+    ExpertClass& m_expert;
+    AboutForm* m_splash;
+};
+
+} // namespace fingrove

@@ -1,0 +1,27 @@
+#include "app/Executives.h"
+#include "app/Version.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("fingrove"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Fingrove"));
+    QApplication::setApplicationVersion(fingrove::ProgramVersionLabel().mid(4));
+    QApplication::setDesktopFileName(QStringLiteral("fingrove"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Fingrove: chords, strums and chord sequences on a guitar neck."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("sequence"),
+                                 QStringLiteral("A chord-sequence file (.fgs) to open."),
+                                 QStringLiteral("[sequence]"));
+    parser.process(app);
+
+    const QStringList files = parser.positionalArguments();
+    return fingrove::Executives::Main(app, files.isEmpty() ? QString() : files.first());
+}

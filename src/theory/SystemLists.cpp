@@ -1,0 +1,97 @@
+#include "theory/SystemLists.h"
+
+#include "theory/ChordFiler.h"
+#include "util/ProfileText.h"
+#include "util/ProfileFile.h"
+#include "util/ProgramFolder.h"
+#include "util/TextNumbers.h"
+
+#include <QFileInfo>
+
+namespace fingrove {
+
+namespace {
+
+// Room in the Chord menu for each family.
+constexpr int MaxMajor = 21;
+constexpr int MaxMinor = 9;
+constexpr int MaxAugmented = 10;
+// The chord selector shows the first 4 major, 2 minor and 1 augmented types
+// at its top level and needs that many.
+constexpr int MinMajor = 4;
+constexpr int MinMinor = 2;
+constexpr int MinAugmented = 1;
+
+// Splits "long, short, set, mask, pointer" at its first four commas.
+ChordTypeClass ParseChordType(const QString& value)
+{
+    QStringList fields;
+    qsizetype start = 0;
+    for (int i = 0; i < 4; ++i) {
+        const qsizetype comma = value.indexOf(u',', start);
+        if (comma < 0)
+            break;
+        fields.append(value.mid(start, comma - start));
+        start = comma + 1;
+    }
+    fields.append(value.mid(start));
+    while (fields.size() < 5)
+        fields.append(QString());
+    ChordTypeClass type;
+    type.LongName = fields[0].trimmed();
+    type.ShortName = fields[1].trimmed();
+    type.TypeInteger = static_cast<int16_t>(ValInt(fields[2]));
+    type.Mask = static_cast<int16_t>(ValInt(fields[3]));
+    type.FilePointer = static_cast<int16_t>(ValInt(fields[4]));
+    return type;
+}
+
+} // namespace
+
+SystemLists::SystemLists(const ProgramFolder& folder)
+    : m_chordsFile(folder.ReadPath(QStringLiteral("\\Chords.INI")))
+{
+}
+
+SystemLists::LoadError SystemLists::FillChordData(ChordFiler& filer) const
+{
+    if (!QFileInfo::exists(m_chordsFile))
+        return {53, QStringLiteral("The chord catalogue %1 is missing.").arg(m_chordsFile)};
+    const ProfileText file(ReadTextFile(m_chordsFile));
+    const auto count = [&file](const char* key) {
+        return static_cast<int16_t>(ValInt(TrimAtNull(
+            file.Value(QStringLiteral("Total Chords"), QString::fromLatin1(key), QString()))));
+    };
+    filer.NumberChordTypes = count("Total");
+    filer.NumberMajor = count("NumMajor");
+    filer.NumberMinor = count("NumMinor");
+    filer.NumberAugmented = count("NumAugmented");
+    filer.NumberDiminished = count("NumDiminished");
+
+    const bool usable =
+        filer.NumberChordTypes > 0 && filer.NumberChordTypes <= ChordFiler::MaxChordTypes &&
+        filer.NumberMajor >= MinMajor && filer.NumberMajor <= MaxMajor &&
+        filer.NumberMinor >= MinMinor && filer.NumberMinor <= MaxMinor &&
+        filer.NumberAugmented >= MinAugmented && filer.NumberAugmented <= MaxAugmented &&
+        filer.NumberDiminished >= 1 &&
+        filer.NumberMajor + filer.NumberMinor + filer.NumberAugmented + filer.NumberDiminished ==
+            filer.NumberChordTypes;
+    if (!usable) {
+        filer.NumberChordTypes = 0;
+        return {5, QStringLiteral("The chord catalogue %1 does not hold a usable set of chord "
+                                  "types (section [Total Chords]).")
+                       .arg(m_chordsFile)};
+    }
+
+    for (int k = 0; k < filer.NumberChordTypes; ++k) {
+        filer.Type(k) = ParseChordType(
+            file.Value(QStringLiteral("Chord Types"), QString::number(k), QString()));
+    }
+    for (int v = 1; v <= ChordFiler::IntervalCount; ++v) {
+        filer.SetIntervalName(
+            v, TrimAtNull(file.Value(QStringLiteral("Intervals"), QString::number(v), QString())));
+    }
+    return {};
+}
+
+} // namespace fingrove
