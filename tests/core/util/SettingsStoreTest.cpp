@@ -49,7 +49,7 @@ TEST(SettingsStore, BrokenFilesReadAsAbsentKeys)
         const char* name;
         QByteArray bytes;
     } cases[] = {
-        {"binary", QByteArray("\x00\x01\xff\xfe[Window]\nFormWidth=1\n", 27)},
+        {"binary", QByteArray("\x00\x01\xff\xfe", 4) + "[Window]\nFormWidth=1\n"},
         {"not utf8", QByteArray("[Window]\nFormWidth=\xff\xfe\n")},
         {"no sections", QByteArray("FormWidth=7\nrubbish\n")},
         {"numbers that are not numbers", QByteArray("[Window]\nFormWidth=wide\n")},
