@@ -1,8 +1,7 @@
 #include "app/MainWindow.h"
 
+#include "app/RootButton.h"
 #include "app/RunContext.h"
-#include "app/StartupLayout.h"
-#include "util/Rounding.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -18,23 +17,20 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabBar>
-#include <QToolButton>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 namespace fingrove {
 
 namespace {
 
-// A device-independent pixel is 15 twips (96 dots an inch).
-constexpr double TwipsPerPixel = 15.0;
+using Kind = WindowLayout::Kind;
 
 // The chord-tone colours: root, then the other chord tones in order.
 const QColor NoteColours[7] = {QColor(255, 255, 0),   QColor(0, 255, 0),   QColor(255, 0, 0),
                                QColor(255, 255, 255), QColor(255, 0, 255), QColor(0, 255, 255),
                                QColor(128, 128, 255)};
 
-// The Chord menu's room per family.
+// Room in the Chord menu for each family.
 constexpr int MajorEntries = 21;
 constexpr int MinorEntries = 9;
 constexpr int AugmentedEntries = 10;
@@ -45,40 +41,48 @@ QString Indexed(const QString& name, int index)
 }
 
 const char* StyleSheet = R"(
-QMainWindow#MDIForm1 { background: #1d2230; }
-QFrame#SSPanel1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2c3448, stop:1 #1f2534);
-                  border-bottom: 1px solid #11141c; }
-QFrame#SSPanel2 { background: #262c3b; border-bottom: 1px solid #11141c; }
-QFrame#SSPanel4 { background: #2e3546; border: 1px solid #3a4257; border-radius: 6px; }
-QFrame#SSPanel5 { background: #262c3b; border-left: 1px solid #11141c; }
-QFrame#Picture2 { background: #171b26; border-top: 1px solid #3a4257; }
-QFrame#GuitarHost { background: #141821; }
-QPlainTextEdit#Label2 { background: #fff8d8; color: #2b2410; border: 1px solid #c9b878;
-                        border-radius: 4px; padding: 2px; }
-QFrame#Panel3d4 { background: #f4f1e8; border: 1px solid #9a937c; border-radius: 4px; }
-QLabel#Panel3D3 { background: #10131b; color: #ffe680; border: 1px solid #4b5572;
-                  border-radius: 4px; padding-left: 8px; font-weight: bold; }
-QToolButton[rootButton="true"] { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,
-                  stop:0 #f7f3e6, stop:1 #d8d1bb); color: #1b1b1b; border: 1px solid #6b6552;
-                  border-radius: 5px; font-weight: bold; }
-QToolButton[rootButton="true"]:checked { background: #ffd54a; border: 2px solid #8a6d00; }
-QToolButton[rootButton="true"]:disabled { color: #6b6552; }
-QTabBar::tab { background: #323a4e; color: #cfd6e6; padding: 4px 12px; border: 1px solid #11141c;
-               border-bottom: none; border-top-left-radius: 6px; border-top-right-radius: 6px; }
+#DesignSurface { background: #1b2030; }
+#SSPanel1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2e3750, stop:1 #1e2433);
+            border-bottom: 1px solid #0e1118; }
+#SSPanel2 { background: #252b3b; border-bottom: 1px solid #0e1118; }
+#SSPanel4 { background: #2d3446; border: 1px solid #3b4459; border-radius: 6px; }
+#SSPanel3, #SSPanel5 { background: #252b3b; border-left: 1px solid #0e1118;
+                        border-right: 1px solid #0e1118; }
+#Picture2 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #1c2130, stop:1 #131722);
+            border-top: 1px solid #3b4459; }
+#GuitarHost { background: #121620; }
+#Picture3 { background: #1a1f2c; border: 1px solid #3b4459; border-radius: 4px; }
+QPlainTextEdit#Label2 { background: #fff7d6; color: #2b2410; border: 1px solid #c9b878;
+                        border-radius: 4px; }
+#Panel3d4 { background: #f3efe4; border: 1px solid #9a937c; border-radius: 4px; }
+QLabel#Panel3D3 { background: #0f121a; color: #ffe27a; border: 1px solid #4b5572;
+                  border-radius: 5px; padding-left: 10px; font-weight: bold; }
+QLabel#Panel3D3:disabled { color: #6b7080; }
+QLabel#Label3 { color: #ffe27a; font-weight: bold; }
+#DesignSurface QLabel { color: #d0d6e4; }
+QListWidget#List1 { background: #fff8a8; color: #1d1a00; border: 1px solid #b4a640; }
+QTabBar::tab { background: #30384b; color: #c9d1e2; padding: 3px 12px; border: 1px solid #0e1118;
+               border-bottom: none; border-top-left-radius: 6px; border-top-right-radius: 6px;
+               margin-right: 2px; }
 QTabBar::tab:selected { background: #4a78c2; color: white; }
-QTabBar::tab:disabled { color: #8d94a7; }
-QTabBar::tab:selected:disabled { background: #3d5f96; color: #e8ecf5; }
-#DesignSurface QPushButton, #DesignSurface QToolButton { background: #3b4459; color: #e8ecf5; border: 1px solid #151924;
-               border-radius: 5px; padding: 2px 6px; }
-#DesignSurface QPushButton:hover, #DesignSurface QToolButton:hover { background: #4b5670; }
-#DesignSurface QPushButton:disabled, #DesignSurface QToolButton:disabled { color: #7a8196; background: #323a4c; }
-QPushButton#StrummerButton { background: #2f7d4f; font-weight: bold; }
-QPushButton#StrummerButton:disabled { background: #2b4a3a; }
-#DesignSurface QGroupBox { color: #cfd6e6; border: 1px solid #3a4257; border-radius: 5px; margin-top: 8px; }
+QTabBar::tab:disabled { color: #8a91a4; }
+QTabBar::tab:selected:disabled { background: #3d5f96; color: #e6eaf3; }
+#DesignSurface QPushButton { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,
+                   stop:0 #47516a, stop:1 #363f54); color: #eef1f7; border: 1px solid #11141c;
+                   border-radius: 5px; padding: 1px 4px; }
+#DesignSurface QPushButton:hover, #DesignSurface QPushButton[highlight="true"] {
+                   background: #56627f; border-color: #7fa6e6; }
+#DesignSurface QPushButton:checked { background: #2c5fa8; }
+#DesignSurface QPushButton:disabled { color: #7d8499; background: #30374a; }
+QPushButton#StrummerButton { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,
+                   stop:0 #3c9a62, stop:1 #2a774a); font-weight: bold; }
+QPushButton#StrummerButton:disabled { background: #2a4638; }
+#DesignSurface QGroupBox { color: #c9d1e2; border: 1px solid #3b4459; border-radius: 5px;
+                           margin-top: 7px; }
 #DesignSurface QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 3px; }
-QTreeWidget#Outline1 { background: #d8f2d0; color: #10240c; border-radius: 4px; }
-QLabel#Label3 { color: #ffe680; font-weight: bold; }
-#DesignSurface QLabel { color: #cfd6e6; }
+QTreeWidget#Outline1 { background: #d6f3cf; color: #10240c; border-radius: 4px; }
+#SSRibbon1_0, #SSRibbon1_1, #SSRibbon1_2, #SSRibbon1_3, #SSRibbon1_4, #SSRibbon1_5 {
+                   background: #3a5a8a; }
 )";
 
 } // namespace
@@ -87,27 +91,39 @@ MainWindow::MainWindow(RunContext& context, QWidget* parent)
     : QMainWindow(parent), m_context(context)
 {
     setObjectName(QStringLiteral("MDIForm1"));
-    setStyleSheet(QString::fromLatin1(StyleSheet));
     BuildMenus();
     m_surface = new QWidget(this);
     m_surface->setObjectName(QStringLiteral("DesignSurface"));
+    m_surface->setAttribute(Qt::WA_StyledBackground, true);
+    m_surface->setStyleSheet(QString::fromLatin1(StyleSheet));
     setCentralWidget(m_surface);
     BuildTopBand(m_surface);
     BuildTaskBand(m_surface);
+    auto* guitarHost = new QFrame;
+    Place(guitarHost, QStringLiteral("GuitarHost"), m_surface, {0, 2520, 10000, 4500});
+    BuildTunerPanel(m_surface);
     BuildStrumPanel(m_surface);
     BuildFoot(m_surface);
-    auto* guitarHost = new QFrame;
-    Place(guitarHost, QStringLiteral("GuitarHost"), m_surface, {0, 2640, 10000, 5040});
-    setMinimumSize(640, 480);
-    resize(1100, 800);
+    setMinimumSize(480, 360);
+    resize(800, 560);
+
+    m_resizeTimer.setSingleShot(true);
+    m_resizeTimer.setInterval(500);
+    connect(&m_resizeTimer, &QTimer::timeout, this, &MainWindow::LayoutPassDue);
 }
 
-QWidget* MainWindow::Place(QWidget* widget, const QString& name, QWidget* parent, QRect design)
+QWidget* MainWindow::Place(QWidget* widget, const QString& name, QWidget* parent, QRect design,
+                           WindowLayout::Kind kind, int index)
 {
     widget->setObjectName(name);
     widget->setParent(parent);
-    m_placements.append({widget, design});
+    m_layout.Add(widget, design, kind, index);
     return widget;
+}
+
+RootButton* MainWindow::Root(int index) const
+{
+    return static_cast<RootButton*>(m_rootButtons->button(index));
 }
 
 QAction* MainWindow::AddAction(QMenu* menu, const QString& name, bool enabled)
@@ -150,7 +166,7 @@ void MainWindow::BuildMenus()
 
     QMenu* root = AddMenu(nullptr, QStringLiteral("KeyList"));
     for (int i = 0; i < 12; ++i)
-        AddAction(root, Indexed(QStringLiteral("key"), i));
+        AddAction(root, Indexed(QStringLiteral("key"), i))->setCheckable(true);
 
     QMenu* chords = AddMenu(nullptr, QStringLiteral("ChordNames"));
     const struct {
@@ -182,11 +198,11 @@ void MainWindow::BuildMenus()
         AddAction(setup, QString::fromLatin1(name));
     QMenu* display = AddMenu(setup, QStringLiteral("GuitarMen"));
     AddAction(display, QStringLiteral("BackMenu"));
-    AddAction(display, QStringLiteral("SeqM"));
+    AddAction(display, QStringLiteral("SeqM"))->setCheckable(true);
 
     QMenu* transpose = AddMenu(nullptr, QStringLiteral("Transpose"));
     for (int i = 0; i < 12; ++i)
-        AddAction(transpose, Indexed(QStringLiteral("Trans"), i));
+        AddAction(transpose, Indexed(QStringLiteral("Trans"), i))->setCheckable(true);
 
     QMenu* help = AddMenu(nullptr, QStringLiteral("BusterHelp"));
     for (const char* name : {"HelpContents", "HelpSearch", "HelpHowTo"})
@@ -206,59 +222,62 @@ void MainWindow::BuildTopBand(QWidget* surface)
     m_rootButtons = new QButtonGroup(this);
     m_rootButtons->setExclusive(true);
     for (int i = 0; i < 12; ++i) {
-        auto* button = new QToolButton;
-        button->setCheckable(true);
+        auto* button = new RootButton;
         button->setEnabled(false);
-        button->setProperty("rootButton", true);
         m_rootButtons->addButton(button, i);
         Place(button, Indexed(QStringLiteral("GroupPush3D1"), i), band,
-              {120 + i * 570, 120, 540, 540});
+              {90 + i * 540, 75, 480, 480}, Kind::RootButton, i);
     }
     for (int i = 0; i < 7; ++i) {
         auto* dot = new QFrame;
         dot->setStyleSheet(QStringLiteral("background:%1; border:1px solid black; border-radius:4px;")
                                .arg(NoteColours[i].name()));
         dot->hide();
-        Place(dot, Indexed(QStringLiteral("Shape1"), i), band, {120 + 195, 675, 150, 120});
+        Place(dot, Indexed(QStringLiteral("Shape1"), i), band, {255, 600, 150, 150});
     }
-    Place(new QLabel, QStringLiteral("Image1"), band, {7080, 90, 600, 600});
-    Place(new QLabel, QStringLiteral("Panel3D3"), band, {7800, 165, 4080, 450});
+    Place(new QLabel, QStringLiteral("Image1"), band, {6660, 60, 660, 660});
+    Place(new QLabel, QStringLiteral("Panel3D3"), band, {7440, 150, 4470, 480});
 }
 
 void MainWindow::BuildTaskBand(QWidget* surface)
 {
-    auto* band = Place(new QFrame, QStringLiteral("SSPanel2"), surface, {0, 780, 12000, 1860});
+    auto* band = Place(new QFrame, QStringLiteral("SSPanel2"), surface, {0, 780, 12000, 1740});
     auto* tabs = new QTabBar;
     for (int i = 0; i < 5; ++i)
         tabs->addTab(QString());
     tabs->setEnabled(false);
     tabs->setExpanding(false);
-    Place(tabs, QStringLiteral("SSTab1"), band, {60, 30, 8000, 360});
+    tabs->setDrawBase(false);
+    Place(tabs, QStringLiteral("SSTab1"), band, {60, 30, 6600, 330});
 
-    auto* panel = Place(new QFrame, QStringLiteral("SSPanel4"), band, {60, 390, 11880, 1410});
+    auto* panel = Place(new QFrame, QStringLiteral("SSPanel4"), band, {60, 360, 11880, 1320});
     m_tutorial = new QPlainTextEdit;
     m_tutorial->setReadOnly(true);
     m_tutorial->setFocusPolicy(Qt::NoFocus);
-    Place(m_tutorial, QStringLiteral("Label2"), panel, {60, 60, 3900, 1290});
-    auto* pictures = Place(new QFrame, QStringLiteral("Panel3d4"), panel, {4020, 60, 3960, 1290});
-    for (int i = 0; i < 5; ++i)
-        Place(new QFrame, Indexed(QStringLiteral("Standards"), i), pictures,
-              {20 + i * 785, 20, 760, 1250});
+    m_tutorial->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Place(m_tutorial, QStringLiteral("Label2"), panel, {45, 45, 3600, 1230});
+    auto* pictures = Place(new QFrame, QStringLiteral("Panel3d4"), panel, {3705, 45, 3960, 1230});
+    for (int i = 0; i < 5; ++i) {
+        auto* picture = new QFrame;
+        picture->setFocusPolicy(Qt::StrongFocus);
+        Place(picture, Indexed(QStringLiteral("Standards"), i), pictures,
+              {30 + i * 785, 30, 760, 1170}, Kind::ChordPicture, i);
+    }
     auto* found = new QListWidget;
     found->hide();
-    Place(found, QStringLiteral("List1"), panel, {4020, 60, 3960, 1290});
+    Place(found, QStringLiteral("List1"), panel, {3705, 45, 3960, 1230});
 
     const struct {
         const char* name;
         QRect design;
         bool checkable;
     } buttons[] = {
-        {"StrummerButton", {8040, 60, 1260, 420}, false}, {"Saver", {8040, 510, 1260, 390}, false},
-        {"Backer", {8040, 960, 1260, 390}, false},        {"Sound", {9360, 60, 640, 420}, true},
-        {"SSRibbon3", {10020, 60, 620, 420}, true},       {"Deleter", {9360, 510, 1280, 390}, false},
-        {"DeleteAll", {9360, 960, 1280, 390}, false},     {"Command3D2", {10700, 960, 270, 390}, false},
-        {"Command3D5", {10990, 960, 270, 390}, false},    {"Command3d4", {11280, 960, 270, 390}, false},
-        {"BackGrndButton", {11570, 960, 250, 390}, false}, {"SeqDisp", {10700, 510, 1120, 390}, true},
+        {"StrummerButton", {7725, 45, 1290, 420}, false}, {"Saver", {7725, 495, 1290, 360}, false},
+        {"Backer", {7725, 885, 1290, 360}, false},        {"Sound", {9075, 45, 615, 420}, true},
+        {"SSRibbon3", {9720, 45, 615, 420}, true},        {"Deleter", {9075, 495, 1260, 360}, false},
+        {"DeleteAll", {9075, 885, 1260, 360}, false},     {"SeqDisp", {10395, 555, 1440, 315}, true},
+        {"Command3D2", {10395, 900, 345, 345}, false},    {"Command3D5", {10760, 900, 345, 345}, false},
+        {"Command3d4", {11125, 900, 345, 345}, false},    {"BackGrndButton", {11490, 900, 345, 345}, false},
     };
     for (const auto& spec : buttons) {
         auto* button = new QPushButton;
@@ -266,57 +285,79 @@ void MainWindow::BuildTaskBand(QWidget* surface)
         button->setEnabled(false);
         Place(button, QString::fromLatin1(spec.name), panel, spec.design);
     }
-    auto* tempo = Place(new QGroupBox, QStringLiteral("Frame2"), panel, {10700, 0, 1120, 480});
+    auto* tempo = Place(new QGroupBox, QStringLiteral("Frame2"), panel, {10395, 0, 1440, 510});
     auto* slider = new QSlider(Qt::Horizontal);
     slider->setEnabled(false);
-    Place(slider, QStringLiteral("HScroll1"), tempo, {60, 210, 1000, 240});
+    Place(slider, QStringLiteral("HScroll1"), tempo, {60, 240, 1320, 225});
+}
+
+void MainWindow::BuildTunerPanel(QWidget* surface)
+{
+    auto* panel = Place(new QFrame, QStringLiteral("SSPanel3"), surface, {0, 2520, 1800, 4500});
+    panel->hide();
+    auto* tuning = Place(new QGroupBox, QStringLiteral("TuningFrame"), panel, {45, 45, 1710, 690});
+    Place(new QComboBox, QStringLiteral("Combo1"), tuning, {60, 270, 1590, 330});
+    auto* capo = Place(new QGroupBox, QStringLiteral("CapoFrame"), panel, {45, 810, 1710, 780});
+    Place(new QLabel, QStringLiteral("Panel3d2"), capo, {60, 270, 1050, 420});
+    Place(new QSpinBox, QStringLiteral("Spin1"), capo, {1170, 270, 480, 420});
+    auto* timer = Place(new QGroupBox, QStringLiteral("PickTimerFrame"), panel, {45, 1665, 1710, 780});
+    Place(new QLabel, QStringLiteral("Panel3D7"), timer, {60, 270, 1050, 420});
+    Place(new QSpinBox, QStringLiteral("Spin2"), timer, {1170, 270, 480, 420});
+    Place(new QPushButton, QStringLiteral("Command3D6"), panel, {300, 2640, 1200, 420});
 }
 
 void MainWindow::BuildStrumPanel(QWidget* surface)
 {
-    auto* panel = Place(new QFrame, QStringLiteral("SSPanel5"), surface, {10000, 2640, 2000, 5040});
-    auto* strums = Place(new QGroupBox, QStringLiteral("Frame3"), panel, {60, 60, 1880, 2400});
+    auto* panel = Place(new QFrame, QStringLiteral("SSPanel5"), surface, {10000, 2520, 2000, 4500});
+    auto* strums = Place(new QGroupBox, QStringLiteral("Frame3"), panel, {45, 30, 1910, 2130});
     auto* tree = new QTreeWidget;
     tree->setHeaderHidden(true);
     tree->setEnabled(false);
-    Place(tree, QStringLiteral("Outline1"), strums, {60, 240, 1760, 2100});
-    Place(new QComboBox, QStringLiteral("Combo2"), panel, {60, 2520, 1880, 330})->setEnabled(false);
-    auto* attack = Place(new QGroupBox, QStringLiteral("Frame1"), panel, {60, 2910, 1880, 540});
-    Place(new QSlider(Qt::Horizontal), QStringLiteral("HScroll2"), attack, {60, 240, 1760, 240})
+    Place(tree, QStringLiteral("Outline1"), strums, {60, 225, 1790, 1845});
+    Place(new QComboBox, QStringLiteral("Combo2"), panel, {45, 2205, 1910, 330})->setEnabled(false);
+    auto* attack = Place(new QGroupBox, QStringLiteral("Frame1"), panel, {45, 2580, 1910, 540});
+    Place(new QSlider(Qt::Horizontal), QStringLiteral("HScroll2"), attack, {60, 240, 1790, 225})
         ->setEnabled(false);
-    auto* strings = Place(new QFrame, QStringLiteral("Picture3"), panel, {60, 3510, 1880, 1470});
+    auto* marks = Place(new QFrame, QStringLiteral("Picture3"), panel, {45, 3165, 1050, 1290});
+    auto* chordName = new QLabel;
+    chordName->setAlignment(Qt::AlignCenter);
+    chordName->setWordWrap(true);
+    Place(chordName, QStringLiteral("Label3"), marks, {30, 30, 990, 330});
+    for (int i = 1; i <= 6; ++i) {
+        auto* mark = new QFrame;
+        mark->setStyleSheet(QStringLiteral("background:#ffe27a;"));
+        mark->hide();
+        // String 1 (low E) lies at the foot, as on the neck seen from the player.
+        const int y = 3165 + 30 + (6 - i) * 210 + 100;
+        Place(mark, Indexed(QStringLiteral("Line1"), i), panel, {90, y, 960, 0}, Kind::Line, i);
+    }
     for (int j = 0; j < 6; ++j) {
         auto* button = new QPushButton;
         button->setEnabled(false);
-        Place(button, Indexed(QStringLiteral("SSRibbon1"), j), strings, {30, 30 + j * 235, 800, 215});
+        Place(button, Indexed(QStringLiteral("SSRibbon1"), j), panel,
+              {1140, 3195 + (5 - j) * 210, 800, 195}, Kind::StringButton, j);
     }
-    Place(new QLabel, QStringLiteral("Label3"), strings, {880, 30, 970, 1400});
 }
 
 void MainWindow::BuildFoot(QWidget* surface)
 {
-    auto* foot = Place(new QFrame, QStringLiteral("Picture2"), surface, {0, 7680, 12000, 1320});
-    auto* bank = Place(new QGroupBox, QStringLiteral("SSFrame2"), foot, {60, 60, 900, 1200});
-    Place(new QSpinBox, QStringLiteral("SpinButton1"), bank, {90, 420, 720, 420})->setEnabled(false);
+    auto* foot = Place(new QFrame, QStringLiteral("Picture2"), surface, {0, 7020, 12000, 1200});
+    auto* bank = Place(new QGroupBox, QStringLiteral("SSFrame2"), foot, {45, 45, 810, 1080});
+    Place(new QSpinBox, QStringLiteral("SpinButton1"), bank, {90, 420, 630, 390})->setEnabled(false);
 }
 
-void MainWindow::ApplyLayout()
+void MainWindow::ResizeControlsOn(double x, double y, double fontScale)
 {
-    if (!m_surface)
-        return;
-    const double scaleX = m_surface->width() / double(DesignWidth);
-    const double scaleY = m_surface->height() / double(DesignHeight);
-    for (const Placement& placement : m_placements) {
-        const QRect& d = placement.design;
-        placement.widget->setGeometry(Round(d.x() * scaleX), Round(d.y() * scaleY),
-                                      Round(d.width() * scaleX), Round(d.height() * scaleY));
-    }
+    m_layout.ResizeControlsOn(x, y, fontScale);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
-    ApplyLayout();
+    // The layout pass runs once the resizing has stopped for half a second.
+    m_resizeTimer.stop();
+    if (m_context.StartUpDone && !m_context.DialogOpen && !isMinimized())
+        m_resizeTimer.start();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -328,16 +369,12 @@ void MainWindow::closeEvent(QCloseEvent* event)
 void MainWindow::CaptionNoteMenus()
 {
     for (int i = 0; i < 12; ++i) {
-        QString name = m_context.Filer.Notes(i + 1);
+        const QString note = m_context.Filer.Notes(i + 1);
         // Natural notes get an accelerator: "&A".
-        if (name.size() == 1)
-            name.prepend(u'&');
-        if (auto* key = findChild<QAction*>(Indexed(QStringLiteral("key"), i)))
-            key->setText(name);
-        if (auto* trans = findChild<QAction*>(Indexed(QStringLiteral("Trans"), i)))
-            trans->setText(name);
-        if (auto* button = m_rootButtons->button(i))
-            button->setText(m_context.Filer.Notes(i + 1));
+        const QString caption = note.size() == 1 ? u'&' + note : note;
+        Action(QStringLiteral("key"), i)->setText(caption);
+        Action(QStringLiteral("Trans"), i)->setText(caption);
+        Root(i)->setText(note);
     }
 }
 
@@ -353,7 +390,7 @@ void MainWindow::CaptionChordMenu()
                     {"Augmented", filer.NumberMajor + filer.NumberMinor, filer.NumberAugmented}};
     for (const auto& family : families) {
         for (int i = 0;; ++i) {
-            auto* action = findChild<QAction*>(Indexed(QString::fromLatin1(family.entry), i));
+            QAction* action = Action(QString::fromLatin1(family.entry), i);
             if (!action)
                 break;
             action->setVisible(i < family.count);
@@ -361,53 +398,6 @@ void MainWindow::CaptionChordMenu()
                 action->setText(filer.LongName(family.first + i));
         }
     }
-}
-
-LayoutRecord MainWindow::CurrentLayout() const
-{
-    const auto twips = [](int pixels) { return long(Round(pixels * TwipsPerPixel)); };
-    const auto rectOf = [&twips](const QWidget* w) {
-        return Rect{twips(w->width()), twips(w->height()), twips(w->x()), twips(w->y())};
-    };
-    LayoutRecord record;
-    static const QStringList arrays = {QStringLiteral("GroupPush3D1_"),
-                                       QStringLiteral("Standards_"), QStringLiteral("SSRibbon1_")};
-    for (const Placement& placement : m_placements) {
-        const QWidget* w = placement.widget;
-        const QString name = w->objectName();
-        if (std::any_of(arrays.begin(), arrays.end(),
-                        [&name](const QString& a) { return name.startsWith(a); }))
-            continue;
-        ControlRecord control;
-        control.Name = name;
-        control.FontSize = w->font().pointSizeF();
-        const Rect r = rectOf(w);
-        control.Width = r.Width;
-        control.Height = r.Height;
-        control.Left = r.Left;
-        control.Top = r.Top;
-        if (const auto* frame = qobject_cast<const QFrame*>(w))
-            control.BorderThickness = frame->frameWidth();
-        record.Controls.append(control);
-    }
-    if (const auto* tabs = findChild<QTabBar*>(QStringLiteral("SSTab1")))
-        record.TabHeight = twips(tabs->height());
-    for (int j = 0; j < 6; ++j) {
-        const auto* button = findChild<QWidget*>(Indexed(QStringLiteral("SSRibbon1"), j));
-        const Rect r = rectOf(button);
-        record.StringButtons.append(r);
-        // The string mark runs across the button's middle.
-        const long y = r.Top + r.Height / 2;
-        record.StringMarks.append({r.Left, r.Left + r.Width, y, y});
-    }
-    for (int i = 0; i < 12; ++i)
-        record.RootButtons.append(rectOf(m_rootButtons->button(i)));
-    for (int i = 0; i < 5; ++i) {
-        const auto* picture = findChild<QWidget*>(Indexed(QStringLiteral("Standards"), i));
-        record.ChordBookPictures.append(rectOf(picture));
-        record.ChordBookFonts.append(picture->font().pointSizeF());
-    }
-    return record;
 }
 
 void MainWindow::ShowTutorialText(const QString& text)

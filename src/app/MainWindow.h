@@ -1,42 +1,42 @@
 #pragma once
 
+#include "app/WindowLayout.h"
 #include "text/TutorialListener.h"
 
 #include <QMainWindow>
-#include <QRect>
-#include <QVector>
+#include <QTimer>
 
 class QAction;
 class QButtonGroup;
+class QLabel;
 class QMenu;
 class QPlainTextEdit;
 class QTabBar;
 
 namespace fingrove {
 
+class RootButton;
 class RunContext;
-struct LayoutRecord;
 
 // The main window: root buttons at the top, the task tabs with the tutorial box
 // and command buttons, the guitar in the middle, the strum panel on the right and
 // the stored chords at the foot. Controls carry their design names as object
-// names ("GroupPush3D1_3", "SSTab1"), so the program and its tests find them.
+// names ("GroupPush3D1_3", "SSTab1"); control arrays are "Name_index".
 class MainWindow : public QMainWindow, public TutorialListener {
     Q_OBJECT
 public:
     explicit MainWindow(RunContext& context, QWidget* parent = nullptr);
 
-    // Design space of the window's client area, in twips.
-    static constexpr int DesignWidth = 12000;
-    static constexpr int DesignHeight = 9000;
-
-    // Root and Transpose menu captions from the current note spellings; the
-    // Chord menu from the chord-type catalogue.
+    // Root and Transpose menu captions and root-button pictures from the current
+    // note spellings; the Chord menu from the chord-type catalogue.
     void CaptionNoteMenus();
     void CaptionChordMenu();
 
-    // The controls' current rectangles, in twips, for the layout record.
-    LayoutRecord CurrentLayout() const;
+    WindowLayout& Layout() { return m_layout; }
+    const WindowLayout& Layout() const { return m_layout; }
+    // Fits the controls to the screen factors (first showing) or to the recorded
+    // layout (after a resize).
+    void ResizeControlsOn(double x, double y, double fontScale);
 
     // TutorialListener
     void ShowTutorialText(const QString& text) override;
@@ -47,34 +47,53 @@ public:
     int HelpContext() const { return m_helpContext; }
     QString TutorialText() const;
 
+    // Finds a control by its design name.
+    template <typename T = QWidget>
+    T* Control(const QString& name) const
+    {
+        return findChild<T*>(name);
+    }
+    template <typename T = QWidget>
+    T* Control(const QString& name, int index) const
+    {
+        return findChild<T*>(name + u'_' + QString::number(index));
+    }
+    QAction* Action(const QString& name) const { return findChild<QAction*>(name); }
+    QAction* Action(const QString& name, int index) const
+    {
+        return findChild<QAction*>(name + u'_' + QString::number(index));
+    }
+    RootButton* Root(int index) const;
+    QButtonGroup* RootGroup() const { return m_rootButtons; }
+
 signals:
     void ExitRequested();
     void AboutRequested();
+    // The 500 ms after the last resize have passed.
+    void LayoutPassDue();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    struct Placement {
-        QWidget* widget;
-        QRect design; // twips, relative to the parent control
-    };
-    QWidget* Place(QWidget* widget, const QString& name, QWidget* parent, QRect design);
+    QWidget* Place(QWidget* widget, const QString& name, QWidget* parent, QRect design,
+                   WindowLayout::Kind kind = WindowLayout::Kind::Control, int index = 0);
     void BuildMenus();
     void BuildTopBand(QWidget* surface);
     void BuildTaskBand(QWidget* surface);
+    void BuildTunerPanel(QWidget* surface);
     void BuildStrumPanel(QWidget* surface);
     void BuildFoot(QWidget* surface);
-    void ApplyLayout();
     QAction* AddAction(QMenu* menu, const QString& name, bool enabled = false);
     QMenu* AddMenu(QMenu* parentMenu, const QString& name);
 
     RunContext& m_context;
-    QVector<Placement> m_placements;
+    WindowLayout m_layout;
     QWidget* m_surface = nullptr;
     QPlainTextEdit* m_tutorial = nullptr;
     QButtonGroup* m_rootButtons = nullptr;
+    QTimer m_resizeTimer;
     int m_helpContext = 0;
     int m_guitarHelpContext = 0;
 };

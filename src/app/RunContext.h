@@ -47,6 +47,10 @@ public:
     int16_t StartUpDone = 0;
     // Empty-loop iterations a millisecond, measured at start-up for the sound engine.
     long DelayCalibration = 0;
+    // Screen scaling: all scaled fonts are multiplied by FontScale; chord
+    // diagrams start DiagramTop twips down.
+    double FontScale = 1.0;
+    int DiagramTop = 220;
     // Tasks and commands.
     int16_t CommandCode = 0;
     int16_t TaskMode = 0;

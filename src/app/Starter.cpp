@@ -5,6 +5,7 @@
 #include "app/ErrorClass.h"
 #include "app/MainWindow.h"
 #include "app/RunContext.h"
+#include "app/ScreenScale.h"
 #include "app/StartupLayout.h"
 #include "text/ExpertClass.h"
 #include "text/Language.h"
@@ -115,7 +116,13 @@ bool Starter::Application(const QString& commandLine)
         StoreLayoutIdentity(settings, WidthTwips(m_window), screen.LanguageId, c.VersionTag);
     c.FullFormWidth = settings.GetNumber(QStringLiteral("Window"), QStringLiteral("FullFormWidth"), 2);
     c.FormWidth = settings.GetNumber(QStringLiteral("Window"), QStringLiteral("FormWidth"), 2);
-    // Rescaling the controls to another screen size hooks in here.
+    const ScreenScale scale(double(screen.WidthTwips), double(screen.HeightTwips), c.FormWidth,
+                            c.FullFormWidth);
+    c.FontScale = scale.FontScale();
+    c.DiagramTop = scale.DiagramTop();
+    if (scale.Rescales())
+        m_window.ResizeControlsOn(scale.X(), scale.Y(), scale.FontScale());
+    // The guitar window is rescaled here too once it exists.
 
     Language::MDIForm(&m_window, c.Texts);
     m_window.setCursor(Qt::WaitCursor);
@@ -154,7 +161,7 @@ bool Starter::Application(const QString& commandLine)
         settings.SaveNumber(QStringLiteral("Window"), QStringLiteral("FormWidth"), c.FormWidth);
     }
     if (start.RecordLayout)
-        StoreLayoutRecord(settings, m_window.CurrentLayout());
+        StoreLayoutRecord(settings, m_window.Layout().Record());
 
     // The guitar is drawn here.
     if (m_splash)
