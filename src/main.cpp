@@ -1,11 +1,16 @@
 #include "app/Executives.h"
 #include "app/Version.h"
+#include "theory/FingeringNamer.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 
 int main(int argc, char* argv[])
 {
+    // Naming a fingering needs no window, so no display either.
+    if (fingrove::FingeringNamer::Requested(argc, argv))
+        return fingrove::FingeringNamer::Main(argc, argv);
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("fingrove"));
     QApplication::setApplicationDisplayName(QStringLiteral("Fingrove"));
@@ -17,6 +22,7 @@ int main(int argc, char* argv[])
         QStringLiteral("Fingrove: chords, strums and chord sequences on a guitar neck."));
     parser.addHelpOption();
     parser.addVersionOption();
+    fingrove::FingeringNamer::AddOptions(parser);
     parser.addPositionalArgument(QStringLiteral("sequence"),
                                  QStringLiteral("A chord-sequence file (.fgs) to open."),
                                  QStringLiteral("[sequence]"));

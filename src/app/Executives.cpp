@@ -1,7 +1,9 @@
 #include "app/Executives.h"
 
 #include "app/AboutForm.h"
+#include "app/Dispatcher.h"
 #include "app/MainWindow.h"
+#include "app/MainWindowEvents.h"
 #include "app/QtDialogs.h"
 #include "app/RunContext.h"
 #include "app/Starter.h"
@@ -17,12 +19,12 @@
 namespace fingrove {
 
 bool Executives::ShowSplashAndStart(RunContext& context, MainWindow& window, ExpertClass& expert,
-                                    const QString& commandLine)
+                                    Dispatcher& dispatcher, const QString& commandLine)
 {
     AboutForm splash;
     splash.ShowAsSplash();
     QCoreApplication::processEvents();
-    Starter starter(context, window, expert, &splash);
+    Starter starter(context, window, expert, dispatcher, &splash);
     return starter.Application(commandLine);
 }
 
@@ -48,6 +50,8 @@ int Executives::Main(QApplication& app, const QString& commandLine)
     QtDialogs dialogs(&window);
     context.Dialog = &dialogs;
     ExpertClass expert(context.Texts, &window);
+    Dispatcher dispatcher(context, window, expert);
+    MainWindowEvents events(context, window, dispatcher);
 
     QObject::connect(&window, &MainWindow::AboutRequested, &window, [&window] {
         auto* about = new AboutForm(&window);
@@ -58,7 +62,7 @@ int Executives::Main(QApplication& app, const QString& commandLine)
     // Shut-down: saving unsaved chords and closing the sound device hook in here.
     QObject::connect(&window, &MainWindow::ExitRequested, &app, &QCoreApplication::quit);
 
-    if (!ShowSplashAndStart(context, window, expert, commandLine))
+    if (!ShowSplashAndStart(context, window, expert, dispatcher, commandLine))
         return 1;
 
     // For measuring start-up: report the time to an idle main window and leave.

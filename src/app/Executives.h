@@ -18,7 +18,8 @@ public:
     // The splash and start-up on a context and window already made (tests use
     // this with their own context). Returns false when start-up failed.
     static bool ShowSplashAndStart(RunContext& context, class MainWindow& window,
-                                   class ExpertClass& expert, const QString& commandLine);
+                                   class ExpertClass& expert, class Dispatcher& dispatcher,
+                                   const QString& commandLine);
 };
 
 } // namespace fingrove

@@ -19,4 +19,26 @@ RunContext::RunContext(ProgramFolder folder, SettingsStore settings)
 {
 }
 
+ChordObject& RunContext::Chord()
+{
+    if (!m_chord)
+        m_chord = std::make_unique<ChordObject>(Filer, Texts, TaskMode);
+    // The windows may have come since the object was made.
+    m_chord->SetListeners(ChordViews);
+    return *m_chord;
+}
+
+MCIClass& RunContext::MCI()
+{
+    if (!m_mci)
+        m_mci = MCIClass::ForDesktop(*this);
+    return *m_mci;
+}
+
+void RunContext::ResetChordObject()
+{
+    m_chord.reset();
+    Chord();
+}
+
 } // namespace fingrove

@@ -1,16 +1,21 @@
 #pragma once
 
+#include "sound/MCIClass.h"
 #include "text/UiTextTable.h"
 #include "theory/ChordFiler.h"
+#include "theory/ChordListeners.h"
+#include "theory/ChordObject.h"
 #include "util/ProgramFolder.h"
 #include "util/SettingsStore.h"
 
 #include <QString>
 #include <cstdint>
+#include <memory>
 
 namespace fingrove {
 
 class Dialogs;
+class TaskObject;
 
 // Everything one run of the program shares: the program folder, the settings
 // store, the text table, the single model instances and the run's variables.
@@ -25,8 +30,21 @@ public:
     const QString& TextsError() const { return m_textsError; }
     QString UiText(int id) const { return Texts.UiText(id); }
 
+    // The working chord and the stored-chord bank, made on first use.
+    ChordObject& Chord();
+    // Resetting the stored chords: the chord object is discarded and a fresh one
+    // made (empty bank, page 1, first spellings, no transposition).
+    void ResetChordObject();
+
+    // The sound engine, made on first use with the desktop's devices (a test
+    // installs its own first).
+    MCIClass& MCI();
+    void SetMCI(std::unique_ptr<MCIClass> engine) { m_mci = std::move(engine); }
+
 private:
     QString m_textsError;
+    std::unique_ptr<ChordObject> m_chord;
+    std::unique_ptr<MCIClass> m_mci;
 
 public:
 
@@ -34,6 +52,8 @@ public:
     SettingsStore Settings;
     UiTextTable Texts; // loaded from the program folder when the context is made
     ChordFiler Filer{Texts};
+    // Who the chord model tells what it changes; set by the windows.
+    ChordListeners ChordViews;
     // Set by the windows (the desktop's dialogs) or by a test (a scripted one).
     Dialogs* Dialog = nullptr;
 
@@ -51,7 +71,8 @@ public:
     // diagrams start DiagramTop twips down.
     double FontScale = 1.0;
     int DiagramTop = 220;
-    // Tasks and commands.
+    // Tasks and commands. The running task (owned by the task dispatch).
+    TaskObject* CurrentTask = nullptr;
     int16_t CommandCode = 0;
     int16_t TaskMode = 0;
     int16_t PreviousTask = 0;
@@ -59,6 +80,9 @@ public:
     int16_t ChordSelectorState = 0;
     int16_t DemoActive = 0;
     int16_t DialogOpen = 0;
+    // The chord-book picture chosen last.
+    int16_t SelectedStandard = 0;
+    int16_t MidiFileWindowOpen = 0;
     int16_t OutputMode = 0;
 };
 

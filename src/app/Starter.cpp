@@ -2,7 +2,9 @@
 
 #include "app/AboutForm.h"
 #include "app/Dialogs.h"
+#include "app/Dispatcher.h"
 #include "app/ErrorClass.h"
+#include "app/GUIClass.h"
 #include "app/MainWindow.h"
 #include "app/RunContext.h"
 #include "app/ScreenScale.h"
@@ -15,6 +17,7 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QScreen>
+#include <QSlider>
 #include <QStyle>
 #include <chrono>
 
@@ -45,15 +48,19 @@ long WidthTwips(const QWidget& window)
 
 } // namespace
 
-Starter::Starter(RunContext& context, MainWindow& window, ExpertClass& expert, AboutForm* splash)
-    : m_context(context), m_window(window), m_expert(expert), m_splash(splash)
+Starter::Starter(RunContext& context, MainWindow& window, ExpertClass& expert,
+                 Dispatcher& dispatcher, AboutForm* splash)
+    : m_context(context), m_window(window), m_expert(expert), m_dispatcher(dispatcher),
+      m_splash(splash)
 {
     m_context.NoteOffset = 32;
 }
 
 Starter::~Starter()
 {
-    // The task tabs and the Setup menu are enabled here once task dispatch exists.
+    GUIClass gui(m_window, m_context);
+    gui.EnableSetup(-1);
+    gui.EnableTaskChoice(-1);
     m_window.setEnabled(true);
 }
 
@@ -168,10 +175,13 @@ bool Starter::Application(const QString& commandLine)
         m_splash->hide();
     // Sound devices, the strum catalogue and the sequence hook in here.
 
+    // The tempo slider's first position is 120 beats a minute.
+    m_window.Control<QSlider>(QStringLiteral("HScroll1"))->setValue(123);
     m_window.unsetCursor();
     c.CommandCode = 1;
     c.TaskMode = 1;
-    // The first task (Standard chords) starts here through the task dispatch.
+    c.Chord().Subscript = 0;
+    m_dispatcher.Dispatch();
     c.PreviousTask = 2;
     LetEventsRun();
 

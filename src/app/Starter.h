@@ -5,6 +5,7 @@
 namespace fingrove {
 
 class AboutForm;
+class Dispatcher;
 class ExpertClass;
 class MainWindow;
 class RunContext;
@@ -15,7 +16,8 @@ struct ScreenFacts;
 // and shows it.
 class Starter {
 public:
-    Starter(RunContext& context, MainWindow& window, ExpertClass& expert, AboutForm* splash);
+    Starter(RunContext& context, MainWindow& window, ExpertClass& expert, Dispatcher& dispatcher,
+            AboutForm* splash);
     // Enables the main window and its task and set-up choices.
     ~Starter();
     Starter(const Starter&) = delete;
@@ -38,6 +40,7 @@ private:
     RunContext& m_context;
     MainWindow& m_window;
     ExpertClass& m_expert;
+    Dispatcher& m_dispatcher;
     AboutForm* m_splash;
 };
 

@@ -1,12 +1,15 @@
 #include "theory/SystemLists.h"
 
+#include "text/UiTextTable.h"
 #include "theory/ChordFiler.h"
+#include "theory/ChordObject.h"
 #include "util/ProfileText.h"
 #include "util/ProfileFile.h"
 #include "util/ProgramFolder.h"
 #include "util/TextNumbers.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 namespace fingrove {
 
@@ -92,6 +95,37 @@ SystemLists::LoadError SystemLists::FillChordData(ChordFiler& filer) const
             v, TrimAtNull(file.Value(QStringLiteral("Intervals"), QString::number(v), QString())));
     }
     return {};
+}
+
+QList<ScaleEntry> SystemLists::AddScales(ChordFiler& filer, const UiTextTable& texts,
+                                         const ChordObject& chord,
+                                         ChordSelectorListener* selector) const
+{
+    const ProfileText file(ReadTextFile(m_chordsFile));
+    const QString section = QStringLiteral("Scales");
+    const auto value = [&](const QString& key) {
+        return TrimAtNull(file.Value(section, key, QString()));
+    };
+    // Entries 0..Total, a 16-bit count; entry 0 (no scale) is always there.
+    const long total = std::clamp(ValInt(value(QStringLiteral("Total"))), 0L, 32767L);
+    QList<ScaleEntry> scales;
+    for (long i = 0; i <= total; ++i) {
+        // A note set covers one octave: 12 bits.
+        const long set = ValInt(value(QStringLiteral("M%1").arg(i))) & 4095;
+        scales.append({value(QString::number(i)), static_cast<int32_t>(set * 4097)});
+    }
+    if (selector)
+        selector->FillScaleList(scales);
+
+    QStringList names;
+    for (int n = 1; n <= 12; ++n) {
+        const int state = std::max(0, chord.SharpFlatState(n - 1));
+        filer.SetNotes(n, texts.UiText(n * 10 + 491 + state));
+        names.append(filer.Notes(n));
+    }
+    if (selector)
+        selector->FillFirstNoteList(names);
+    return scales;
 }
 
 } // namespace fingrove

@@ -1,7 +1,5 @@
 #include "util/ListFileReader.h"
 
-#include "util/Rounding.h"
-
 #include <QFile>
 #include <QFileInfo>
 #include <cmath>
@@ -150,8 +148,8 @@ bool ListFileReader::ReadWhole(double& value, double low, double high)
         return false;
     double number = 0;
     if (!ParseNumber(item, number)) {
-        Fail(ListFileError::TypeMismatch,
-             QStringLiteral("Type mismatch: \"%1\" is not a number").arg(QString::fromLatin1(item.text)));
+        Fail(ListFileError::TypeMismatch, QStringLiteral("Type mismatch: \"%1\" is not a number")
+                                              .arg(QString::fromLatin1(item.text)));
         return false;
     }
     const double whole = std::nearbyint(number);
@@ -216,8 +214,8 @@ bool ListFileReader::ReadSingle(float& value)
         return false;
     double number = 0;
     if (!ParseNumber(item, number)) {
-        Fail(ListFileError::TypeMismatch,
-             QStringLiteral("Type mismatch: \"%1\" is not a number").arg(QString::fromLatin1(item.text)));
+        Fail(ListFileError::TypeMismatch, QStringLiteral("Type mismatch: \"%1\" is not a number")
+                                              .arg(QString::fromLatin1(item.text)));
         return false;
     }
     if (std::fabs(number) > std::numeric_limits<float>::max()) {

@@ -78,7 +78,8 @@ bool ListFileWriter::Commit(const QString& path, ListFileError* error) const
 {
     const auto fail = [&](const QString& reason) {
         if (error)
-            *error = {ListFileError::FileAccess, QStringLiteral("Cannot write %1: %2").arg(path, reason)};
+            *error = {ListFileError::FileAccess,
+                      QStringLiteral("Cannot write %1: %2").arg(path, reason)};
         return false;
     };
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))

@@ -1,5 +1,7 @@
 #include "app/Executives.h"
+#include "app/Dispatcher.h"
 #include "app/MainWindow.h"
+#include "app/MainWindowEvents.h"
 #include "app/RunContext.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
@@ -22,14 +24,15 @@ struct StartupRun {
     explicit StartupRun(const QString& settingsPath,
                  const QString& shipped = QStringLiteral(FINGROVE_BUILD_DATA))
         : context(ProgramFolder(shipped, user.Path()), SettingsStore(settingsPath)),
-          window(context), expert(context.Texts, &window)
+          window(context), expert(context.Texts, &window), dispatcher(context, window, expert),
+          events(context, window, dispatcher)
     {
         context.VersionTag = QStringLiteral("^1.0h");
         context.Dialog = &dialogs;
     }
     bool Start(const QString& commandLine = QString())
     {
-        return Executives::ShowSplashAndStart(context, window, expert, commandLine);
+        return Executives::ShowSplashAndStart(context, window, expert, dispatcher, commandLine);
     }
 
     test::TempDir user;
@@ -37,6 +40,8 @@ struct StartupRun {
     MainWindow window;
     test::ScriptedDialogs dialogs;
     ExpertClass expert;
+    Dispatcher dispatcher;
+    MainWindowEvents events;
 };
 
 } // namespace
@@ -117,7 +122,12 @@ TEST(Startup, MenusTabsAndButtonsCarryTheirTexts)
                  run.context.Filer.NumberMinor < 9);
     EXPECT_EQ(w.findChild<QPushButton*>(QStringLiteral("StrummerButton"))->text(),
               QStringLiteral("Strum"));
-    EXPECT_EQ(w.TutorialText(), QStringLiteral("PLEASE WAIT FOR THE GUITAR TO BE LOADED"));
+    // The Standard chords task has started and rolled its tutorial once.
+    EXPECT_EQ(run.context.TaskMode, 1);
+    EXPECT_NE(run.context.CurrentTask, nullptr);
+    EXPECT_EQ(w.TutorialText(),
+              run.context.UiText(216) + run.context.UiText(23) + run.context.UiText(22));
+    EXPECT_EQ(w.HelpContext(), 10);
     // Every text the windows asked for is in the table.
     EXPECT_TRUE(run.context.Texts.MissingIds().isEmpty());
 }

@@ -1,0 +1,444 @@
+#include "app/MainWindowEvents.h"
+
+#include "app/Dispatcher.h"
+#include "app/MainWindow.h"
+#include "app/RootButton.h"
+#include "app/RunContext.h"
+#include "app/TaskObject.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStyle>
+#include <QTabBar>
+
+namespace fingrove {
+
+namespace {
+
+int Fold(int note)
+{
+    return ChordFiler::Fold(note);
+}
+
+// The plectrum drawn as the pointer while picking strings with it.
+QCursor PlectrumCursor()
+{
+    QPixmap picture(28, 32);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath shape;
+    shape.moveTo(14, 31);
+    shape.cubicTo(4, 20, 0, 10, 3, 5);
+    shape.cubicTo(7, 0, 21, 0, 25, 5);
+    shape.cubicTo(28, 10, 24, 20, 14, 31);
+    QLinearGradient shell(0, 0, 28, 32);
+    shell.setColorAt(0, QColor(230, 120, 40));
+    shell.setColorAt(1, QColor(150, 60, 20));
+    p.fillPath(shape, shell);
+    p.setPen(QPen(QColor(70, 30, 10), 1.2));
+    p.drawPath(shape);
+    return QCursor(picture, 14, 30);
+}
+
+} // namespace
+
+MainWindowEvents::MainWindowEvents(RunContext& context, MainWindow& window, Dispatcher& dispatcher)
+    : QObject(&window), m_context(context), m_window(window), m_dispatcher(dispatcher)
+{
+    ConnectRootChoice();
+    ConnectCommands();
+    ConnectStrings();
+    ConnectHover();
+    UpdateSoundCaptions();
+}
+
+void MainWindowEvents::ConnectRootChoice()
+{
+    for (int i = 0; i < 12; ++i) {
+        RootButton* button = m_window.Root(i);
+        connect(button, &QAbstractButton::clicked, this, [this, i](bool checked) {
+            if (checked)
+                RootClicked(i);
+        });
+        connect(button, &QAbstractButton::toggled, this, [this](bool checked) {
+            // A button let up only loses the menu checks.
+            if (checked)
+                return;
+            ChordObject& chord = m_context.Chord();
+            m_window.Action(QStringLiteral("key"), chord.SelectedRoot - 1)->setChecked(false);
+            m_window.Action(QStringLiteral("Trans"), chord.TransposedRoot - 1)->setChecked(false);
+        });
+        connect(button, &RootButton::RightPressed, this,
+                [this, i] { m_context.Chord().KeySharpOrFlat(i); });
+        connect(button, &RootButton::Hovered, this, [this, i] {
+            m_window.Root(i)->setToolTip(m_context.Chord().PutRootMessage(i));
+            SetRootHighlight(i);
+        });
+        connect(m_window.Action(QStringLiteral("key"), i), &QAction::triggered, this,
+                [this, i] { m_window.Root(i)->click(); });
+        connect(m_window.Action(QStringLiteral("Trans"), i), &QAction::triggered, this,
+                [this, i] { Transpose(i); });
+    }
+    m_window.Control(QStringLiteral("SSPanel1"))->installEventFilter(this);
+    m_window.Control(QStringLiteral("SSPanel1"))->setMouseTracking(true);
+
+    const struct {
+        const char* entry;
+        int count;
+    } families[] = {{"Major", 21}, {"Minor", 9}, {"Augmented", 10}};
+    for (const auto& family : families) {
+        for (int i = 0; i < family.count; ++i) {
+            QAction* entry = m_window.Action(QString::fromLatin1(family.entry), i);
+            const QString name = QString::fromLatin1(family.entry);
+            connect(entry, &QAction::triggered, this, [this, name, i] {
+                const ChordFiler& f = m_context.Filer;
+                const int base = name == u"Major"   ? 0
+                                 : name == u"Minor" ? f.NumberMajor
+                                                    : f.NumberMajor + f.NumberMinor;
+                ChooseChordType(base + i);
+            });
+        }
+    }
+    connect(m_window.Action(QStringLiteral("Diminished"), 0), &QAction::triggered, this, [this] {
+        const ChordFiler& f = m_context.Filer;
+        ChooseChordType(f.NumberMajor + f.NumberMinor + f.NumberAugmented);
+    });
+}
+
+void MainWindowEvents::RootClicked(int index)
+{
+    ChordObject& chord = m_context.Chord();
+    m_window.Action(QStringLiteral("key"), chord.SelectedRoot - 1)->setChecked(false);
+    m_window.Action(QStringLiteral("Trans"), chord.TransposedRoot - 1)->setChecked(false);
+    if (RootButton* old = m_window.Root(chord.SelectedRoot - 1))
+        old->SetHighlighted(false);
+    chord.SelectedRoot = static_cast<int16_t>(index + 1);
+    const int root = Fold(chord.SelectedRoot + chord.Transposition);
+    chord.SetRoot(root);
+    chord.TransposedRoot = static_cast<int16_t>(root);
+    m_window.Action(QStringLiteral("key"), chord.SelectedRoot - 1)->setChecked(true);
+    m_window.Action(QStringLiteral("Trans"), chord.TransposedRoot - 1)->setChecked(true);
+    m_window.Root(index)->setChecked(true);
+    const QString base = m_context.UiText(279) + u' ' + m_context.Filer.Notes(chord.SelectedRoot);
+    m_window.findChild<QMenu*>(QStringLiteral("Transpose"))
+        ->setTitle(root == chord.SelectedRoot
+                       ? base + QStringLiteral(" to...")
+                       : base + QStringLiteral(" to ") + m_context.Filer.Notes(root));
+    Exec(4);
+}
+
+void MainWindowEvents::Transpose(int index)
+{
+    ChordObject& chord = m_context.Chord();
+    chord.Transposition = static_cast<int16_t>(index - chord.SelectedRoot + 13);
+    QString caption = m_context.UiText(279);
+    if (chord.Transposition != 12) {
+        caption += u' ' + m_context.Filer.Notes(chord.SelectedRoot) + QStringLiteral(" to ") +
+                   m_window.Action(QStringLiteral("Trans"), index)->text().remove(u'&');
+    }
+    m_window.Root(chord.SelectedRoot - 1)->click();
+    m_window.findChild<QMenu*>(QStringLiteral("Transpose"))->setTitle(caption);
+}
+
+void MainWindowEvents::ChooseChordType(int type)
+{
+    m_context.Chord().Subscript = static_cast<int16_t>(type);
+    Exec(4);
+}
+
+void MainWindowEvents::Exec(int code)
+{
+    m_context.CommandCode = static_cast<int16_t>(code);
+    if (m_context.CurrentTask)
+        m_context.CurrentTask->Exec();
+}
+
+void MainWindowEvents::ConnectCommands()
+{
+    auto* tabs = m_window.Control<QTabBar>(QStringLiteral("SSTab1"));
+    const int tips[] = {98, 99, 100, 101, 266};
+    for (int i = 0; i < 5; ++i)
+        tabs->setTabToolTip(i, m_context.UiText(tips[i]));
+    connect(tabs, &QTabBar::currentChanged, this, [this](int tab) {
+        const int previous = m_lastTab;
+        m_lastTab = tab;
+        m_dispatcher.TabChanged(tab, previous);
+        m_lastTab = m_window.Control<QTabBar>(QStringLiteral("SSTab1"))->currentIndex();
+    });
+    for (int i = 0; i < 5; ++i) {
+        connect(m_window.Action(QStringLiteral("TaskMenu"), i), &QAction::triggered, this,
+                [this, i] { m_window.Control<QTabBar>(QStringLiteral("SSTab1"))->setCurrentIndex(i); });
+    }
+
+    const struct {
+        const char* button;
+        const char* menu;
+        int code;
+    } commands[] = {{"Backer", "RestartM", 17}, {"Deleter", "DeleteM", 18},
+                    {"DeleteAll", "DeleteAllM", 23}, {"Saver", "StoreM", 20}};
+    for (const auto& command : commands) {
+        const int code = command.code;
+        const auto run = [this, code] {
+            if (code == 20)
+                QCoreApplication::processEvents();
+            Exec(code);
+        };
+        connect(m_window.Control<QPushButton>(QString::fromLatin1(command.button)),
+                &QPushButton::clicked, this, run);
+        connect(m_window.Action(QString::fromLatin1(command.menu)), &QAction::triggered, this, run);
+    }
+    connect(m_window.Action(QStringLiteral("Copy2M")), &QAction::triggered, this, [this] {
+        if (m_context.CurrentTask)
+            m_context.CurrentTask->Copy();
+    });
+    connect(m_window.Action(QStringLiteral("PasteM")), &QAction::triggered, this, [this] {
+        if (m_context.CurrentTask)
+            m_context.CurrentTask->Paste();
+    });
+
+    auto* sound = m_window.Control<QPushButton>(QStringLiteral("Sound"));
+    connect(sound, &QPushButton::clicked, this, [this] {
+        m_context.CommandCode = 26;
+        m_dispatcher.Dispatch();
+        UpdateSoundCaptions();
+    });
+    connect(m_window.Action(QStringLiteral("SoundMenu")), &QAction::triggered, sound,
+            &QPushButton::click);
+
+    auto* strum = m_window.Control<QPushButton>(QStringLiteral("StrummerButton"));
+    const auto startStopStrum = [this] {
+        m_context.MCI().DemoFlag = 0;
+        m_window.Control<QPushButton>(QStringLiteral("SSRibbon3"))->setChecked(false);
+        m_context.CommandCode = 13;
+        m_dispatcher.Dispatch();
+    };
+    connect(strum, &QPushButton::clicked, this, startStopStrum);
+    connect(m_window.Action(QStringLiteral("StrumM")), &QAction::triggered, this, startStopStrum);
+    strum->installEventFilter(this);
+    connect(m_window.Control<QPushButton>(QStringLiteral("SSRibbon3")), &QPushButton::clicked, this,
+            [this] { m_context.MCI().Pause(); });
+
+    connect(m_window.Control<QListWidget>(QStringLiteral("List1")), &QListWidget::itemClicked, this,
+            [this] { Exec(5); });
+    for (int i = 0; i < 5; ++i) {
+        QWidget* picture = m_window.Control(QStringLiteral("Standards"), i);
+        picture->setToolTip(m_context.UiText(143));
+        picture->installEventFilter(this);
+    }
+    auto* bank = m_window.Control<QSpinBox>(QStringLiteral("SpinButton1"));
+    bank->setRange(1, 7);
+    connect(bank, &QSpinBox::valueChanged, this, [this](int page) {
+        if (page != m_context.Chord().BankNumber())
+            m_context.Chord().SetBankNumber(page);
+    });
+
+    auto* tempo = m_window.Control<QSlider>(QStringLiteral("HScroll1"));
+    // About 40 to 240 beats a minute; 123 is 120.
+    tempo->setRange(41, 246);
+    connect(tempo, &QSlider::valueChanged, this, [this](int value) {
+        m_context.MCI().SetTempo(value / 320.0);
+        if (auto* frame = m_window.findChild<QWidget*>(QStringLiteral("Frame2")))
+            frame->setProperty("title", QStringLiteral("Tempo-%1 beats/m")
+                                            .arg(m_context.MCI().BeatsPerMinute()));
+    });
+}
+
+void MainWindowEvents::UpdateSoundCaptions()
+{
+    const bool on = m_context.MCI().MIDIError.isEmpty();
+    auto* sound = m_window.Control<QPushButton>(QStringLiteral("Sound"));
+    sound->setChecked(on);
+    sound->setText(on ? QStringLiteral("\u266B") : QStringLiteral("\u2715"));
+    sound->setToolTip(m_context.UiText(on ? 140 : 331));
+    m_window.Action(QStringLiteral("SoundMenu"))->setText(m_context.UiText(on ? 121 : 122));
+}
+
+void MainWindowEvents::ConnectStrings()
+{
+    for (int i = 0; i < 6; ++i) {
+        auto* button = m_window.Control<QPushButton>(QStringLiteral("SSRibbon1"), i);
+        button->setToolTip(m_context.UiText(92) + QString::number(6 - i) + QStringLiteral(". "));
+        connect(button, &QPushButton::pressed, this, [this, i] { StringPressed(i); });
+        connect(button, &QPushButton::released, this, [this, i] { StringReleased(i); });
+        button->installEventFilter(this);
+    }
+    for (const char* name : {"SSPanel5", "Picture3"})
+        m_window.Control(QString::fromLatin1(name))->installEventFilter(this);
+}
+
+void MainWindowEvents::StringPressed(int index)
+{
+    // The guitar remembers the string as the one whose peg was used last.
+    if (QWidget* mark = m_window.Control(QStringLiteral("Line1"), index + 1))
+        mark->show();
+    MCIClass& mci = m_context.MCI();
+    if (mci.MIDIError.isEmpty() || mci.MIDIError == u"Closed")
+        mci.PlayNote(m_context.Chord().Note(index + 1), -1);
+}
+
+void MainWindowEvents::StringReleased(int index)
+{
+    if (QWidget* mark = m_window.Control(QStringLiteral("Line1"), index + 1))
+        mark->hide();
+}
+
+void MainWindowEvents::ConnectHover()
+{
+    for (const char* name : {"Command3D2", "BackGrndButton", "Command3d4", "Command3D5", "SeqDisp"})
+        m_window.Control(QString::fromLatin1(name))->installEventFilter(this);
+    QWidget* panel = m_window.Control(QStringLiteral("SSPanel4"));
+    panel->setMouseTracking(true);
+    panel->installEventFilter(this);
+}
+
+void MainWindowEvents::SetRootHighlight(int index)
+{
+    if (m_highlightedRoot >= 0 && m_highlightedRoot != index)
+        m_window.Root(m_highlightedRoot)->SetHighlighted(false);
+    m_highlightedRoot = -1;
+    if (index < 0)
+        return;
+    if (index != m_context.Chord().SelectedRoot - 1 || !m_window.Root(index)->isChecked()) {
+        m_window.Root(index)->SetHighlighted(true);
+        m_highlightedRoot = index;
+    }
+}
+
+int MainWindowEvents::StringButtonAt(const QPoint& globalPos) const
+{
+    for (int i = 0; i < 6; ++i) {
+        QWidget* button = m_window.Control(QStringLiteral("SSRibbon1"), i);
+        if (button->isVisible() && button->rect().contains(button->mapFromGlobal(globalPos)))
+            return i;
+    }
+    return -1;
+}
+
+bool MainWindowEvents::eventFilter(QObject* watched, QEvent* event)
+{
+    const QString name = watched->objectName();
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        if (name != u"StrummerButton")
+            break;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key < Qt::Key_1 || key > Qt::Key_6)
+            break;
+        auto* button = m_window.Control<QPushButton>(QStringLiteral("SSRibbon1"), key - Qt::Key_1);
+        if (button->isEnabled()) {
+            button->setDown(false);
+            StringReleased(key - Qt::Key_1);
+            button->setDown(true);
+            StringPressed(key - Qt::Key_1);
+        }
+        return true;
+    }
+    case QEvent::KeyRelease: {
+        if (name != u"StrummerButton")
+            break;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key >= Qt::Key_1 && key <= Qt::Key_6) {
+            m_window.Control<QPushButton>(QStringLiteral("SSRibbon1"), key - Qt::Key_1)->setDown(false);
+            StringReleased(key - Qt::Key_1);
+            return true;
+        }
+        break;
+    }
+    case QEvent::FocusIn:
+        if (name.startsWith(u"Standards_")) {
+            m_context.SelectedStandard = static_cast<int16_t>(name.mid(10).toInt());
+            Exec(19);
+        }
+        break;
+    case QEvent::Enter:
+        if (name.startsWith(u"SSRibbon1_")) {
+            auto* strum = m_window.Control<QPushButton>(QStringLiteral("StrummerButton"));
+            if (strum->isEnabled())
+                strum->setFocus();
+            m_window.ShowTutorialText(QStringLiteral("Keyboard keys 1 to 6 will pick the strings. ") +
+                                      m_context.UiText(436));
+        } else if (name == u"Command3D2" || name == u"BackGrndButton" || name == u"Command3d4" ||
+                   name == u"Command3D5" || name == u"SeqDisp") {
+            auto* widget = static_cast<QWidget*>(watched);
+            widget->setProperty("highlight", true);
+            widget->style()->unpolish(widget);
+            widget->style()->polish(widget);
+        }
+        break;
+    case QEvent::MouseMove:
+        if (name == u"SSPanel1") {
+            SetRootHighlight(-1);
+        } else if (name == u"SSPanel4") {
+            for (const char* button :
+                 {"Command3D2", "BackGrndButton", "Command3d4", "Command3D5", "SeqDisp"}) {
+                QWidget* widget = m_window.Control(QString::fromLatin1(button));
+                widget->setProperty("highlight", false);
+                widget->style()->unpolish(widget);
+                widget->style()->polish(widget);
+            }
+        } else if (m_plectrum) {
+            const int string = StringButtonAt(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+            if (string < 0) {
+                if (name == u"SSPanel5" || name == u"Picture3")
+                    m_plectrumString = -1;
+            } else if (string != m_plectrumString) {
+                auto* button = m_window.Control<QPushButton>(QStringLiteral("SSRibbon1"), string);
+                if (m_plectrumString >= 0) {
+                    m_window.Control<QPushButton>(QStringLiteral("SSRibbon1"), m_plectrumString)
+                        ->setDown(false);
+                    StringReleased(m_plectrumString);
+                }
+                if (button->isEnabled()) {
+                    button->setDown(true);
+                    StringPressed(string);
+                }
+                m_plectrumString = string;
+            }
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonPress: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::RightButton &&
+            (name == u"SSPanel5" || name == u"Picture3" || name.startsWith(u"SSRibbon1_"))) {
+            m_plectrum = true;
+            m_plectrumString = -1;
+            auto* widget = static_cast<QWidget*>(watched);
+            widget->grabMouse(PlectrumCursor());
+            return true;
+        }
+        break;
+    }
+    case QEvent::MouseButtonRelease: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (m_plectrum && mouse->button() == Qt::RightButton) {
+            m_plectrum = false;
+            static_cast<QWidget*>(watched)->releaseMouse();
+            if (m_plectrumString >= 0) {
+                m_window.Control<QPushButton>(QStringLiteral("SSRibbon1"), m_plectrumString)
+                    ->setDown(false);
+                StringReleased(m_plectrumString);
+            }
+            m_plectrumString = -1;
+            return true;
+        }
+        break;
+    }
+    default: break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace fingrove

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QObject>
+
+class QAbstractButton;
+
+namespace fingrove {
+
+class Dispatcher;
+class MainWindow;
+class RunContext;
+
+// Turns the main window's clicks, keys and mouse moves into the program's
+// commands: it sets CommandCode and calls the current task or the dispatch.
+class MainWindowEvents : public QObject {
+    Q_OBJECT
+public:
+    MainWindowEvents(RunContext& context, MainWindow& window, Dispatcher& dispatcher);
+
+    // A root button pressed by the user or from code (Root menu, transposition).
+    void RootClicked(int index);
+    // Transpose menu entry `index`: the effective root becomes note index + 1.
+    void Transpose(int index);
+    // A Chord menu entry: the catalogue type `type`.
+    void ChooseChordType(int type);
+    // Sends `code` to the current task.
+    void Exec(int code);
+    // String button `index` (0..5) pressed or released.
+    void StringPressed(int index);
+    void StringReleased(int index);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ConnectRootChoice();
+    void ConnectCommands();
+    void ConnectStrings();
+    void ConnectHover();
+    void UpdateSoundCaptions();
+    void SetRootHighlight(int index);
+    // The string button under a global mouse position, or -1.
+    int StringButtonAt(const QPoint& globalPos) const;
+
+    RunContext& m_context;
+    MainWindow& m_window;
+    Dispatcher& m_dispatcher;
+    int m_lastTab = 0;
+    int m_highlightedRoot = -1;
+    // The plectrum: dragging with the right button held picks the strings passed.
+    bool m_plectrum = false;
+    int m_plectrumString = -1;
+};
+
+} // namespace fingrove

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace fingrove {
+
+// What every task answers: Exec performs the command in the run's CommandCode,
+// Initialize resets the task's controls and state, Help writes its tutorial.
+class TaskObject {
+public:
+    virtual ~TaskObject() = default;
+    virtual void Exec() = 0;
+    virtual void Initialize() = 0;
+    virtual void Help() = 0;
+    // Edit menu Copy and Paste (the sequencer uses them).
+    virtual void Copy() {}
+    virtual void Paste() {}
+};
+
+} // namespace fingrove

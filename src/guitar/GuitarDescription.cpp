@@ -1,0 +1,39 @@
+#include "guitar/GuitarDescription.h"
+
+#include "util/ProfileFile.h"
+#include "util/ProfileText.h"
+#include "util/TextNumbers.h"
+
+#include <algorithm>
+
+namespace fingrove {
+
+GuitarDescription GuitarDescription::Read(const QString& path)
+{
+    return FromText(ReadTextFile(path));
+}
+
+GuitarDescription GuitarDescription::FromText(const QString& text)
+{
+    const ProfileText file(text);
+    const auto number = [&file](const char* section, const QString& key) {
+        return int(ValInt(file.Value(QString::fromLatin1(section), key, QString())));
+    };
+    GuitarDescription d;
+    d.MirrorAdjust = number("Mirror", QStringLiteral("Adjust"));
+    d.ScaleFactor = number("Scale", QStringLiteral("Factor"));
+    for (int i = 0; i < 6; ++i) {
+        d.PegX[size_t(i)] = number("Pegs", QStringLiteral("%1X").arg(i));
+        d.PegY[size_t(i)] = number("Pegs", QStringLiteral("%1Y").arg(i));
+    }
+    for (int k = 1; k <= 6; ++k)
+        d.Coords[size_t(k)] = number("Coords", QString::number(k));
+    d.NutPosition = number("Nut", QStringLiteral("Position"));
+    d.NumberFrets = std::clamp(number("Frets", QStringLiteral("Number")), 0, MaxFrets);
+    d.FretDistance.assign(size_t(d.NumberFrets) + 1, 0);
+    for (int k = 1; k <= d.NumberFrets; ++k)
+        d.FretDistance[size_t(k)] = number("Frets", QString::number(k));
+    return d;
+}
+
+} // namespace fingrove

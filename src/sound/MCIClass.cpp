@@ -1,0 +1,264 @@
+#include "sound/MCIClass.h"
+
+#include "app/Dialogs.h"
+#include "app/RunContext.h"
+#include "sound/QtEventPump.h"
+#include "sound/SequencePlayer.h"
+#include "sound/SoundView.h"
+#include "sound/SystemMidiBackend.h"
+#include "util/Rounding.h"
+
+#include <cmath>
+#include <limits>
+
+namespace fingrove {
+
+namespace {
+
+// A delay unit of the strum files is this many MIDI time units; the tempo slider
+// works in delay units.
+constexpr double DelayUnit = 2.6042;
+// The tempo slider's value at 120 beats per minute.
+constexpr double StartTempoSlider = 320.0 / DelayUnit;
+
+} // namespace
+
+MCIClass::MCIClass(RunContext& context, std::unique_ptr<MidiOutput> output,
+                   std::unique_ptr<EventPump> events)
+    : m_context(context), m_output(std::move(output)), m_events(std::move(events))
+{
+    Calibration = context.DelayCalibration;
+    m_output->QueueEmpty = [this] { OnQueueEmpty(); };
+    m_output->MessageSent = [this](int32_t tag) { OnMessageSent(tag); };
+    m_output->Error = [this](int16_t code, const QString& message) { OnError(code, message); };
+}
+
+MCIClass::~MCIClass()
+{
+    m_output->QueueEmpty = nullptr;
+    m_output->MessageSent = nullptr;
+    m_output->Error = nullptr;
+}
+
+std::unique_ptr<MCIClass> MCIClass::ForDesktop(RunContext& context)
+{
+    auto output = std::make_unique<MidiOutput>(std::make_unique<SystemMidiBackend>(),
+                                               QtEventPump::QueuedPost());
+    return std::make_unique<MCIClass>(context, std::move(output), std::make_unique<QtEventPump>());
+}
+
+void MCIClass::OpenOutputDevice()
+{
+    if (m_output->DeviceState() != 0)
+        return;
+    m_output->SetDeviceID(DeviceID);
+    const MidiResult opened = m_output->SetAction(MidiOutput::ActionOpen);
+    if (!opened.Ok)
+        MIDIError = opened.Description;
+    if (!MIDIError.isEmpty())
+        return;
+    SetVolume();
+    InitialiseSound();
+}
+
+void MCIClass::CloseOutputDevice()
+{
+    if (m_output->DeviceState() <= 0)
+        return;
+    m_output->SetAction(MidiOutput::ActionStop);
+    m_output->SetAction(MidiOutput::ActionClose);
+}
+
+void MCIClass::EnableSound(int16_t choice)
+{
+    if (choice == -1) {
+        // Cleared before opening, so that a device that will not open says why
+        // (and one that does gets its volume and instrument).
+        MIDIError.clear();
+        OpenOutputDevice();
+        if (m_view)
+            m_view->SetSoundMenuCaption(m_context.UiText(121));
+    } else {
+        if (m_view)
+            m_view->SetSoundMenuCaption(m_context.UiText(122));
+        CloseOutputDevice();
+        MIDIError = QStringLiteral("Closed");
+    }
+}
+
+void MCIClass::SendMIDIOut(uint8_t message, uint8_t data1, uint8_t data2, long timeVal,
+                           int16_t action, long tag)
+{
+    MidiOutput& out = *m_output;
+    out.SetMessageTag(tag);
+    out.SetMessage(message);
+    out.SetData1(data1);
+    out.SetData2(data2);
+    out.SetTimeVal(timeVal);
+    out.SetAction(action);
+    out.SetMessageTag(0);
+}
+
+void MCIClass::PlayNote(int note, int16_t choice, int16_t jazz)
+{
+    if (!MIDIError.isEmpty() || note < 1 || note > 254)
+        return;
+    const int voice = Channel - (jazz ? 1 : 0);
+    const auto key = static_cast<uint8_t>(note + m_context.NoteOffset);
+    uint8_t status = 0;
+    uint8_t velocity = 0;
+    if (choice) {
+        status = static_cast<uint8_t>(144 + voice);
+        velocity = jazz ? JazzVol : static_cast<uint8_t>(Round(127.0 * GuitarVol));
+    } else {
+        status = static_cast<uint8_t>(128 + voice);
+    }
+    OpenOutputDevice();
+    SendMIDIOut(status, key, velocity, 0, MidiOutput::ActionSendNow, 0);
+}
+
+void MCIClass::SetVolume()
+{
+    MidiVolumeR = MidiVolumeL;
+    if (m_output->DeviceState() <= 0)
+        return;
+    if (m_output->CanSetStereoVolume()) {
+        m_output->SetVolumeLeft(MidiVolumeL);
+        m_output->SetVolumeRight(MidiVolumeR);
+    } else if (m_output->CanSetVolume()) {
+        m_output->SetVolumeLeft(MidiVolumeL);
+    }
+}
+
+void MCIClass::InitialiseSound()
+{
+    if (!MIDIError.isEmpty())
+        return;
+    SendMIDIOut(static_cast<uint8_t>(192 + Channel), InstrumentType, 0, 0,
+                MidiOutput::ActionSendNow, 0);
+}
+
+void MCIClass::InitialiseJazz()
+{
+    if (!MIDIError.isEmpty())
+        return;
+    // Always channel index 11, the accompaniment's.
+    SendMIDIOut(203, JazzInstrType, 0, 0, MidiOutput::ActionSendNow, 0);
+}
+
+void MCIClass::SetTempo(double value)
+{
+    m_tempo = value * m_practiceFactor;
+    const double beats = m_tempo * 120.0 * DelayUnit;
+    if (!std::isfinite(beats) || std::fabs(beats) > std::numeric_limits<int16_t>::max())
+        return;
+    m_beatsPerMinute = static_cast<int16_t>(Round(beats));
+    if (m_beatsPerMinute == 0)
+        return;
+    const double bpm = m_beatsPerMinute;
+    const double percent = bpm > 120 ? bpm / 120.0 * 100.0 - 100.0 : 100.0 - 120.0 / bpm * 100.0;
+    m_output->SetTempoPercent(static_cast<float>(percent));
+    UsedCalibration = Round(static_cast<double>(Calibration) * 120.0 / bpm);
+}
+
+void MCIClass::SetPracticeTempo(double factor)
+{
+    m_practiceFactor = factor;
+    SetTempo((m_view ? m_view->TempoSliderValue() : StartTempoSlider) / 320.0);
+}
+
+void MCIClass::Delay(double msec)
+{
+    // As long as msec time units last at the current tempo.
+    const double scale = m_beatsPerMinute > 0 ? 120.0 / m_beatsPerMinute : 1.0;
+    m_events->Wait(msec * scale);
+}
+
+void MCIClass::TimerDelay(double msecs)
+{
+    m_events->Wait(msecs);
+}
+
+void MCIClass::Play()
+{
+    m_output->SetAction(MidiOutput::ActionPlay);
+}
+
+void MCIClass::Pause()
+{
+    m_output->SetAction(MidiOutput::ActionPause);
+}
+
+void MCIClass::Trigger(int16_t midi)
+{
+    MIDIToggle = true;
+    CloseOutputDevice();
+    OpenOutputDevice();
+    m_output->SetMessageTag(0);
+    m_events->LetEventsRun();
+    PlaySequence(midi);
+}
+
+void MCIClass::QueueEmpty()
+{
+    if (DemoFlag != -1) {
+        m_output->SetAction(MidiOutput::ActionStop);
+        if (m_context.TaskMode == 5 && m_context.StrumSetupActive == 0)
+            Trigger(0);
+        else
+            PlaySequence(0);
+    } else if (m_context.DemoActive) {
+        StartStopStrum();
+    }
+}
+
+void MCIClass::OnQueueEmpty()
+{
+    // The MIDI-file window plays and ends its own queue.
+    if (m_context.MidiFileWindowOpen)
+        return;
+    QueueEmpty();
+}
+
+void MCIClass::OnMessageSent(int32_t tag)
+{
+    if (tag < 0)
+        Stage = tag;
+    else
+        ShowGraphics(tag);
+}
+
+void MCIClass::OnError(int16_t code, const QString& message)
+{
+    if (code != 0 && code != 8) {
+        MIDIError = message;
+        if (!HideMidiError && m_context.Dialog)
+            m_context.Dialog->MessageBox(message, QString(), DialogButtons::Ok,
+                                         DialogIcon::Warning);
+    } else {
+        MIDIError.clear();
+    }
+    HideMidiError = false;
+}
+
+void MCIClass::ShowGraphics(int32_t tag)
+{
+    if (m_view)
+        m_view->ShowSoundingStrings(tag & 63);
+    if ((tag & (64 | 128)) && m_player)
+        m_player->ShowPlayMarks(tag);
+}
+
+void MCIClass::PlaySequence(int16_t fileOut)
+{
+    if (m_player)
+        m_player->PlaySequence(fileOut);
+}
+
+void MCIClass::StartStopStrum()
+{
+    if (m_player)
+        m_player->StartStopStrum();
+}
+
+} // namespace fingrove

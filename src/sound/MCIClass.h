@@ -1,0 +1,123 @@
+#pragma once
+
+#include "sound/EventPump.h"
+#include "sound/MidiOutput.h"
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+namespace fingrove {
+
+class RunContext;
+class SequencePlayer;
+class SoundView;
+
+// The program's one sound object: the state of MIDI output (device, instruments,
+// volumes, channel, tempo, error state), every message the program plays, and the
+// output component's events. Everything here runs on the user-interface thread.
+//
+// Sound state: MIDIError empty means sound is on; "Closed" means the user switched
+// it off; any other text is the last device error. While it is not empty no note
+// is sent and the player runs silently in real time.
+class MCIClass {
+public:
+    MCIClass(RunContext& context, std::unique_ptr<MidiOutput> output,
+             std::unique_ptr<EventPump> events);
+    ~MCIClass();
+    MCIClass(const MCIClass&) = delete;
+    MCIClass& operator=(const MCIClass&) = delete;
+
+    // The desktop's devices (built-in synthesizer and MIDI ports), its events
+    // delivered through the Qt event loop.
+    static std::unique_ptr<MCIClass> ForDesktop(RunContext& context);
+
+    // The main window, once it exists.
+    void SetView(SoundView* view) { m_view = view; }
+    // The strum and sequence player, once it exists.
+    void SetPlayer(SequencePlayer* player) { m_player = player; }
+    bool HasPlayer() const { return m_player != nullptr; }
+
+    MidiOutput& Output() { return *m_output; }
+    const MidiOutput& Output() const { return *m_output; }
+    EventPump& Events() { return *m_events; }
+
+    // State, by the names the program has always used.
+    long DeviceID = -1;
+    uint8_t InstrumentType = 25;
+    uint8_t JazzInstrType = 50;
+    int16_t Channel = 12;
+    long MidiVolumeL = 45874;
+    long MidiVolumeR = 45874;
+    float GuitarVol = 1.0f;
+    uint8_t JazzVol = 127;
+    QString MIDIError;
+    bool HideMidiError = false;
+    bool MIDIToggle = false;
+    long Calibration = 0;
+    long UsedCalibration = 0;
+    long TotalTime = 0;
+    int16_t DemoFlag = 0;
+    long Stage = 0;
+    int16_t Start = 0;
+    int16_t Finish = 0;
+    bool StrumPracticeActive = false;
+
+    // Opens the device unless it is open, then sends volume and guitar instrument.
+    void OpenOutputDevice();
+    void CloseOutputDevice();
+    // The user's sound switch: -1 on, anything else off.
+    void EnableSound(int16_t choice);
+    // The only way a message reaches the output component; failures are passed over.
+    void SendMIDIOut(uint8_t message, uint8_t data1, uint8_t data2, long timeVal, int16_t action,
+                     long tag);
+    // Sounds (choice nonzero) or silences one note at once, on the guitar voice or
+    // (jazz nonzero) the accompaniment voice. Notes outside 1..254 are not played.
+    void PlayNote(int note, int16_t choice, int16_t jazz = 0);
+    void SetVolume();
+    void InitialiseSound();
+    void InitialiseJazz();
+
+    // The tempo factor: the tempo slider writes its value / 320.
+    double Tempo() const { return m_tempo; }
+    void SetTempo(double value);
+    // Practice speed factor (1, or 0.5 for half tempo); re-reads the tempo slider.
+    void SetPracticeTempo(double factor);
+    int16_t BeatsPerMinute() const { return m_beatsPerMinute; }
+
+    // A wait scaled to the tempo (msec at 120 beats per minute), letting events run.
+    void Delay(double msec);
+    // A wait of `msecs` milliseconds, letting events run.
+    void TimerDelay(double msecs);
+
+    void Play();
+    void Pause();
+    bool Playing() const { return m_output->DeviceState() == 2; }
+    // Restarts the device and plays from the beginning.
+    void Trigger(int16_t midi);
+    // The queue has run out: repeat, or end a counted play.
+    void QueueEmpty();
+
+    // The output component's events; connected when the engine is made.
+    void OnQueueEmpty();
+    void OnMessageSent(int32_t tag);
+    void OnError(int16_t code, const QString& message);
+    // Shows what a sent message means: the sounding strings, then the play marks.
+    void ShowGraphics(int32_t tag);
+
+    // The strum and sequence player's operations; nothing happens without one.
+    void PlaySequence(int16_t fileOut);
+    void StartStopStrum();
+
+private:
+    RunContext& m_context;
+    std::unique_ptr<MidiOutput> m_output;
+    std::unique_ptr<EventPump> m_events;
+    SoundView* m_view = nullptr;
+    SequencePlayer* m_player = nullptr;
+    double m_tempo = 0.0;
+    double m_practiceFactor = 1.0;
+    int16_t m_beatsPerMinute = 0;
+};
+
+} // namespace fingrove

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace fingrove {
+
+// What the sound engine shows or reads on the main window. The main window
+// implements it; the engine never touches a control itself.
+class SoundView {
+public:
+    virtual ~SoundView() = default;
+    // The Play menu's sound entry (SoundMenu): "&MIDI Off" while sound is on.
+    virtual void SetSoundMenuCaption(const QString& caption) = 0;
+    // The string marks Line1 (1..6): string s shows exactly when bit s - 1 of
+    // `strings` is set.
+    virtual void ShowSoundingStrings(int strings) = 0;
+    // The tempo slider's value (HScroll1).
+    virtual double TempoSliderValue() const = 0;
+};
+
+} // namespace fingrove

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "RecordingBackend.h"
+#include "VirtualWorld.h"
+#include "app/RunContext.h"
+#include "sound/MCIClass.h"
+#include "sound/SequencePlayer.h"
+#include "sound/SoundView.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace fingrove::test {
+
+// The main window as the sound engine sees it.
+class RecordingSoundView : public SoundView {
+public:
+    void SetSoundMenuCaption(const QString& caption) override { MenuCaption = caption; }
+    void ShowSoundingStrings(int strings) override { Strings.push_back(strings); }
+    double TempoSliderValue() const override { return Slider; }
+
+    QString MenuCaption;
+    std::vector<int> Strings;
+    double Slider = 320.0 / 2.6042;
+};
+
+// A stand-in for the strum player: each play counts itself the way the real one
+// does and runs whatever the test gives it.
+class RecordingPlayer : public SequencePlayer {
+public:
+    void PlaySequence(int16_t fileOut) override
+    {
+        ++Engine->DemoFlag;
+        Plays.push_back(fileOut);
+        if (OnPlay)
+            OnPlay();
+    }
+    void StartStopStrum() override { ++StartStops; }
+    void ShowPlayMarks(int32_t tag) override { Marks.push_back(tag); }
+
+    std::vector<int16_t> Plays;
+    int StartStops = 0;
+    std::vector<int32_t> Marks;
+    std::function<void()> OnPlay;
+    MCIClass* Engine = nullptr;
+};
+
+// A run's context with a sound engine on a recording device and a virtual clock.
+struct SoundRun {
+    SoundRun()
+        : context(ProgramFolder(QStringLiteral(FINGROVE_BUILD_DATA), user.Path()),
+                  SettingsStore(config.Path(QStringLiteral("fingrove.ini"))))
+    {
+        context.Dialog = &dialogs;
+        context.DelayCalibration = 1000;
+        context.SetMCI(std::make_unique<MCIClass>(context, world.MakeOutput(),
+                                                  std::make_unique<VirtualPump>(world)));
+        engine().SetView(&view);
+        player.Engine = &engine();
+        engine().SetPlayer(&player);
+    }
+
+    MCIClass& engine() { return context.MCI(); }
+    RecordingBackend& device() { return *world.Backend; }
+    // Messages sent at once, leaving out the ones opening the device sent.
+    std::vector<MidiMessage> Immediate(std::size_t from = 0) const
+    {
+        std::vector<MidiMessage> messages;
+        for (std::size_t i = from; i < world.Backend->Log.size(); ++i)
+            if (!world.Backend->Log[i].Queued)
+                messages.push_back(world.Backend->Log[i].Message);
+        return messages;
+    }
+
+    TempDir user;
+    TempDir config;
+    VirtualWorld world;
+    RunContext context;
+    ScriptedDialogs dialogs;
+    RecordingSoundView view;
+    RecordingPlayer player;
+};
+
+struct SoundFixture : ::testing::Test, SoundRun {};
+
+} // namespace fingrove::test
