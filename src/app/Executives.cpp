@@ -2,6 +2,7 @@
 
 #include "app/AboutForm.h"
 #include "app/Dispatcher.h"
+#include "app/FormResizeClass.h"
 #include "app/MainWindow.h"
 #include "app/MainWindowEvents.h"
 #include "app/QtDialogs.h"
@@ -50,8 +51,11 @@ int Executives::Main(QApplication& app, const QString& commandLine)
     QtDialogs dialogs(&window);
     context.Dialog = &dialogs;
     ExpertClass expert(context.Texts, &window);
+    context.ChordViews.Window = &window;
     Dispatcher dispatcher(context, window, expert);
     MainWindowEvents events(context, window, dispatcher);
+    QObject::connect(&window, &MainWindow::LayoutPassDue, &window,
+                     [&context, &window] { FormResizeClass(context, window).Activate(); });
 
     QObject::connect(&window, &MainWindow::AboutRequested, &window, [&window] {
         auto* about = new AboutForm(&window);

@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include "app/GUIClass.h"
 #include "app/RootButton.h"
 #include "app/RunContext.h"
 
@@ -12,8 +13,10 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabBar>
@@ -354,10 +357,30 @@ void MainWindow::ResizeControlsOn(double x, double y, double fontScale)
 void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
+    WindowResized();
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        WindowResized();
+}
+
+void MainWindow::WindowResized()
+{
     // The layout pass runs once the resizing has stopped for half a second.
     m_resizeTimer.stop();
-    if (m_context.StartUpDone && !m_context.DialogOpen && !isMinimized())
-        m_resizeTimer.start();
+    if (isMinimized()) {
+        emit Minimized();
+    } else {
+        emit Restored();
+        if (QAction* demo = Action(QStringLiteral("DemoHelp")); demo && !isMaximized())
+            demo->setEnabled(false);
+        if (m_context.StartUpDone && !m_wasMinimized && !m_context.DialogOpen)
+            m_resizeTimer.start();
+    }
+    m_wasMinimized = isMinimized();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -368,36 +391,131 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::CaptionNoteMenus()
 {
-    for (int i = 0; i < 12; ++i) {
-        const QString note = m_context.Filer.Notes(i + 1);
-        // Natural notes get an accelerator: "&A".
-        const QString caption = note.size() == 1 ? u'&' + note : note;
-        Action(QStringLiteral("key"), i)->setText(caption);
-        Action(QStringLiteral("Trans"), i)->setText(caption);
-        Root(i)->setText(note);
+    for (int i = 0; i < 12; ++i)
+        CaptionNoteEntries(i, m_context.Filer.Notes(i + 1));
+}
+
+void MainWindow::SetRootButtonPictures(int index, int, int)
+{
+    // The buttons draw their note name in its current spelling.
+    const QString note = m_context.Filer.Notes(index + 1);
+    Root(index)->setText(note);
+    if (Root(index)->isChecked())
+        ShowRootPicture(index + 1);
+}
+
+void MainWindow::CaptionNoteEntries(int index, const QString& name)
+{
+    // Natural notes get an accelerator: "&A".
+    const QString caption = name.size() == 1 ? u'&' + name : name;
+    Action(QStringLiteral("key"), index)->setText(caption);
+    Action(QStringLiteral("Trans"), index)->setText(caption);
+    Root(index)->setText(name);
+}
+
+void MainWindow::UncheckRootEntry(int index)
+{
+    if (QAction* entry = Action(QStringLiteral("key"), index))
+        entry->setChecked(false);
+}
+
+void MainWindow::CaptionChordMenu(ChordMenuFamily family, int index, const QString& caption)
+{
+    const char* name = family == ChordMenuFamily::Major   ? "Major"
+                       : family == ChordMenuFamily::Minor ? "Minor"
+                                                          : "Augmented";
+    if (QAction* entry = Action(QString::fromLatin1(name), index)) {
+        entry->setText(caption);
+        entry->setVisible(true);
     }
 }
 
-void MainWindow::CaptionChordMenu()
+void MainWindow::ShowFoundChords(const QStringList& lines)
 {
+    auto* list = Control<QListWidget>(QStringLiteral("List1"));
+    list->clear();
+    list->addItems(lines);
+}
+
+void MainWindow::ClearChordName()
+{
+    Control<QLabel>(QStringLiteral("Panel3D3"))->clear();
+}
+
+void MainWindow::HideRootPicture()
+{
+    Control<QLabel>(QStringLiteral("Image1"))->clear();
+}
+
+void MainWindow::ShowRootPicture(int root)
+{
+    auto* image = Control<QLabel>(QStringLiteral("Image1"));
+    const qreal ratio = image->devicePixelRatioF();
+    QPixmap picture(image->size() * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    PaintNotePicture(painter, QRectF(QPointF(0, 0), QSizeF(image->size())),
+                     m_context.Filer.Notes(root), false, false);
+    painter.end();
+    image->setPixmap(picture);
+}
+
+void MainWindow::WriteNotes(int flag)
+{
+    const ChordObject& chord = m_context.Chord();
     const ChordFiler& filer = m_context.Filer;
-    const struct {
-        const char* entry;
-        int first;
-        int count;
-    } families[] = {{"Major", 0, filer.NumberMajor},
-                    {"Minor", filer.NumberMajor, filer.NumberMinor},
-                    {"Augmented", filer.NumberMajor + filer.NumberMinor, filer.NumberAugmented}};
-    for (const auto& family : families) {
-        for (int i = 0;; ++i) {
-            QAction* action = Action(QString::fromLatin1(family.entry), i);
-            if (!action)
-                break;
-            action->setVisible(i < family.count);
-            if (i < family.count)
-                action->setText(filer.LongName(family.first + i));
+    const QRect button0 = Root(0)->geometry();
+    const int offset = button0.width() / 2 - Control(QStringLiteral("Shape1"), 0)->width() / 2;
+    auto* image = Control<QLabel>(QStringLiteral("Image1"));
+    image->show();
+    auto* panel = Control<QLabel>(QStringLiteral("Panel3D3"));
+    const QString name = flag == -1 ? filer.LongName(chord.Subscript) : chord.Name();
+    panel->setText(name);
+    Control<QLabel>(QStringLiteral("Label3"))->setText(filer.Notes(chord.Root()) + u' ' + name);
+    ShowRootPicture(chord.Root());
+    for (int k = 1; k <= 7; ++k) {
+        QWidget* dot = Control(QStringLiteral("Shape1"), k - 1);
+        const int note = chord.RelativeNote(k);
+        if (note > 0) {
+            dot->move(Root(note - 1)->x() + offset, dot->y());
+            dot->show();
+        } else {
+            dot->hide();
         }
     }
+}
+
+void MainWindow::EnableFileChoice(bool enable)
+{
+    GUIClass(*this, m_context).EnableFileChoice(enable ? -1 : 0);
+}
+
+void MainWindow::ShowBankNumber(int page)
+{
+    if (auto* frame = Control<QGroupBox>(QStringLiteral("SSFrame2")))
+        frame->setTitle(QString::number(page));
+    if (auto* spin = Control<QSpinBox>(QStringLiteral("SpinButton1")); spin && spin->value() != page) {
+        const QSignalBlocker block(spin);
+        spin->setValue(page);
+    }
+}
+
+void MainWindow::ShowStoredChordPicture(int index, bool visible)
+{
+    // Pictures that do not exist (yet) are passed over.
+    if (QWidget* picture = Control(QStringLiteral("Picture1"), index)) {
+        picture->setVisible(visible);
+        if (visible)
+            picture->raise();
+        else
+            picture->lower();
+    }
+}
+
+void MainWindow::DisplaySavedChord(int)
+{
+    // The stored-chord pictures at the foot draw themselves from the bank.
 }
 
 void MainWindow::ShowTutorialText(const QString& text)

@@ -2,6 +2,7 @@
 
 #include "app/WindowLayout.h"
 #include "text/TutorialListener.h"
+#include "theory/ChordWindowListener.h"
 
 #include <QMainWindow>
 #include <QTimer>
@@ -22,15 +23,14 @@ class RunContext;
 // and command buttons, the guitar in the middle, the strum panel on the right and
 // the stored chords at the foot. Controls carry their design names as object
 // names ("GroupPush3D1_3", "SSTab1"); control arrays are "Name_index".
-class MainWindow : public QMainWindow, public TutorialListener {
+class MainWindow : public QMainWindow, public TutorialListener, public ChordWindowListener {
     Q_OBJECT
 public:
     explicit MainWindow(RunContext& context, QWidget* parent = nullptr);
 
     // Root and Transpose menu captions and root-button pictures from the current
-    // note spellings; the Chord menu from the chord-type catalogue.
+    // note spellings.
     void CaptionNoteMenus();
-    void CaptionChordMenu();
 
     WindowLayout& Layout() { return m_layout; }
     const WindowLayout& Layout() const { return m_layout; }
@@ -44,7 +44,22 @@ public:
     void SetGuitarHelpContext(int context) override { m_guitarHelpContext = context; }
     bool SequencerRunning() const override { return false; }
 
+    // ChordWindowListener
+    void SetRootButtonPictures(int index, int picture, int pressedPicture) override;
+    void CaptionNoteEntries(int index, const QString& name) override;
+    void UncheckRootEntry(int index) override;
+    void CaptionChordMenu(ChordMenuFamily family, int index, const QString& caption) override;
+    void ShowFoundChords(const QStringList& lines) override;
+    void ClearChordName() override;
+    void HideRootPicture() override;
+    void WriteNotes(int flag) override;
+    void EnableFileChoice(bool enable) override;
+    void ShowBankNumber(int page) override;
+    void ShowStoredChordPicture(int index, bool visible) override;
+    void DisplaySavedChord(int slot) override;
+
     int HelpContext() const { return m_helpContext; }
+    int GuitarHelpContext() const { return m_guitarHelpContext; }
     QString TutorialText() const;
 
     // Finds a control by its design name.
@@ -71,14 +86,20 @@ signals:
     void AboutRequested();
     // The 500 ms after the last resize have passed.
     void LayoutPassDue();
+    // The window went to the task bar, or came back from it.
+    void Minimized();
+    void Restored();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QWidget* Place(QWidget* widget, const QString& name, QWidget* parent, QRect design,
                    WindowLayout::Kind kind = WindowLayout::Kind::Control, int index = 0);
+    void WindowResized();
+    void ShowRootPicture(int root);
     void BuildMenus();
     void BuildTopBand(QWidget* surface);
     void BuildTaskBand(QWidget* surface);
@@ -94,6 +115,7 @@ private:
     QPlainTextEdit* m_tutorial = nullptr;
     QButtonGroup* m_rootButtons = nullptr;
     QTimer m_resizeTimer;
+    bool m_wasMinimized = false;
     int m_helpContext = 0;
     int m_guitarHelpContext = 0;
 };

@@ -11,6 +11,7 @@
 #include "app/StartupLayout.h"
 #include "text/ExpertClass.h"
 #include "text/Language.h"
+#include "theory/ChordScaleClass.h"
 #include "theory/SystemLists.h"
 
 #include <QApplication>
@@ -143,8 +144,10 @@ bool Starter::Application(const QString& commandLine)
         ErrorClass::ErrorMessage(*c.Dialog, chordError.Number, chordError.Description);
         return false;
     }
+    SystemLists(c.Folder).AddScales(c.Filer, c.Texts, c.Chord());
     m_window.CaptionNoteMenus();
-    m_window.CaptionChordMenu();
+    // With no scale chosen, the Chord menu lists the catalogue's chord types.
+    ChordScaleClass(c.Filer, c.Chord(), nullptr, &m_window).FillChordTypeCombo();
 
     m_window.setEnabled(false);
     m_expert.Init(QStringLiteral("304"), 0);

@@ -29,6 +29,7 @@ struct StartupRun {
     {
         context.VersionTag = QStringLiteral("^1.0h");
         context.Dialog = &dialogs;
+        context.ChordViews.Window = &window;
     }
     bool Start(const QString& commandLine = QString())
     {
