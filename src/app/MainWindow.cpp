@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include "app/ButtonIcons.h"
 #include "app/GUIClass.h"
 #include "app/RootButton.h"
 #include "app/RunContext.h"
@@ -257,7 +258,7 @@ void MainWindow::BuildTaskBand(QWidget* surface)
     m_tutorial = new QPlainTextEdit;
     m_tutorial->setReadOnly(true);
     m_tutorial->setFocusPolicy(Qt::NoFocus);
-    m_tutorial->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_tutorial->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Place(m_tutorial, QStringLiteral("Label2"), panel, {45, 45, 3600, 1230});
     auto* pictures = Place(new QFrame, QStringLiteral("Panel3d4"), panel, {3705, 45, 3960, 1230});
     for (int i = 0; i < 5; ++i) {
@@ -276,11 +277,11 @@ void MainWindow::BuildTaskBand(QWidget* surface)
         bool checkable;
     } buttons[] = {
         {"StrummerButton", {7725, 45, 1290, 420}, false}, {"Saver", {7725, 495, 1290, 360}, false},
-        {"Backer", {7725, 885, 1290, 360}, false},        {"Sound", {9075, 45, 615, 420}, true},
-        {"SSRibbon3", {9720, 45, 615, 420}, true},        {"Deleter", {9075, 495, 1260, 360}, false},
-        {"DeleteAll", {9075, 885, 1260, 360}, false},     {"SeqDisp", {10395, 555, 1440, 315}, true},
-        {"Command3D2", {10395, 900, 345, 345}, false},    {"Command3D5", {10760, 900, 345, 345}, false},
-        {"Command3d4", {11125, 900, 345, 345}, false},    {"BackGrndButton", {11490, 900, 345, 345}, false},
+        {"Backer", {7725, 885, 1290, 360}, false},        {"Sound", {9075, 45, 600, 420}, true},
+        {"SSRibbon3", {9705, 45, 600, 420}, true},        {"Deleter", {9075, 495, 1230, 360}, false},
+        {"DeleteAll", {9075, 885, 1230, 360}, false},     {"SeqDisp", {10395, 885, 360, 360}, true},
+        {"Command3D2", {10785, 885, 360, 360}, false},    {"Command3D5", {11160, 885, 360, 360}, false},
+        {"Command3d4", {10395, 495, 360, 360}, false},    {"BackGrndButton", {10785, 495, 360, 360}, false},
     };
     for (const auto& spec : buttons) {
         auto* button = new QPushButton;
@@ -288,10 +289,17 @@ void MainWindow::BuildTaskBand(QWidget* surface)
         button->setEnabled(false);
         Place(button, QString::fromLatin1(spec.name), panel, spec.design);
     }
-    auto* tempo = Place(new QGroupBox, QStringLiteral("Frame2"), panel, {10395, 0, 1440, 510});
-    auto* slider = new QSlider(Qt::Horizontal);
-    slider->setEnabled(false);
-    Place(slider, QStringLiteral("HScroll1"), tempo, {60, 240, 1320, 225});
+    const struct {
+        const char* name;
+        QIcon icon;
+    } icons[] = {{"Sound", ButtonIcons::Sound(true)},      {"SSRibbon3", ButtonIcons::Pause()},
+                 {"SeqDisp", ButtonIcons::Sequencer()},    {"Command3D2", ButtonIcons::Midi()},
+                 {"Command3D5", ButtonIcons::Strum()},     {"Command3d4", ButtonIcons::Tuner()},
+                 {"BackGrndButton", ButtonIcons::GuitarPicture()}};
+    for (const auto& icon : icons)
+        Control<QPushButton>(QString::fromLatin1(icon.name))->setIcon(icon.icon);
+    auto* tempo = Place(new QGroupBox, QStringLiteral("Frame2"), panel, {10290, 0, 1560, 450});
+    Place(new QSlider(Qt::Horizontal), QStringLiteral("HScroll1"), tempo, {60, 210, 1440, 210});
 }
 
 void MainWindow::BuildTunerPanel(QWidget* surface)

@@ -1,6 +1,11 @@
 #include "app/MainWindowEvents.h"
 
+#include "app/ButtonIcons.h"
+#include "app/DialogueClass.h"
+#include "app/Dialogs.h"
 #include "app/Dispatcher.h"
+#include "app/HelpWindow.h"
+#include "app/RunAppClass.h"
 #include "app/MainWindow.h"
 #include "app/RootButton.h"
 #include "app/RunContext.h"
@@ -9,6 +14,8 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCoreApplication>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -61,7 +68,52 @@ MainWindowEvents::MainWindowEvents(RunContext& context, MainWindow& window, Disp
     ConnectCommands();
     ConnectStrings();
     ConnectHover();
+    ConnectHelpAndDialogs();
     UpdateSoundCaptions();
+}
+
+HelpWindow& MainWindowEvents::Help()
+{
+    if (!m_help)
+        m_help = new HelpWindow(m_context.Folder.ReadDir(QStringLiteral("\\Help")), &m_window);
+    return *m_help;
+}
+
+void MainWindowEvents::ConnectHelpAndDialogs()
+{
+    const struct {
+        const char* entry;
+        int choice;
+    } choices[] = {{"HelpContents", 1}, {"HelpSearch", 2}, {"HelpHowTo", 3}};
+    for (const auto& c : choices) {
+        QAction* entry = m_window.Action(QString::fromLatin1(c.entry));
+        entry->setEnabled(true);
+        const int choice = c.choice;
+        connect(entry, &QAction::triggered, this, [this, choice] { Help().Choose(choice); });
+    }
+    auto* f1 = new QAction(&m_window);
+    f1->setShortcut(Qt::Key_F1);
+    f1->setShortcutContext(Qt::ApplicationShortcut);
+    m_window.addAction(f1);
+    connect(f1, &QAction::triggered, this, [this] { Help().ShowContext(m_window.HelpContext()); });
+
+    QAction* web = m_window.Action(QStringLiteral("HelpWeb"));
+    web->setEnabled(true);
+    connect(web, &QAction::triggered, this, [this] {
+        const QString path =
+            m_context.Folder.WritePath(QStringLiteral("\\Help\\") + RunAppClass::PageName());
+        QString problem;
+        if (!RunAppClass::WriteFile(path))
+            problem = QStringLiteral("The help page could not be written to %1.").arg(path);
+        else if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+            problem = QStringLiteral("No web browser could open %1.").arg(path);
+        if (!problem.isEmpty())
+            m_context.Dialog->MessageBox(problem, QString(), DialogButtons::Ok, DialogIcon::None);
+    });
+
+    connect(m_window.Action(QStringLiteral("PrintChoice"), 1), &QAction::triggered, this, [this] {
+        DialogueClass(m_context, [this] { m_dispatcher.Dispatch(); }).Selecter();
+    });
 }
 
 void MainWindowEvents::ConnectRootChoice()
@@ -260,7 +312,7 @@ void MainWindowEvents::UpdateSoundCaptions()
     const bool on = m_context.MCI().MIDIError.isEmpty();
     auto* sound = m_window.Control<QPushButton>(QStringLiteral("Sound"));
     sound->setChecked(on);
-    sound->setText(on ? QStringLiteral("\u266B") : QStringLiteral("\u2715"));
+    sound->setIcon(ButtonIcons::Sound(on));
     sound->setToolTip(m_context.UiText(on ? 140 : 331));
     m_window.Action(QStringLiteral("SoundMenu"))->setText(m_context.UiText(on ? 121 : 122));
 }

@@ -7,6 +7,7 @@ class QAbstractButton;
 namespace fingrove {
 
 class Dispatcher;
+class HelpWindow;
 class MainWindow;
 class RunContext;
 
@@ -37,11 +38,14 @@ private:
     void ConnectCommands();
     void ConnectStrings();
     void ConnectHover();
+    void ConnectHelpAndDialogs();
+    HelpWindow& Help();
     void UpdateSoundCaptions();
     void SetRootHighlight(int index);
     // The string button under a global mouse position, or -1.
     int StringButtonAt(const QPoint& globalPos) const;
 
+    HelpWindow* m_help = nullptr;
     RunContext& m_context;
     MainWindow& m_window;
     Dispatcher& m_dispatcher;

@@ -197,6 +197,10 @@ bool Starter::Application(const QString& commandLine)
     }
 
     m_window.setEnabled(true);
+    // Strumming needs the strum player; until it is there the button stays off.
+    m_window.Control(QStringLiteral("StrummerButton"))->setEnabled(c.MCI().HasPlayer());
+    for (int i = 0; i < 6; ++i)
+        m_window.Control(QStringLiteral("SSRibbon1"), i)->setEnabled(true);
     c.StartUpDone = -1;
     return true;
 }

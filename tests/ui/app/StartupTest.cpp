@@ -1,11 +1,4 @@
-#include "app/Executives.h"
-#include "app/Dispatcher.h"
-#include "app/MainWindow.h"
-#include "app/MainWindowEvents.h"
-#include "app/RunContext.h"
-#include "support/ScriptedDialogs.h"
-#include "support/TempDir.h"
-#include "text/ExpertClass.h"
+#include "AppRun.h"
 
 #include <QAction>
 #include <QFile>
@@ -17,42 +10,14 @@
 
 using namespace fingrove;
 
-namespace {
-
-// One run of the program's start-up on a given settings file and data folder.
-struct StartupRun {
-    explicit StartupRun(const QString& settingsPath,
-                 const QString& shipped = QStringLiteral(FINGROVE_BUILD_DATA))
-        : context(ProgramFolder(shipped, user.Path()), SettingsStore(settingsPath)),
-          window(context), expert(context.Texts, &window), dispatcher(context, window, expert),
-          events(context, window, dispatcher)
-    {
-        context.VersionTag = QStringLiteral("^1.0h");
-        context.Dialog = &dialogs;
-        context.ChordViews.Window = &window;
-    }
-    bool Start(const QString& commandLine = QString())
-    {
-        return Executives::ShowSplashAndStart(context, window, expert, dispatcher, commandLine);
-    }
-
-    test::TempDir user;
-    RunContext context;
-    MainWindow window;
-    test::ScriptedDialogs dialogs;
-    ExpertClass expert;
-    Dispatcher dispatcher;
-    MainWindowEvents events;
-};
-
-} // namespace
+using test::AppRun;
 
 TEST(Startup, FirstRunRecordsTheLayoutAndASecondRunRecordsNothing)
 {
     test::TempDir config;
     const QString settings = config.Path(QStringLiteral("fingrove.ini"));
     {
-        StartupRun first(settings);
+        AppRun first(settings);
         ASSERT_TRUE(first.Start());
         EXPECT_EQ(first.context.StartUpDone, -1);
         EXPECT_EQ(first.context.TaskMode, 1);
@@ -75,7 +40,7 @@ TEST(Startup, FirstRunRecordsTheLayoutAndASecondRunRecordsNothing)
     const QByteArray afterFirst = file.readAll();
     file.close();
     {
-        StartupRun second(settings);
+        AppRun second(settings);
         ASSERT_TRUE(second.Start());
     }
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -85,14 +50,14 @@ TEST(Startup, FirstRunRecordsTheLayoutAndASecondRunRecordsNothing)
 TEST(Startup, MaximizedStartShowsTheOrientationMessageAndACommandLineShowsItsText)
 {
     test::TempDir config;
-    StartupRun run(config.Path(QStringLiteral("fingrove.ini")));
+    AppRun run(config.Path(QStringLiteral("fingrove.ini")));
     ASSERT_TRUE(run.Start());
     ASSERT_EQ(run.dialogs.Messages.size(), 1);
     EXPECT_EQ(run.dialogs.Messages[0].Text,
               run.context.UiText(18) + run.context.UiText(17) + run.context.UiText(19) +
                   run.context.UiText(320) + QStringLiteral("\n\n") + run.context.UiText(20));
 
-    StartupRun withFile(config.Path(QStringLiteral("fingrove.ini")));
+    AppRun withFile(config.Path(QStringLiteral("fingrove.ini")));
     ASSERT_TRUE(withFile.Start(QStringLiteral("/songs/Blues.fgs")));
     ASSERT_EQ(withFile.dialogs.Messages.size(), 1);
     EXPECT_EQ(withFile.dialogs.Messages[0].Text, QStringLiteral("/songs/Blues.fgs"));
@@ -101,7 +66,7 @@ TEST(Startup, MaximizedStartShowsTheOrientationMessageAndACommandLineShowsItsTex
 TEST(Startup, MenusTabsAndButtonsCarryTheirTexts)
 {
     test::TempDir config;
-    StartupRun run(config.Path(QStringLiteral("fingrove.ini")));
+    AppRun run(config.Path(QStringLiteral("fingrove.ini")));
     ASSERT_TRUE(run.Start());
     const MainWindow& w = run.window;
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Fingrove -"));
@@ -138,7 +103,7 @@ TEST(Startup, AMissingCatalogueIsReportedAndTheProgramStops)
     test::TempDir config;
     test::TempDir shipped;
     QFile::copy(QStringLiteral(FINGROVE_BUILD_DATA "/uitext.tsv"), shipped.Path(QStringLiteral("uitext.tsv")));
-    StartupRun run(config.Path(QStringLiteral("fingrove.ini")), shipped.Path());
+    AppRun run(config.Path(QStringLiteral("fingrove.ini")), shipped.Path());
     EXPECT_FALSE(run.Start());
     ASSERT_EQ(run.dialogs.Messages.size(), 1);
     EXPECT_EQ(run.dialogs.Messages[0].Title, QStringLiteral("Error"));

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "app/Dispatcher.h"
+#include "app/Executives.h"
+#include "app/MainWindow.h"
+#include "app/MainWindowEvents.h"
+#include "app/RunContext.h"
+#include "core/sound/VirtualWorld.h"
+#include "sound/MCIClass.h"
+#include "sound/SequencePlayer.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempDir.h"
+#include "text/ExpertClass.h"
+
+namespace fingrove::test {
+
+// Stands in for the strum player: starting and stopping just flips the engine's
+// playing flag, and every call is counted.
+class TogglePlayer : public SequencePlayer {
+public:
+    void PlaySequence(int16_t) override {}
+    void StartStopStrum() override
+    {
+        Engine->MIDIToggle = !Engine->MIDIToggle;
+        ++StartStops;
+    }
+    void ShowPlayMarks(int32_t) override {}
+
+    MCIClass* Engine = nullptr;
+    int StartStops = 0;
+};
+
+// One run of the program: its context, main window, dispatch and handlers, on a
+// given settings file and data folder, with a recording sound device.
+struct AppRun {
+    explicit AppRun(const QString& settingsPath,
+                    const QString& shipped = QStringLiteral(FINGROVE_BUILD_DATA))
+        : context(ProgramFolder(shipped, user.Path()), SettingsStore(settingsPath)),
+          window(context), expert(context.Texts, &window), dispatcher(context, window, expert),
+          events(context, window, dispatcher)
+    {
+        context.VersionTag = QStringLiteral("^1.0h");
+        context.Dialog = &dialogs;
+        context.ChordViews.Window = &window;
+        context.SetMCI(std::make_unique<MCIClass>(context, world.MakeOutput(),
+                                                  std::make_unique<VirtualPump>(world)));
+        player.Engine = &context.MCI();
+        context.MCI().SetPlayer(&player);
+    }
+    bool Start(const QString& commandLine = QString())
+    {
+        return Executives::ShowSplashAndStart(context, window, expert, dispatcher, commandLine);
+    }
+
+    TempDir user;
+    VirtualWorld world;
+    TogglePlayer player;
+    RunContext context;
+    MainWindow window;
+    ScriptedDialogs dialogs;
+    ExpertClass expert;
+    Dispatcher dispatcher;
+    MainWindowEvents events;
+};
+
+} // namespace fingrove::test
