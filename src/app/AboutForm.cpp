@@ -1,6 +1,7 @@
 #include "app/AboutForm.h"
 
 #include "app/Version.h"
+#include "app/WindowPosClass.h"
 
 #include <QGuiApplication>
 #include <QLinearGradient>
@@ -84,9 +85,8 @@ QString AboutForm::CopyrightLine()
 
 void AboutForm::ShowAsSplash()
 {
-    setWindowFlag(Qt::WindowStaysOnTopHint, true);
     setWindowFlag(Qt::WindowDoesNotAcceptFocus, true);
-    setAttribute(Qt::WA_ShowWithoutActivating, true);
+    WindowPosClass::BringToFront(this);
     setCursor(Qt::WaitCursor);
     show();
 }

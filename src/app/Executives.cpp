@@ -63,8 +63,13 @@ int Executives::Main(QApplication& app, const QString& commandLine)
         about->setAttribute(Qt::WA_DeleteOnClose);
         about->show();
     });
-    // Shut-down: saving unsaved chords and closing the sound device hook in here.
-    QObject::connect(&window, &MainWindow::ExitRequested, &app, &QCoreApplication::quit);
+    // Shut-down: the offer to save unsaved chords hooks in here; the sound device
+    // closes whatever happens.
+    QObject::connect(&window, &MainWindow::ExitRequested, &app, [&app, &context] {
+        context.MCI().CloseOutputDevice();
+        QCoreApplication::processEvents();
+        app.quit();
+    });
 
     if (!ShowSplashAndStart(context, window, expert, dispatcher, commandLine))
         return 1;
