@@ -1,0 +1,83 @@
+#include "app/DialogueClass.h"
+#include "app/RunAppClass.h"
+#include "app/RunContext.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+using namespace fingrove;
+
+namespace {
+
+struct DialogRun {
+    DialogRun()
+        : context(ProgramFolder(QStringLiteral(FINGROVE_BUILD_DATA), user.Path()),
+                  SettingsStore(config.Path(QStringLiteral("fingrove.ini"))))
+    {
+        context.Dialog = &dialogs;
+    }
+    test::TempDir user;
+    test::TempDir config;
+    RunContext context;
+    test::ScriptedDialogs dialogs;
+};
+
+} // namespace
+
+TEST(DialogueClass, FileDialoguesReportTheChoiceOrTheCancelCode)
+{
+    DialogRun run;
+    int dispatched = 0;
+    const auto dispatch = [&dispatched] { ++dispatched; };
+    // Before start-up is done nothing is dispatched; afterwards command 0 once.
+    DialogueClass(run.context, dispatch);
+    EXPECT_EQ(dispatched, 0);
+    run.context.StartUpDone = -1;
+    run.context.CommandCode = 13;
+    DialogueClass dialogue(run.context, dispatch);
+    EXPECT_EQ(dispatched, 1);
+    EXPECT_EQ(run.context.CommandCode, 0);
+
+    run.dialogs.Files = {QStringLiteral("/home/me/Songs/Blues.fgs")};
+    int cancel = -1;
+    QString name = QStringLiteral("Untitled.fgs");
+    QString title;
+    dialogue.FileDialogue(QStringLiteral("Save chords"), 2, cancel,
+                          QStringLiteral("Chords(*.fgs)|*.fgs"), QStringLiteral("/seq"), name, title);
+    EXPECT_EQ(cancel, 0);
+    EXPECT_EQ(name, QStringLiteral("/home/me/Songs/Blues.fgs"));
+    EXPECT_EQ(title, QStringLiteral("Blues.fgs"));
+    ASSERT_EQ(run.dialogs.FileRequests.size(), 1);
+    const FileDialogRequest& asked = run.dialogs.FileRequests[0];
+    EXPECT_FALSE(asked.Open);
+    EXPECT_EQ(asked.SuggestedName, QStringLiteral("Untitled.fgs"));
+    EXPECT_EQ(asked.Filter, QStringLiteral("Chords(*.fgs)|*.fgs"));
+    EXPECT_EQ(asked.StartFolder, QStringLiteral("/seq"));
+
+    // Cancelling an open dialog: the cancel code, the names left alone, no message.
+    dialogue.FileDialogue(QStringLiteral("Retrieve chords"), 1, cancel, QString(), QString(), name,
+                          title);
+    EXPECT_EQ(cancel, DialogueClass::CancelError);
+    EXPECT_EQ(name, QStringLiteral("/home/me/Songs/Blues.fgs"));
+    EXPECT_TRUE(run.dialogs.FileRequests[1].Open);
+    EXPECT_TRUE(run.dialogs.FileRequests[1].SuggestedName.isEmpty());
+    EXPECT_TRUE(run.dialogs.Messages.isEmpty());
+
+    // The printer set-up: cancelling says nothing.
+    EXPECT_FALSE(dialogue.Selecter());
+    EXPECT_TRUE(run.dialogs.Messages.isEmpty());
+}
+
+TEST(RunAppClass, TheInternetHelpPageIsOneLineInTheProgramsColours)
+{
+    const QString page = RunAppClass::MakeHelpHTML();
+    EXPECT_FALSE(page.contains(u'\n'));
+    for (const char* colour : {"#FFFFFF", "#BF00BF", "#FFFF00", "#C0C0C0", "#FF0000"})
+        EXPECT_TRUE(page.contains(QString::fromLatin1(colour))) << colour;
+    EXPECT_TRUE(page.contains(QStringLiteral("<hr>")));
+    test::TempDir dir;
+    const QString path = dir.Path(QStringLiteral("Help/") + RunAppClass::PageName());
+    ASSERT_TRUE(RunAppClass::WriteFile(path));
+    EXPECT_EQ(QString::fromUtf8(dir.Read(QStringLiteral("Help/") + RunAppClass::PageName())), page);
+}
