@@ -12,13 +12,13 @@ namespace fingrove {
 struct GuitarDescription {
     static constexpr int MaxFrets = 18; // the guitar window has markers for frets 0..18
 
-    int MirrorAdjust = 0;       // "Mirror"/"Adjust": vertical correction in mirror view
-    int ScaleFactor = 0;        // "Scale"/"Factor": picture scale x 10
-    std::array<int, 6> PegX{};  // "Pegs"/"0X".."5X", string index + 1
-    std::array<int, 6> PegY{};  // "Pegs"/"0Y".."5Y"; the sign says where the button hangs
-    std::array<int, 7> Coords{}; // "Coords"/"1".."6"; element 0 unused
-    int NutPosition = 0;        // "Nut"/"Position"
-    int NumberFrets = 0;        // "Frets"/"Number", limited to 0..MaxFrets
+    int MirrorAdjust = 0;          // "Mirror"/"Adjust": vertical correction in mirror view
+    int ScaleFactor = 0;           // "Scale"/"Factor": picture scale x 10
+    std::array<int, 6> PegX{};     // "Pegs"/"0X".."5X", string index + 1
+    std::array<int, 6> PegY{};     // "Pegs"/"0Y".."5Y"; the sign says where the button hangs
+    std::array<int, 7> Coords{};   // "Coords"/"1".."6"; element 0 unused
+    int NutPosition = 0;           // "Nut"/"Position"
+    int NumberFrets = 0;           // "Frets"/"Number", limited to 0..MaxFrets
     std::vector<int> FretDistance; // "Frets"/"1".."Number" at [1..]; [0] is 0
 
     static GuitarDescription Read(const QString& path);

@@ -7,7 +7,8 @@
 
 namespace fingrove {
 
-GuitarGeometry::GuitarGeometry(const GuitarDescription& d, QSize bitmapPixels, const GuitarView& view)
+GuitarGeometry::GuitarGeometry(const GuitarDescription& d, QSize bitmapPixels,
+                               const GuitarView& view)
     : m_view(view), m_bitmap(bitmapPixels)
 {
     m_mirrorAdjust = view.Mirror == -1 ? d.MirrorAdjust : 0;
@@ -54,9 +55,8 @@ void GuitarGeometry::SizeWindow(QSize bitmapPixels)
     if (m_view.ScreenWidth > zoomed / 2.0) {
         // The user's size zooms the picture inside a window of the picture's own size.
         const double width = bitmapWidth * m_view.ScreenScaleX * m_fileFactor;
-        const double aspect = bitmapPixels.height() > 0
-                                  ? double(bitmapPixels.width()) / bitmapPixels.height()
-                                  : 1.0;
+        const double aspect =
+            bitmapPixels.height() > 0 ? double(bitmapPixels.width()) / bitmapPixels.height() : 1.0;
         m_window = {width, width / aspect};
     } else {
         m_window = {zoomed / 2.0 + m_nutPosition, 1.5 * m_view.MainInnerHeight};

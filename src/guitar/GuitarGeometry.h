@@ -14,12 +14,12 @@ namespace fingrove {
 
 // How the guitar picture is shown: the screen factors, the user's size and the view.
 struct GuitarView {
-    double ScreenScaleX = 1.0; // ScreenScale.X
-    double ScreenScaleY = 1.0; // ScreenScale.Y
-    int ScaleSize = 2;         // the user's size, 1..4
-    int Orientation = 1;       // 1 right-handed, -1 left-handed
-    int Mirror = 1;            // 1 lap view, -1 mirror view
-    double ScreenWidth = 0.0;  // twips; decides between the two ways of sizing the window
+    double ScreenScaleX = 1.0;    // ScreenScale.X
+    double ScreenScaleY = 1.0;    // ScreenScale.Y
+    int ScaleSize = 2;            // the user's size, 1..4
+    int Orientation = 1;          // 1 right-handed, -1 left-handed
+    int Mirror = 1;               // 1 lap view, -1 mirror view
+    double ScreenWidth = 0.0;     // twips; decides between the two ways of sizing the window
     double MainInnerHeight = 0.0; // twips; the window's height when the picture is zoomed far
 };
 
@@ -36,7 +36,8 @@ public:
     static constexpr int TwipsPerPixel = 15;
     static constexpr int Strings = 6;
 
-    GuitarGeometry(const GuitarDescription& description, QSize bitmapPixels, const GuitarView& view);
+    GuitarGeometry(const GuitarDescription& description, QSize bitmapPixels,
+                   const GuitarView& view);
 
     // The user's size from its stored text: anything but 1..4 counts as 2.
     static int ScaleSizeFromSetting(const QString& text);

@@ -35,7 +35,7 @@ Rgb NamedColour(const QString& name)
 // Mother-of-pearl and abalone: colours that shift with the angle of the light.
 Rgb Nacre(const Noise& noise, double x, double y, double strength)
 {
-    static const Rgb palette[] = {{70, 160, 150}, {50, 100, 170}, {120, 80, 160},
+    static const Rgb palette[] = {{70, 160, 150},  {50, 100, 170},  {120, 80, 160},
                                   {210, 130, 160}, {225, 235, 205}, {90, 170, 110}};
     const double t = noise.Fractal(x / 9.0, y / 9.0, 3) * 5.999 * 1.6;
     const int i = int(std::floor(t)) % 6;
@@ -48,12 +48,23 @@ Rgb Nacre(const Noise& noise, double x, double y, double strength)
 
 BodyPainter::BodyPainter(Canvas& canvas, const GuitarLayout& layout)
     : m_canvas(canvas), m_layout(layout),
-      m_top(Mask::FromPath(layout.BodyOutline(),
-                           canvas.Around(layout.BodyOutline().boundingRect(),
-                                         int(layout.Source().Number(QStringLiteral("body rim"), 1)) + 16))),
+      m_top(Mask::FromPath(
+          layout.BodyOutline(),
+          canvas.Around(layout.BodyOutline().boundingRect(),
+                        int(layout.Source().Number(QStringLiteral("body rim"), 1)) + 16))),
       m_field(m_top), m_rim(layout.Source().Number(QStringLiteral("body rim"), 1, 0.0)),
       m_topWood(WoodTexture::KindNamed(layout.Source().Word(QStringLiteral("top wood"))), 11)
 {
+    const QStringList bands = layout.Source().Words(QStringLiteral("binding"));
+    for (qsizetype i = 0; i + 1 < bands.size(); i += 2)
+        m_bindings.emplace_back(bands[i].toDouble(), NamedColour(bands[i + 1]));
+    m_mosaic = layout.Source().Word(QStringLiteral("rosette")) == u"mosaic";
+    // The reflection of the light sits on the lower bout, towards the light.
+    const GuitarSource& s = layout.Source();
+    m_sheen = {s.Number(QStringLiteral("lower bout"), 0) -
+                   0.3 * s.Number(QStringLiteral("lower bout"), 1),
+               layout.Centre() - 0.45 * s.Number(QStringLiteral("lower bout"), 2)};
+    m_hole = layout.Source().Number(QStringLiteral("sound hole"), 2);
 }
 
 Mask BodyPainter::Silhouette() const
@@ -69,11 +80,8 @@ Mask BodyPainter::Silhouette() const
 
 Rgb BodyPainter::TopColour(int x, int y, double distance) const
 {
-    // Bindings and purflings, from the edge inwards: width and colour pairs.
-    const QStringList bands = m_layout.Source().Words(QStringLiteral("binding"));
     double d = distance;
-    for (qsizetype i = 0; i + 1 < bands.size(); i += 2) {
-        const double width = bands[i].toDouble();
+    for (const auto& [width, colour] : m_bindings) {
         if (d < width) {
             // Bindings are rounded over at the very edge.
             const double edge = Clamp01(distance / 2.5);
@@ -82,15 +90,18 @@ Rgb BodyPainter::TopColour(int x, int y, double distance) const
             const double len = std::hypot(gx, gy) + 1e-9;
             const double tilt = (1.0 - edge) * 0.7;
             const SurfaceNormal n{-gx / len * tilt, -gy / len * tilt, std::sqrt(1.0 - tilt * tilt)};
-            return Lit(NamedColour(bands[i + 1]), n, 0.5);
+            return Lit(colour, n, 0.5);
         }
         d -= width;
     }
     Rgb c = m_topWood.At(x + 0.5, y + 0.5);
-    // Lacquer yellows a little towards the edges, and the light falls off across the top.
+    // Lacquer yellows a little towards the edges, the light falls off across the
+    // top, and the finish shows a broad soft reflection of the light.
     const double across = (y - m_layout.Centre()) / std::max(1.0, m_layout.BodyHalfWidth(x));
-    c = c * (1.0 - 0.06 * Clamp01(across));
+    c = c * (1.0 - 0.06 * Clamp01(across)) * (0.93 + 0.07 * SmoothStep(0.0, 70.0, d));
     c = c.Mix(Rgb{196, 140, 70}, 0.18 * (1.0 - SmoothStep(0.0, 40.0, d)));
+    const double gx = (x - m_sheen.x()) / 260.0, gy = (y - m_sheen.y()) / 190.0;
+    c = c.Mix(Rgb{255, 252, 240}, 0.12 * std::exp(-(gx * gx + gy * gy)));
     return c;
 }
 
@@ -126,11 +137,9 @@ void BodyPainter::PaintBody()
 Rgb BodyPainter::Rosette(double radius, double angle, double x, double y, bool* covered) const
 {
     static const Noise noise(77);
-    const GuitarSource& s = m_layout.Source();
-    const double hole = s.Number(QStringLiteral("sound hole"), 2);
-    const double r = radius - hole;
+    const double r = radius - m_hole;
     *covered = true;
-    if (s.Word(QStringLiteral("rosette")) == u"mosaic") {
+    if (m_mosaic) {
         // Lines, then a band of tiles, then lines again.
         const double inner = 9.0, outer = 33.0;
         if (r >= 4.0 && r < 6.0)
@@ -149,11 +158,21 @@ Rgb BodyPainter::Rosette(double radius, double angle, double x, double y, bool* 
             const char code = motif[((col % 8) + 8) % 8][row];
             Rgb c;
             switch (code) {
-            case 'k': c = Black; break;
-            case 'g': c = {52, 96, 58}; break;
-            case 'w': c = Cream; break;
-            case 'r': c = {150, 44, 32}; break;
-            default: c = {214, 170, 70}; break;
+            case 'k':
+                c = Black;
+                break;
+            case 'g':
+                c = {52, 96, 58};
+                break;
+            case 'w':
+                c = Cream;
+                break;
+            case 'r':
+                c = {150, 44, 32};
+                break;
+            default:
+                c = {214, 170, 70};
+                break;
             }
             return c * (0.85 + 0.3 * noise.Value(x / 1.3, y / 1.3));
         }
@@ -205,7 +224,8 @@ void BodyPainter::PaintSoundHole()
             if (rho < hole + 0.5) {
                 // Inside: the back, lit where the light reaches past the edge of the top.
                 const double lit = SmoothStep(-0.2, 1.0, (dx * 0.45 + dy * 0.75) / hole + 0.2);
-                Rgb c = Rgb{10, 7, 5}.Mix(Rgb{78, 52, 30}, lit * (1.0 - SmoothStep(0.75, 1.0, rho / hole) * 0.7));
+                Rgb c = Rgb{10, 7, 5}.Mix(Rgb{78, 52, 30},
+                                          lit * (1.0 - SmoothStep(0.75, 1.0, rho / hole) * 0.7));
                 // The cut edge of the top, seen at the rim.
                 if (rho > hole - 3.0) {
                     const double facing = Clamp01(-(dx * -0.36 + dy * -0.62) / rho);
@@ -312,7 +332,8 @@ void BodyPainter::PaintBridge()
                 continue;
             const SurfaceNormal n = CylinderNormal(across, 0.0, 1.0);
             const Rgb c = Lit(Bone, n, 0.5, 20.0);
-            m_canvas.Blend(x, y, c, Clamp01((1.0 - std::abs(across)) * width / 2.0 + 0.5) * endFade);
+            m_canvas.Blend(x, y, c,
+                           Clamp01((1.0 - std::abs(across)) * width / 2.0 + 0.5) * endFade);
         }
         // Its shadow on the bridge.
         for (int x = int(centre + width / 2.0); x <= int(centre + width / 2.0 + 5); ++x)
@@ -374,7 +395,9 @@ void BodyPainter::PaintTieBlock()
     const WoodTexture wood(WoodTexture::KindNamed(s.Word(QStringLiteral("board wood"))), 61);
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x) {
-            m_canvas.Darken(x, y, 0.35 * Clamp01(field.At(x - 2, y - 3) + 0.5) * (field.At(x, y) < 0.5 ? 1.0 : 0.0));
+            m_canvas.Darken(x, y,
+                            0.35 * Clamp01(field.At(x - 2, y - 3) + 0.5) *
+                                (field.At(x, y) < 0.5 ? 1.0 : 0.0));
             const double d = field.At(x, y);
             if (d < -0.5)
                 continue;

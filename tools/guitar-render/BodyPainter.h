@@ -6,6 +6,9 @@
 #include "Mask.h"
 #include "WoodTexture.h"
 
+#include <utility>
+#include <vector>
+
 namespace fingrove {
 
 // The body seen from the front: the rim or bowl, bindings, the top, the sound
@@ -40,6 +43,11 @@ private:
     DistanceField m_field;
     double m_rim;
     WoodTexture m_topWood;
+    // Bindings and purflings from the edge inwards: width and colour.
+    std::vector<std::pair<double, Rgb>> m_bindings;
+    bool m_mosaic = false;
+    QPointF m_sheen;
+    double m_hole = 0.0;
 };
 
 } // namespace fingrove

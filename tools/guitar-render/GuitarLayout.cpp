@@ -37,7 +37,8 @@ QList<QPointF> Spline(const QList<QPointF>& knots, int steps)
             const double t = double(s) / steps;
             const double t2 = t * t;
             const double t3 = t2 * t;
-            points.append(0.5 * ((2.0 * p1) + (-p0 + p2) * t + (2.0 * p0 - 5.0 * p1 + 4.0 * p2 - p3) * t2 +
+            points.append(0.5 * ((2.0 * p1) + (-p0 + p2) * t +
+                                 (2.0 * p0 - 5.0 * p1 + 4.0 * p2 - p3) * t2 +
                                  (-p0 + 3.0 * p1 - 3.0 * p2 + p3) * t3));
         }
     }
@@ -50,18 +51,17 @@ QList<QPointF> Spline(const QList<QPointF>& knots, int steps)
 
 QStringList GuitarLayout::RequiredKeys()
 {
-    return {QStringLiteral("picture"),
-            QStringLiteral("factor"),       QStringLiteral("centre"),
-            QStringLiteral("nut"),          QStringLiteral("scale"),
-            QStringLiteral("frets"),        QStringLiteral("marked frets"),
-            QStringLiteral("spread"),       QStringLiteral("board margin"),
-            QStringLiteral("board end"),    QStringLiteral("headstock"),
-            QStringLiteral("headstock outline"), QStringLiteral("posts"),
-            QStringLiteral("key reach"),    QStringLiteral("upper bout"),
-            QStringLiteral("lower bout"),   QStringLiteral("string 1"),
-            QStringLiteral("string 2"),     QStringLiteral("string 3"),
-            QStringLiteral("string 4"),     QStringLiteral("string 5"),
-            QStringLiteral("string 6")};
+    return {QStringLiteral("picture"),      QStringLiteral("factor"),
+            QStringLiteral("centre"),       QStringLiteral("nut"),
+            QStringLiteral("scale"),        QStringLiteral("frets"),
+            QStringLiteral("marked frets"), QStringLiteral("spread"),
+            QStringLiteral("board margin"), QStringLiteral("board end"),
+            QStringLiteral("headstock"),    QStringLiteral("headstock outline"),
+            QStringLiteral("posts"),        QStringLiteral("key reach"),
+            QStringLiteral("upper bout"),   QStringLiteral("lower bout"),
+            QStringLiteral("string 1"),     QStringLiteral("string 2"),
+            QStringLiteral("string 3"),     QStringLiteral("string 4"),
+            QStringLiteral("string 5"),     QStringLiteral("string 6")};
 }
 
 int GuitarLayout::Twips(double pixels)
@@ -91,7 +91,8 @@ GuitarLayout::GuitarLayout(const GuitarSource& source) : m_source(source)
 
     // Equal temperament: fret k shortens the string to 2^(-k/12) of its length.
     const int frets = int(s.Number(QStringLiteral("frets")));
-    m_markedFrets = std::min({int(s.Number(QStringLiteral("marked frets"))), frets, MaxMarkedFrets});
+    m_markedFrets =
+        std::min({int(s.Number(QStringLiteral("marked frets"))), frets, MaxMarkedFrets});
     const double length = (m_coords[2] - m_coords[1]) / double(TwipsPerPixel);
     m_fretTwips.push_back(0);
     for (int k = 1; k <= frets; ++k)

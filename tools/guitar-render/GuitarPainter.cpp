@@ -18,10 +18,12 @@ void GuitarPainter::PaintBackground(Canvas& canvas) const
     for (int y = 0; y < canvas.Height(); ++y) {
         for (int x = 0; x < canvas.Width(); ++x) {
             const double folds = noise.Fractal(x / 420.0, y / 260.0, 3);
-            const double weave = noise.Value(x / 1.4, y / 1.4) * 0.5 + noise.Value(x / 0.9, y / 3.0) * 0.5;
+            const double weave =
+                noise.Value(x / 1.4, y / 1.4) * 0.5 + noise.Value(x / 0.9, y / 3.0) * 0.5;
             const double dx = (x - w * 0.45) / w, dy = (y - h * 0.45) / h;
             const double vignette = 1.0 - 0.9 * (dx * dx + dy * dy);
-            const Rgb c = Rgb{40, 42, 48} * ((0.8 + 0.35 * folds) * (0.94 + 0.1 * weave) * vignette);
+            const Rgb c =
+                Rgb{40, 42, 48} * ((0.8 + 0.35 * folds) * (0.94 + 0.1 * weave) * vignette);
             canvas.Set(x, y, c);
         }
     }

@@ -28,8 +28,8 @@ GuitarSource GuitarSource::FromText(const QString& text)
         const QString key = line.left(equals).simplified().toLower();
         if (key.isEmpty())
             continue;
-        source.m_values.insert(key, line.mid(equals + 1).simplified().split(
-                                        u' ', Qt::SkipEmptyParts));
+        source.m_values.insert(key,
+                               line.mid(equals + 1).simplified().split(u' ', Qt::SkipEmptyParts));
     }
     return source;
 }

@@ -91,7 +91,8 @@ void HeadstockPainter::PaintChromeKey(double x, double edge, double tip, double 
             } else {
                 // The button: a long rounded shape, thicker in the middle.
                 const double along = (py - buttonStart) * side / 30.0; // 0..1
-                const double width = 7.0 * std::sqrt(std::max(0.0, 1.0 - std::pow(2.0 * along - 1.0, 4.0)));
+                const double width =
+                    7.0 * std::sqrt(std::max(0.0, 1.0 - std::pow(2.0 * along - 1.0, 4.0)));
                 const double u = (px - x) / std::max(0.5, width);
                 if (std::abs(u) > 1.1 || width <= 0.2)
                     continue;
@@ -125,7 +126,8 @@ void HeadstockPainter::PaintPearlKey(double x, double edge, double tip, double s
             if (r > 1.05)
                 continue;
             const double tilt = 0.8 * std::pow(Clamp01(r), 2.0);
-            const SurfaceNormal n{u / (r + 1e-9) * tilt, v / (r + 1e-9) * tilt, std::sqrt(1.0 - tilt * tilt)};
+            const SurfaceNormal n{u / (r + 1e-9) * tilt, v / (r + 1e-9) * tilt,
+                                  std::sqrt(1.0 - tilt * tilt)};
             const Rgb c = Pearloid * (0.9 + 0.15 * noise.Fractal(px / 2.5, py / 2.5, 2));
             m_canvas.Blend(xi, y, Lit(c, n, 0.7, 30.0), Clamp01((1.0 - r) * 9.0 + 0.5));
         }
@@ -181,7 +183,8 @@ void HeadstockPainter::PaintFace()
             const SurfaceNormal n{-gx / len * tilt, -gy / len * tilt, std::sqrt(1.0 - tilt * tilt)};
             Rgb c = Lit(wood.At(x + 0.5, y + 0.5), n, 0.6, 18.0);
             // A broad sheen in the lacquer.
-            const double sheen = std::exp(-std::pow((x * 0.35 + y - m_layout.Centre() + 60.0) / 70.0, 2.0));
+            const double sheen =
+                std::exp(-std::pow((x * 0.35 + y - m_layout.Centre() + 60.0) / 70.0, 2.0));
             c = c.Mix(Rgb{255, 250, 240}, 0.07 * sheen);
             m_canvas.Blend(x, y, c, Clamp01(d + 0.5));
         }
@@ -194,7 +197,8 @@ void HeadstockPainter::PaintFace()
 
 void HeadstockPainter::PaintTrussCover()
 {
-    const double nut = m_layout.NutX() - m_layout.Source().Number(QStringLiteral("nut width"), 0, 10.0) / 2.0;
+    const double nut =
+        m_layout.NutX() - m_layout.Source().Number(QStringLiteral("nut width"), 0, 10.0) / 2.0;
     const double c = m_layout.Centre();
     QPainterPath bell;
     bell.moveTo(nut - 6.0, c - 8.0);
@@ -209,7 +213,8 @@ void HeadstockPainter::PaintTrussCover()
         for (int x = area.left(); x <= area.right(); ++x) {
             const double d = field.At(x, y);
             // Its shadow, then the black plate with a white edge line.
-            m_canvas.Darken(x, y, 0.35 * Clamp01(field.At(x - 2, y - 3) + 1.0) * (d < 0.5 ? 1.0 : 0.0));
+            m_canvas.Darken(x, y,
+                            0.35 * Clamp01(field.At(x - 2, y - 3) + 1.0) * (d < 0.5 ? 1.0 : 0.0));
             if (d < -0.5)
                 continue;
             Rgb colour = d > 1.2 && d < 2.4 ? Rgb{230, 226, 216} : Rgb{20, 20, 22};
@@ -217,7 +222,8 @@ void HeadstockPainter::PaintTrussCover()
             double gx = 0.0, gy = 0.0;
             field.Gradient(x, y, &gx, &gy);
             const double len = std::hypot(gx, gy) + 1e-9;
-            colour = Lit(colour, {-gx / len * tilt, -gy / len * tilt, std::sqrt(1.0 - tilt * tilt)}, 0.5);
+            colour = Lit(colour, {-gx / len * tilt, -gy / len * tilt, std::sqrt(1.0 - tilt * tilt)},
+                         0.5);
             m_canvas.Blend(x, y, colour, Clamp01(d + 0.5));
         }
     }
@@ -230,7 +236,9 @@ void HeadstockPainter::PaintTrussCover()
                 if (r > 1.2)
                     continue;
                 const double tilt = 0.7 * Clamp01(r);
-                Rgb colour = Metal({dx / (r * 2.6 + 1e-9) * tilt, dy / (r * 2.6 + 1e-9) * tilt, std::sqrt(1.0 - tilt * tilt)}, Chrome);
+                Rgb colour = Metal({dx / (r * 2.6 + 1e-9) * tilt, dy / (r * 2.6 + 1e-9) * tilt,
+                                    std::sqrt(1.0 - tilt * tilt)},
+                                   Chrome);
                 if (std::abs(dx - dy) < 0.6)
                     colour = colour * 0.4; // the screw's slot
                 m_canvas.Blend(x, y, colour, Clamp01((1.0 - r) * 2.6 + 0.5));
@@ -301,13 +309,16 @@ void HeadstockPainter::PaintPosts()
             for (int x = int(post.x() - washer - 4); x <= int(post.x() + washer + 6); ++x) {
                 const double dx = x + 0.5 - post.x(), dy = y + 0.5 - post.y();
                 const double r = std::hypot(dx, dy);
-                m_canvas.Darken(x, y, 0.4 * (1.0 - SmoothStep(washer - 1.0, washer + 2.5, std::hypot(dx - 2.0, dy - 3.0))));
+                m_canvas.Darken(x, y,
+                                0.4 * (1.0 - SmoothStep(washer - 1.0, washer + 2.5,
+                                                        std::hypot(dx - 2.0, dy - 3.0))));
                 if (r > washer + 0.5)
                     continue;
                 // A flat washer ring with a bevelled rim.
                 const double rim = SmoothStep(washer - 2.0, washer, r);
                 const double tilt = 0.6 * rim;
-                const SurfaceNormal n{dx / (r + 1e-9) * tilt, dy / (r + 1e-9) * tilt, std::sqrt(1.0 - tilt * tilt)};
+                const SurfaceNormal n{dx / (r + 1e-9) * tilt, dy / (r + 1e-9) * tilt,
+                                      std::sqrt(1.0 - tilt * tilt)};
                 m_canvas.Blend(x, y, Metal(n, Chrome, 0.8), Clamp01(washer + 0.5 - r));
             }
         }
@@ -328,7 +339,8 @@ void HeadstockPainter::PaintPostTops()
                 if (r > radius + 0.5)
                     continue;
                 const double tilt = 0.8 * SmoothStep(radius * 0.5, radius, r);
-                const SurfaceNormal n{dx / (r + 1e-9) * tilt, dy / (r + 1e-9) * tilt, std::sqrt(1.0 - tilt * tilt)};
+                const SurfaceNormal n{dx / (r + 1e-9) * tilt, dy / (r + 1e-9) * tilt,
+                                      std::sqrt(1.0 - tilt * tilt)};
                 Rgb c = Metal(n, Chrome);
                 // The hole the string goes into.
                 if (r < radius * 0.32)

@@ -40,7 +40,8 @@ public:
     Mask Shifted(int dx, int dy) const;
 
 private:
-    static void BlurLine(float* first, int count, int stride, int radius, std::vector<float>& scratch);
+    static void BlurLine(float* first, int count, int stride, int radius,
+                         std::vector<float>& scratch);
 
     QRect m_area;
     std::vector<float> m_cover;

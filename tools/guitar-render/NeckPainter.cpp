@@ -56,19 +56,24 @@ void NeckPainter::PaintBoard()
         const double px = x + 0.5;
         const double half = m_layout.BoardHalfWidth(px);
         const double cover = Clamp01(std::min(px - start, end - px) + 0.5);
-        for (int y = int(m_layout.Centre() - half - 2); y <= int(m_layout.Centre() + half + 2); ++y) {
+        for (int y = int(m_layout.Centre() - half - 2); y <= int(m_layout.Centre() + half + 2);
+             ++y) {
             const double e = EdgeDistance(px, y + 0.5);
             if (e < -0.5)
                 continue;
             Rgb c = wood.At(px, y + 0.5);
             // The board's edges are rounded over a little; a bound edge carries its binding.
             const double side = y + 0.5 < m_layout.Centre() ? -1.0 : 1.0;
-            if (e < binding) {
-                const double tilt = 0.6 * (1.0 - Clamp01(e / binding));
-                c = Lit(BindingColour, {0.0, side * tilt, std::sqrt(1.0 - tilt * tilt)}, 0.5);
-            } else {
-                const double tilt = 0.55 * (1.0 - SmoothStep(0.0, 5.0, e - binding));
-                c = Lit(c, {0.0, side * tilt, std::sqrt(1.0 - tilt * tilt)}, 0.15);
+            const double tilt = 0.55 * (1.0 - SmoothStep(0.0, 5.0, e - binding));
+            c = Lit(c, {0.0, side * tilt, std::sqrt(1.0 - tilt * tilt)}, 0.15);
+            if (binding > 0.0) {
+                // The binding, with a thin dark line between it and the wood; both
+                // edges blended over the pixel they cross.
+                const double roll = 0.6 * (1.0 - Clamp01(e / binding));
+                const Rgb bound =
+                    Lit(BindingColour, {0.0, side * roll, std::sqrt(1.0 - roll * roll)}, 0.5);
+                c = c.Mix(Rgb{30, 18, 12}, Clamp01(binding + 1.5 - e));
+                c = c.Mix(bound, Clamp01(binding + 0.5 - e));
             }
             // The end of the board over the body is a cut face, lit a little.
             if (px > end - 2.0)
@@ -81,7 +86,8 @@ void NeckPainter::PaintBoard()
 void NeckPainter::PaintDot(double cx, double cy, double radius)
 {
     static const Noise noise(41);
-    static const Rgb palette[] = {{255, 214, 226}, {206, 244, 232}, {214, 222, 255}, {252, 246, 222}};
+    static const Rgb palette[] = {
+        {255, 214, 226}, {206, 244, 232}, {214, 222, 255}, {252, 246, 222}};
     for (int y = int(cy - radius - 2); y <= int(cy + radius + 2); ++y) {
         for (int x = int(cx - radius - 2); x <= int(cx + radius + 2); ++x) {
             const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
@@ -94,7 +100,8 @@ void NeckPainter::PaintDot(double cx, double cy, double radius)
             Rgb c = palette[i % 4].Mix(palette[(i + 1) % 4], t - i);
             c = c * (0.86 + 0.2 * noise.Value(x / 1.2, y / 1.2));
             const double tilt = 0.25 * rho / radius;
-            c = Lit(c, {dx / (rho + 1e-9) * tilt, dy / (rho + 1e-9) * tilt, 1.0 - tilt * tilt}, 0.5);
+            c = Lit(c, {dx / (rho + 1e-9) * tilt, dy / (rho + 1e-9) * tilt, 1.0 - tilt * tilt},
+                    0.5);
             if (rho > radius - 0.9)
                 c = c * 0.55;
             m_canvas.Blend(x, y, c, Clamp01(radius + 0.5 - rho));
@@ -180,7 +187,8 @@ void NeckPainter::PaintNut()
         // A slot under each string, a shade darker.
         double slot = 0.0;
         for (int string = 1; string <= 6; ++string)
-            slot = std::max(slot, 1.0 - SmoothStep(1.2, 3.2, std::abs(py - m_layout.StringY(string, xc))));
+            slot = std::max(
+                slot, 1.0 - SmoothStep(1.2, 3.2, std::abs(py - m_layout.StringY(string, xc))));
         for (int x = int(xc - width / 2.0 - 1); x <= int(xc + width / 2.0 + 1); ++x) {
             const double across = (x + 0.5 - xc) / (width / 2.0);
             const double cover = Clamp01((1.0 - std::abs(across)) * width / 2.0 + 0.5);
@@ -189,7 +197,8 @@ void NeckPainter::PaintNut()
             // The top is flat with its back edge rounded towards the headstock.
             const double roll = across < -0.2 ? (across + 0.2) / 0.8 : 0.0;
             const double tx = 0.75 * roll;
-            const SurfaceNormal n{tx, side * endTilt, std::sqrt(std::max(0.0, 1.0 - tx * tx - endTilt * endTilt))};
+            const SurfaceNormal n{tx, side * endTilt,
+                                  std::sqrt(std::max(0.0, 1.0 - tx * tx - endTilt * endTilt))};
             Rgb colour = Lit(Bone, n, 0.45, 24.0) * (1.0 - 0.3 * slot);
             m_canvas.Blend(x, y, colour, cover * Clamp01(e + 0.5));
         }

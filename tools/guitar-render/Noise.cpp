@@ -23,11 +23,15 @@ double Fade(double t)
 
 } // namespace
 
-double Noise::Lattice(int x, int y) const
+Noise::Noise(std::uint32_t seed) : m_table(size_t(Period) * Period)
 {
-    const std::uint32_t h = Mix(static_cast<std::uint32_t>(x) * 0x9E3779B1U ^
-                                Mix(static_cast<std::uint32_t>(y) * 0x85EBCA77U ^ m_seed));
-    return (h & 0xFFFFFFU) / double(0xFFFFFF);
+    for (int y = 0; y < Period; ++y) {
+        for (int x = 0; x < Period; ++x) {
+            const std::uint32_t h = Mix(static_cast<std::uint32_t>(x) * 0x9E3779B1U ^
+                                        Mix(static_cast<std::uint32_t>(y) * 0x85EBCA77U ^ seed));
+            m_table[size_t(y) * Period + size_t(x)] = float((h & 0xFFFFFFU) / double(0xFFFFFF));
+        }
+    }
 }
 
 double Noise::Value(double x, double y) const

@@ -13,7 +13,10 @@ struct Rgb {
     double b = 0.0;
 
     static Rgb From(QRgb c) { return {double(qRed(c)), double(qGreen(c)), double(qBlue(c))}; }
-    static Rgb From(const QColor& c) { return {double(c.red()), double(c.green()), double(c.blue())}; }
+    static Rgb From(const QColor& c)
+    {
+        return {double(c.red()), double(c.green()), double(c.blue())};
+    }
 
     QRgb ToQRgb() const
     {
@@ -24,7 +27,10 @@ struct Rgb {
     Rgb operator+(const Rgb& o) const { return {r + o.r, g + o.g, b + o.b}; }
     Rgb operator-(const Rgb& o) const { return {r - o.r, g - o.g, b - o.b}; }
     Rgb operator*(double k) const { return {r * k, g * k, b * k}; }
-    Rgb operator*(const Rgb& o) const { return {r * o.r / 255.0, g * o.g / 255.0, b * o.b / 255.0}; }
+    Rgb operator*(const Rgb& o) const
+    {
+        return {r * o.r / 255.0, g * o.g / 255.0, b * o.b / 255.0};
+    }
 
     // This colour moved towards `other` by `t` (0 keeps this, 1 gives `other`).
     Rgb Mix(const Rgb& other, double t) const { return *this + (other - *this) * t; }

@@ -50,8 +50,8 @@ inline Rgb Metal(const SurfaceNormal& n, const Rgb& tint, double shine = 1.0)
     const Rgb floor = tint * 0.32;
     Rgb c = floor.Mix(tint * 1.02, sky);
     c = c * (0.55 + 0.55 * Lambert(n));
-    const double spec = Highlight(n, 40.0) * shine;
-    return c.Mix(Rgb{255, 255, 252}, Clamp01(spec));
+    const double glint = Highlight(n, 40.0) * shine;
+    return c.Mix(Rgb{255, 255, 252}, Clamp01(glint));
 }
 
 // A lacquered or oiled surface: diffuse colour and a soft gloss.

@@ -43,7 +43,8 @@ double StringPainter::Height(double x) const
         const double t = (x - m_layout.NutX()) / (m_layout.BoardEnd() - m_layout.NutX());
         return 1.4 + 2.6 * t;
     }
-    const double t = Clamp01((x - m_layout.BoardEnd()) / (m_layout.SaddleX() - m_layout.BoardEnd()));
+    const double t =
+        Clamp01((x - m_layout.BoardEnd()) / (m_layout.SaddleX() - m_layout.BoardEnd()));
     return 9.0 - 3.0 * t;
 }
 
@@ -68,7 +69,8 @@ void StringPainter::PaintShadows()
             const double shadowY = y + 0.89 * h;
             const double sigma = look.radius + 0.35 * h;
             const double strength = 0.55 * (1.0 - h / 22.0);
-            for (int yi = int(shadowY - 3.0 * sigma) - 1; yi <= int(shadowY + 3.0 * sigma) + 1; ++yi) {
+            for (int yi = int(shadowY - 3.0 * sigma) - 1; yi <= int(shadowY + 3.0 * sigma) + 1;
+                 ++yi) {
                 const double t = (yi + 0.5 - shadowY) / sigma;
                 m_canvas.Darken(x, yi, strength * std::exp(-t * t));
             }
@@ -84,8 +86,10 @@ void StringPainter::PaintSegment(QPointF from, QPointF to, const Look& look, dou
         return;
     const double ux = dx / length, uy = dy / length;
     const double r = look.radius;
-    const int x0 = int(std::min(from.x(), to.x()) - r - 2), x1 = int(std::max(from.x(), to.x()) + r + 2);
-    const int y0 = int(std::min(from.y(), to.y()) - r - 2), y1 = int(std::max(from.y(), to.y()) + r + 2);
+    const int x0 = int(std::min(from.x(), to.x()) - r - 2),
+              x1 = int(std::max(from.x(), to.x()) + r + 2);
+    const int y0 = int(std::min(from.y(), to.y()) - r - 2),
+              y1 = int(std::max(from.y(), to.y()) + r + 2);
     for (int y = y0; y <= y1; ++y) {
         for (int x = x0; x <= x1; ++x) {
             const double vx = x + 0.5 - from.x(), vy = y + 0.5 - from.y();
@@ -112,7 +116,8 @@ void StringPainter::PaintSegment(QPointF from, QPointF to, const Look& look, dou
                 const double bump = (ridge - 0.5) * 0.5;
                 const SurfaceNormal w{n.x + ux * bump, n.y + uy * bump, n.z};
                 const double len = std::sqrt(w.x * w.x + w.y * w.y + w.z * w.z);
-                c = Metal({w.x / len, w.y / len, w.z / len}, look.colour, 0.8) * (0.72 + 0.28 * ridge);
+                c = Metal({w.x / len, w.y / len, w.z / len}, look.colour, 0.8) *
+                    (0.72 + 0.28 * ridge);
             } else {
                 c = Metal(n, look.colour, 1.0);
             }
@@ -131,14 +136,17 @@ void StringPainter::PaintWinding(int string, const Look& look)
         const double pitch = 2.0 * look.radius + 0.4;
         for (int turn = 0; turn < 3; ++turn) {
             const double y = wind.y() + side * turn * pitch;
-            PaintSegment({post.x() - m_layout.PostRadius(), y}, {post.x() + m_layout.PostRadius(), y}, look);
+            PaintSegment({post.x() - m_layout.PostRadius(), y},
+                         {post.x() + m_layout.PostRadius(), y}, look);
         }
         return;
     }
     // Turns round a post, seen from above: a ring of string.
     const double ring = m_layout.PostRadius() + look.radius;
-    for (int y = int(post.y() - ring - look.radius - 2); y <= int(post.y() + ring + look.radius + 2); ++y) {
-        for (int x = int(post.x() - ring - look.radius - 2); x <= int(post.x() + ring + look.radius + 2); ++x) {
+    for (int y = int(post.y() - ring - look.radius - 2);
+         y <= int(post.y() + ring + look.radius + 2); ++y) {
+        for (int x = int(post.x() - ring - look.radius - 2);
+             x <= int(post.x() + ring + look.radius + 2); ++x) {
             const double dx = x + 0.5 - post.x(), dy = y + 0.5 - post.y();
             const double rho = std::hypot(dx, dy);
             const double across = (rho - ring) / look.radius;
@@ -146,7 +154,8 @@ void StringPainter::PaintWinding(int string, const Look& look)
             if (cover <= 0.0)
                 continue;
             const double tilt = std::clamp(across, -1.0, 1.0);
-            const SurfaceNormal n{dx / (rho + 1e-9) * tilt, dy / (rho + 1e-9) * tilt, std::sqrt(1.0 - tilt * tilt)};
+            const SurfaceNormal n{dx / (rho + 1e-9) * tilt, dy / (rho + 1e-9) * tilt,
+                                  std::sqrt(1.0 - tilt * tilt)};
             m_canvas.Blend(x, y, Metal(n, look.colour, 0.8), cover);
         }
     }
@@ -180,8 +189,8 @@ void StringPainter::PaintStrings()
         PaintWinding(string, look);
         PaintSegment(wind, nut, look);
         PaintSegment(nut, {saddle, m_layout.StringY(string, saddle)}, look);
-        PaintSegment({saddle, m_layout.StringY(string, saddle)}, {end, m_layout.StringY(string, end)},
-                     look);
+        PaintSegment({saddle, m_layout.StringY(string, saddle)},
+                     {end, m_layout.StringY(string, end)}, look);
         if (tied)
             PaintKnot(string, look);
     }

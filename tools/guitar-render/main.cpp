@@ -1,5 +1,5 @@
 // Renders a guitar picture and its description file from a readable source:
-//   fingrove-guitar-render <source.txt> <output folder>
+//   fingrove_guitar_render <source.txt> <output folder>
 // writes <source>.bmp and <source>.gim (named after the source file) into the output folder.
 
 #include "BmpWriter.h"
@@ -26,9 +26,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
-    const QStringList missing = source->Missing(GuitarLayout::RequiredKeys());
+    QStringList required = GuitarLayout::RequiredKeys();
+    if (source->Word(QStringLiteral("headstock")) == u"slotted")
+        required << QStringLiteral("slot") << QStringLiteral("slot span");
+    const QStringList missing = source->Missing(required);
     if (!missing.isEmpty()) {
-        std::fprintf(stderr, "%s: missing %s\n", argv[1], qPrintable(missing.join(QStringLiteral(", "))));
+        std::fprintf(stderr, "%s: missing %s\n", argv[1],
+                     qPrintable(missing.join(QStringLiteral(", "))));
         return 1;
     }
     const GuitarLayout layout(*source);

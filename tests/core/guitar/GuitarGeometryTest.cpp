@@ -1,5 +1,5 @@
-#include "guitar/GuitarDescription.h"
 #include "guitar/GuitarGeometry.h"
+#include "guitar/GuitarDescription.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -11,13 +11,14 @@ namespace {
 // A small guitar worked through by hand: an 800 x 400 pixel picture at factor 1
 // (12000 x 6000 twips), nut at 1500, second reference point at 9000, strings
 // 1 (bass) and 6 (treble) spreading from 3750 / 2250 at the nut to 4200 / 1800.
-const char* const HandWorked = "[Mirror]\r\nAdjust=20\r\n"
-                               "[Scale]\r\nFactor=10\r\n"
-                               "[Pegs]\r\n0X=600\r\n1X=400\r\n2X=200\r\n3X=200\r\n4X=400\r\n5X=600\r\n"
-                               "0Y=5400\r\n1Y=5400\r\n2Y=5400\r\n3Y=-600\r\n4Y=-600\r\n5Y=-600\r\n"
-                               "[Coords]\r\n1=1500\r\n2=9000\r\n3=1800\r\n4=2250\r\n5=3750\r\n6=4200\r\n"
-                               "[Nut]\r\nPosition=1500\r\n"
-                               "[Frets]\r\nNumber=2\r\n1=750\r\n2=1458\r\n";
+const char* const HandWorked =
+    "[Mirror]\r\nAdjust=20\r\n"
+    "[Scale]\r\nFactor=10\r\n"
+    "[Pegs]\r\n0X=600\r\n1X=400\r\n2X=200\r\n3X=200\r\n4X=400\r\n5X=600\r\n"
+    "0Y=5400\r\n1Y=5400\r\n2Y=5400\r\n3Y=-600\r\n4Y=-600\r\n5Y=-600\r\n"
+    "[Coords]\r\n1=1500\r\n2=9000\r\n3=1800\r\n4=2250\r\n5=3750\r\n6=4200\r\n"
+    "[Nut]\r\nPosition=1500\r\n"
+    "[Frets]\r\nNumber=2\r\n1=750\r\n2=1458\r\n";
 const QSize HandWorkedBitmap(800, 400);
 
 GuitarView ReferenceView(int orientation = 1, int mirror = 1)
@@ -89,7 +90,8 @@ TEST(GuitarGeometry, UserSizeSettingOutsideOneToFourCountsAsTwo)
         int size;
     } cases[] = {{"1", 1}, {"3", 3}, {"4", 4}, {"5", 2}, {"0", 2}, {"-1", 2}, {"", 2}, {"big", 2}};
     for (const auto& c : cases)
-        EXPECT_EQ(GuitarGeometry::ScaleSizeFromSetting(QString::fromLatin1(c.text)), c.size) << c.text;
+        EXPECT_EQ(GuitarGeometry::ScaleSizeFromSetting(QString::fromLatin1(c.text)), c.size)
+            << c.text;
 }
 
 TEST(GuitarGeometry, ScalesEachValueByItsOwnAxisAndRoundsHalvesToEven)
@@ -148,8 +150,7 @@ TEST(GuitarGeometry, PlacesMarkersBetweenFretLinesOnStraightStringLines)
         const QPointF centre = g.MarkerCentre(c.string, c.fret);
         EXPECT_DOUBLE_EQ(centre.x(), c.x) << c.string << "/" << c.fret;
         EXPECT_NEAR(centre.y(), c.y, 1e-9) << c.string << "/" << c.fret;
-        EXPECT_EQ(g.MarkerRect(c.string, c.fret),
-                  QRectF(c.x - 150.0, c.y - 150.0, 300.0, 300.0));
+        EXPECT_EQ(g.MarkerRect(c.string, c.fret), QRectF(c.x - 150.0, c.y - 150.0, 300.0, 300.0));
     }
 }
 
@@ -171,7 +172,8 @@ TEST(GuitarGeometry, TheFourViewsMirrorAndFlipTheSameLayout)
             const QRectF r = lap.MarkerRect(string, fret);
             EXPECT_EQ(left.MarkerRect(string, fret), QRectF(w - r.right(), r.top(), 300, 300));
             // In mirror view the marker moves with the picture by the correction.
-            EXPECT_EQ(mirror.MarkerRect(string, fret), QRectF(r.left(), h - r.bottom() + 20, 300, 300));
+            EXPECT_EQ(mirror.MarkerRect(string, fret),
+                      QRectF(r.left(), h - r.bottom() + 20, 300, 300));
             EXPECT_EQ(leftMirror.MarkerRect(string, fret),
                       QRectF(w - r.right(), h - r.bottom() + 20, 300, 300));
         }
@@ -194,7 +196,8 @@ TEST(GuitarGeometry, PegButtonsHangOutwardFromTheirPointsInEveryView)
         const double w = g.WindowSize().width(), h = g.WindowSize().height();
         const double va = g.VerticalAdjust();
         for (int i = 0; i < 6; ++i) {
-            SCOPED_TRACE(testing::Message() << "view " << v.orientation << "/" << v.mirror << " peg " << i);
+            SCOPED_TRACE(testing::Message()
+                         << "view " << v.orientation << "/" << v.mirror << " peg " << i);
             const QRectF r = g.PegRect(i);
             EXPECT_DOUBLE_EQ(r.width(), 630.0);
             EXPECT_DOUBLE_EQ(r.height(), 540.0);

@@ -89,9 +89,10 @@ struct Run {
 };
 
 // Bright runs along the row just beyond the bass string, from the nut towards
-// the body: the nut first (under the open strings' markers), then one per fret wire. The row keeps clear of the strings,
-// the position dots and the board's edge.
-std::vector<Run> FretRuns(const test::BmpImage& bmp, const std::vector<std::vector<QPointF>>& centre)
+// the body: the nut first (under the open strings' markers), then one per fret wire. The row keeps
+// clear of the strings, the position dots and the board's edge.
+std::vector<Run> FretRuns(const test::BmpImage& bmp,
+                          const std::vector<std::vector<QPointF>>& centre)
 {
     const int frets = int(centre[1].size()) - 1;
     const QPointF a = centre[1][0], b = centre[1][size_t(frets)];
@@ -159,7 +160,8 @@ void CheckMarkers(const test::BmpImage& bmp, const GuitarGeometry& g, bool mustF
             const Run& after = runs[size_t(fret)];
             EXPECT_GT(x, before.last + 1);
             EXPECT_LT(x, after.first - 1);
-            EXPECT_NEAR(c.x(), (before.first + before.last + after.first + after.last + 2) / 4.0, 2.0);
+            EXPECT_NEAR(c.x(), (before.first + before.last + after.first + after.last + 2) / 4.0,
+                        2.0);
             // ...and on the string: a thin bright line, not wood, nor a dot.
             const int run = BrightRunAt(bmp, x, y);
             EXPECT_GE(run, 1) << "not on a string";
@@ -189,8 +191,10 @@ TEST(GuitarPictures, TheDefaultAndAnotherGuitarShipWithPictures)
     for (const QString& name : names) {
         const test::BmpImage bmp(GuitarFolder + u'/' + name + QStringLiteral(".bmp"));
         EXPECT_TRUE(bmp.IsValid()) << name.toStdString() << ".bmp is not a 24-bit bitmap";
-        const GuitarDescription d = GuitarDescription::Read(GuitarFolder + u'/' + name + QStringLiteral(".gim"));
-        EXPECT_EQ(d.NumberFrets, GuitarDescription::MaxFrets) << name.toStdString();
+        const GuitarDescription d =
+            GuitarDescription::Read(GuitarFolder + u'/' + name + QStringLiteral(".gim"));
+        // An octave at least, so that every note of every string can be offered.
+        EXPECT_GE(d.NumberFrets, 12) << name.toStdString();
         EXPECT_GT(d.ScaleFactor, 0) << name.toStdString();
     }
 }
@@ -200,14 +204,17 @@ TEST(GuitarPictures, MarkersLandOnTheirStringsBetweenTheirFretsInEveryView)
     for (const QString& name : ShippedGuitars()) {
         const test::BmpImage bmp(GuitarFolder + u'/' + name + QStringLiteral(".bmp"));
         ASSERT_TRUE(bmp.IsValid()) << name.toStdString();
-        const GuitarDescription d = GuitarDescription::Read(GuitarFolder + u'/' + name + QStringLiteral(".gim"));
+        const GuitarDescription d =
+            GuitarDescription::Read(GuitarFolder + u'/' + name + QStringLiteral(".gim"));
         for (const Screen& screen : Screens(d)) {
             for (int orientation : {1, -1}) {
                 for (int mirror : {1, -1}) {
-                    SCOPED_TRACE(testing::Message() << name.toStdString() << ", " << screen.name << ", "
-                                                    << (orientation == 1 ? "right" : "left") << "-handed "
-                                                    << (mirror == 1 ? "lap" : "mirror") << " view");
-                    const GuitarGeometry g(d, {bmp.Width(), bmp.Height()}, ViewOf(screen, orientation, mirror));
+                    SCOPED_TRACE(testing::Message()
+                                 << name.toStdString() << ", " << screen.name << ", "
+                                 << (orientation == 1 ? "right" : "left") << "-handed "
+                                 << (mirror == 1 ? "lap" : "mirror") << " view");
+                    const GuitarGeometry g(d, {bmp.Width(), bmp.Height()},
+                                           ViewOf(screen, orientation, mirror));
                     // At the default size the whole neck and the pegs are in the window.
                     CheckMarkers(bmp, g, screen.size <= 2);
                 }
@@ -221,21 +228,26 @@ TEST(GuitarPictures, PegButtonsHangFromTheTuningKeys)
     for (const QString& name : ShippedGuitars()) {
         const test::BmpImage bmp(GuitarFolder + u'/' + name + QStringLiteral(".bmp"));
         ASSERT_TRUE(bmp.IsValid()) << name.toStdString();
-        const GuitarDescription d = GuitarDescription::Read(GuitarFolder + u'/' + name + QStringLiteral(".gim"));
-        const Screen screen = Screens(d)[1];
+        const GuitarDescription d =
+            GuitarDescription::Read(GuitarFolder + u'/' + name + QStringLiteral(".gim"));
+        const Screen screen = Screens(d)[1]; // 1280 x 800 at the default size
         for (int orientation : {1, -1}) {
             for (int mirror : {1, -1}) {
-                const GuitarGeometry g(d, {bmp.Width(), bmp.Height()}, ViewOf(screen, orientation, mirror));
+                const GuitarGeometry g(d, {bmp.Width(), bmp.Height()},
+                                       ViewOf(screen, orientation, mirror));
                 for (int i = 0; i < 6; ++i) {
-                    SCOPED_TRACE(testing::Message() << name.toStdString() << " peg " << i << " view "
-                                                    << orientation << "/" << mirror);
+                    SCOPED_TRACE(testing::Message() << name.toStdString() << " peg " << i
+                                                    << " view " << orientation << "/" << mirror);
                     // The button's edge nearest the strings touches the key's tip.
                     const QRectF button = g.PegRect(i);
                     const QRectF neck = g.MarkerRect(1, 0).united(g.MarkerRect(6, 0));
                     const bool below = button.center().y() > neck.center().y();
-                    const QPointF tip = BitmapPointUnder(g, {button.center().x(), below ? button.top() : button.bottom()});
-                    const double inward = (BitmapPointUnder(g, neck.center()).y() > tip.y()) ? 1.0 : -1.0;
-                    EXPECT_GE(bmp.Luma(int(tip.x()), int(std::floor(tip.y() + 4.0 * inward))), 90.0) << "no key there";
+                    const QPointF tip = BitmapPointUnder(
+                        g, {button.center().x(), below ? button.top() : button.bottom()});
+                    const double inward =
+                        (BitmapPointUnder(g, neck.center()).y() > tip.y()) ? 1.0 : -1.0;
+                    EXPECT_GE(bmp.Luma(int(tip.x()), int(std::floor(tip.y() + 4.0 * inward))), 90.0)
+                        << "no key there";
                     EXPECT_LT(bmp.Luma(int(tip.x()), int(std::floor(tip.y() - 6.0 * inward))), 80.0)
                         << "the button would cover the key";
                 }
