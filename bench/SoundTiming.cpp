@@ -8,7 +8,7 @@
 //
 // PortSchedulerSends: 1,000 messages queued for a MIDI port; the steady clock
 // read as each is handed to the port, against its time stamp, both counted from
-// the first message.
+// the first message (and, as late_*, from the moment the queue started).
 //
 // BuiltInSynthesizerStart: what opening the synthesizer holds up the user
 // interface for (its SoundFont then loads on a thread of its own), and how long
@@ -144,6 +144,8 @@ BENCHMARK(BuiltInSynthesizerOnsets)->Iterations(1)->Unit(benchmark::kMillisecond
 void PortSchedulerSends(benchmark::State& state)
 {
     Spread spread{};
+    Spread late{};
+    double firstLate = 0;
     for (auto _ : state) {
         std::vector<double> sentAt;
         sentAt.reserve(Notes);
@@ -166,19 +168,30 @@ void PortSchedulerSends(benchmark::State& state)
         constexpr long Spacing = 4;
         for (int n = 0; n < Notes; ++n)
             scheduler.Queue({{0x9C, 60, 100}, StampOf(n, Spacing), n, 1});
+        const double start = scheduler.Now() + PortScheduler::StartMargin;
         scheduler.Play();
         {
             std::unique_lock lock(mutex);
             done.wait(lock, [&] { return reported == Notes; });
         }
         std::vector<double> errors;
-        for (int n = 0; n < Notes; ++n)
+        std::vector<double> lateness;
+        for (int n = 0; n < Notes; ++n) {
             errors.push_back(sentAt[n] - sentAt[0] - (StampOf(n, Spacing) - StampOf(0, Spacing)));
+            lateness.push_back(sentAt[n] - start - StampOf(n, Spacing));
+        }
         spread = SpreadOf(errors);
+        late = SpreadOf(lateness);
+        firstLate = lateness[0];
+
     }
     state.counters["median_ms"] = spread.median;
     state.counters["p99_ms"] = spread.p99;
     state.counters["worst_ms"] = spread.worst;
+    // Against the queue's own start rather than the first message.
+    state.counters["late_median_ms"] = late.median;
+    state.counters["late_p99_ms"] = late.p99;
+    state.counters["first_late_ms"] = firstLate;
 }
 BENCHMARK(PortSchedulerSends)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -84,7 +84,15 @@ QString FluidSynthBackend::DefaultSoundFont()
     const QString chosen = qEnvironmentVariable("FINGROVE_SOUNDFONT");
     if (!chosen.isEmpty())
         return chosen;
-    return QStringLiteral("/usr/share/sounds/sf2/default-GM.sf2");
+    // Debian's choice of General MIDI SoundFont first, then where other systems keep one.
+    const QString debian = QStringLiteral("/usr/share/sounds/sf2/default-GM.sf2");
+    for (const QString& path :
+         {debian, QStringLiteral("/usr/share/sounds/sf2/FluidR3_GM.sf2"),
+          QStringLiteral("/usr/share/soundfonts/default.sf2"),
+          QStringLiteral("/usr/share/soundfonts/FluidR3_GM.sf2")})
+        if (QFileInfo::exists(path))
+            return path;
+    return debian;
 }
 
 void FluidSynthBackend::SetEvents(MidiBackendEvents events)

@@ -56,7 +56,8 @@ public:
     FluidSynthBackend(const FluidSynthBackend&) = delete;
     FluidSynthBackend& operator=(const FluidSynthBackend&) = delete;
 
-    // FINGROVE_SOUNDFONT when set, else the system's General MIDI SoundFont.
+    // FINGROVE_SOUNDFONT when set, else the system's General MIDI SoundFont
+    // (Debian's default-GM.sf2, or FluidR3 where other systems keep it).
     static QString DefaultSoundFont();
     static QString DeviceLabel() { return QStringLiteral("Built-in synthesizer"); }
     // The synthesizer's gain at full volume.

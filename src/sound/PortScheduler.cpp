@@ -53,7 +53,7 @@ void PortScheduler::Play()
 {
     {
         std::lock_guard lock(m_mutex);
-        m_clock.Start(Now());
+        m_clock.Start(Now() + StartMargin);
     }
     m_wake.notify_all();
 }
@@ -72,7 +72,7 @@ void PortScheduler::SetPaused(bool paused)
         if (paused)
             m_clock.Pause(Now());
         else
-            m_clock.Resume(Now());
+            m_clock.Resume(Now() + StartMargin);
     }
     m_wake.notify_all();
 }

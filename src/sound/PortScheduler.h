@@ -42,6 +42,11 @@ public:
     // Milliseconds on the steady clock since the scheduler was made.
     double Now() const;
 
+    // A queue starts (and resumes) this many milliseconds after the call, so its
+    // first message waits on the clock like every other rather than on the
+    // thread being woken.
+    static constexpr double StartMargin = 5.0;
+
 private:
     void Run();
 

@@ -28,9 +28,10 @@ void QtEventPump::Wait(double msec)
 
 PostFunction QtEventPump::QueuedPost(QObject* receiver)
 {
-    QObject* target = receiver ? receiver : QCoreApplication::instance();
-    return [target](std::function<void()> work) {
-        QMetaObject::invokeMethod(target, std::move(work), Qt::QueuedConnection);
+    return [receiver](std::function<void()> work) {
+        QObject* target = receiver ? receiver : QCoreApplication::instance();
+        if (target)
+            QMetaObject::invokeMethod(target, std::move(work), Qt::QueuedConnection);
     };
 }
 
