@@ -71,8 +71,12 @@ int Executives::Main(QApplication& app, const QString& commandLine)
         app.quit();
     });
 
-    if (!ShowSplashAndStart(context, window, expert, dispatcher, commandLine))
+    const bool started = ShowSplashAndStart(context, window, expert, dispatcher, commandLine);
+    events.UpdateSoundCaptions();
+    if (!started) {
+        context.MCI().SetView(nullptr);
         return 1;
+    }
 
     // For measuring start-up: report the time to an idle main window and leave.
     if (qEnvironmentVariableIsSet("FINGROVE_EXIT_WHEN_IDLE")) {
@@ -81,7 +85,9 @@ int Executives::Main(QApplication& app, const QString& commandLine)
             app.quit();
         });
     }
-    return app.exec();
+    const int code = app.exec();
+    context.MCI().SetView(nullptr);
+    return code;
 }
 
 } // namespace fingrove

@@ -526,6 +526,22 @@ void MainWindow::DisplaySavedChord(int)
     // The stored-chord pictures at the foot draw themselves from the bank.
 }
 
+void MainWindow::SetSoundMenuCaption(const QString& caption)
+{
+    Action(QStringLiteral("SoundMenu"))->setText(caption);
+}
+
+void MainWindow::ShowSoundingStrings(int strings)
+{
+    for (int s = 1; s <= 6; ++s)
+        Control(QStringLiteral("Line1"), s)->setVisible(strings & (1 << (s - 1)));
+}
+
+double MainWindow::TempoSliderValue() const
+{
+    return Control<QSlider>(QStringLiteral("HScroll1"))->value();
+}
+
 void MainWindow::ShowTutorialText(const QString& text)
 {
     m_tutorial->setPlainText(text);

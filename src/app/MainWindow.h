@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/WindowLayout.h"
+#include "sound/SoundView.h"
 #include "text/TutorialListener.h"
 #include "theory/ChordWindowListener.h"
 
@@ -23,7 +24,10 @@ class RunContext;
 // and command buttons, the guitar in the middle, the strum panel on the right and
 // the stored chords at the foot. Controls carry their design names as object
 // names ("GroupPush3D1_3", "SSTab1"); control arrays are "Name_index".
-class MainWindow : public QMainWindow, public TutorialListener, public ChordWindowListener {
+class MainWindow : public QMainWindow,
+                   public TutorialListener,
+                   public ChordWindowListener,
+                   public SoundView {
     Q_OBJECT
 public:
     explicit MainWindow(RunContext& context, QWidget* parent = nullptr);
@@ -57,6 +61,11 @@ public:
     void ShowBankNumber(int page) override;
     void ShowStoredChordPicture(int index, bool visible) override;
     void DisplaySavedChord(int slot) override;
+
+    // SoundView
+    void SetSoundMenuCaption(const QString& caption) override;
+    void ShowSoundingStrings(int strings) override;
+    double TempoSliderValue() const override;
 
     int HelpContext() const { return m_helpContext; }
     int GuitarHelpContext() const { return m_guitarHelpContext; }

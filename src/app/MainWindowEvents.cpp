@@ -336,7 +336,7 @@ void MainWindowEvents::StringPressed(int index)
     if (QWidget* mark = m_window.Control(QStringLiteral("Line1"), index + 1))
         mark->show();
     MCIClass& mci = m_context.MCI();
-    if (mci.MIDIError.isEmpty() || mci.MIDIError == u"Closed")
+    if (mci.MIDIError.isEmpty())
         mci.PlayNote(m_context.Chord().Note(index + 1), -1);
 }
 

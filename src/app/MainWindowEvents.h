@@ -29,6 +29,8 @@ public:
     // String button `index` (0..5) pressed or released.
     void StringPressed(int index);
     void StringReleased(int index);
+    // The sound toggle, its menu entry and tip follow the sound state.
+    void UpdateSoundCaptions();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -40,7 +42,6 @@ private:
     void ConnectHover();
     void ConnectHelpAndDialogs();
     HelpWindow& Help();
-    void UpdateSoundCaptions();
     void SetRootHighlight(int index);
     // The string button under a global mouse position, or -1.
     int StringButtonAt(const QPoint& globalPos) const;

@@ -11,6 +11,7 @@
 #include "app/StartupLayout.h"
 #include "text/ExpertClass.h"
 #include "text/Language.h"
+#include "sound/MIDIFiler.h"
 #include "theory/ChordScaleClass.h"
 #include "theory/SystemLists.h"
 
@@ -157,6 +158,7 @@ bool Starter::Application(const QString& commandLine)
     LetEventsRun();
 
     c.DelayCalibration = CalibrateDelay();
+    c.MCI().Calibration = c.DelayCalibration;
 
     c.CommandCode = 0;
     m_expert.Init(QStringLiteral("041"), 0);
@@ -176,10 +178,14 @@ bool Starter::Application(const QString& commandLine)
     // The guitar is drawn here.
     if (m_splash)
         m_splash->hide();
-    // Sound devices, the strum catalogue and the sequence hook in here.
+    // The stored MIDI settings: device, instruments and volumes.
+    c.MCI().SetView(&m_window);
+    MIDIFiler(c.MCI(), c.Settings, true).Init();
+    // The strum catalogue and the sequence hook in here.
 
     // The tempo slider's first position is 120 beats a minute.
     m_window.Control<QSlider>(QStringLiteral("HScroll1"))->setValue(123);
+    c.MCI().SetTempo(123 / 320.0);
     m_window.unsetCursor();
     c.CommandCode = 1;
     c.TaskMode = 1;

@@ -47,9 +47,13 @@ struct AppRun {
         player.Engine = &context.MCI();
         context.MCI().SetPlayer(&player);
     }
+    ~AppRun() { context.MCI().SetView(nullptr); }
     bool Start(const QString& commandLine = QString())
     {
-        return Executives::ShowSplashAndStart(context, window, expert, dispatcher, commandLine);
+        const bool started =
+            Executives::ShowSplashAndStart(context, window, expert, dispatcher, commandLine);
+        events.UpdateSoundCaptions();
+        return started;
     }
 
     TempDir user;
