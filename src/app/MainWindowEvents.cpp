@@ -10,6 +10,7 @@
 #include "app/RootButton.h"
 #include "app/RunContext.h"
 #include "app/TaskObject.h"
+#include "tasks/ChordSelector.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -70,6 +71,37 @@ MainWindowEvents::MainWindowEvents(RunContext& context, MainWindow& window, Disp
     ConnectHover();
     ConnectHelpAndDialogs();
     UpdateSoundCaptions();
+}
+
+void MainWindowEvents::ShowChordSelector()
+{
+    if (!m_selector) {
+        m_selector = new ChordSelector(m_context, &m_window);
+        m_context.ChordViews.Selector = m_selector;
+        connect(m_selector, &QObject::destroyed, this, [this] {
+            m_selector = nullptr;
+            m_context.ChordViews.Selector = nullptr;
+        });
+    }
+    m_context.ChordSelectorState = 5;
+    // At the left of root button 10, level with the top of the task band.
+    const QWidget* root10 = m_window.Root(10);
+    const QPoint left = root10->mapToGlobal(QPoint(0, 0));
+    const QPoint top = m_window.Control(QStringLiteral("SSPanel2"))->mapToGlobal(QPoint(0, 0));
+    m_selector->PlaceBeside(QPoint(left.x(), top.y()));
+    m_selector->show();
+    m_selector->raise();
+}
+
+void MainWindowEvents::UnloadChordSelector()
+{
+    if (!m_selector)
+        return;
+    m_selector->UnloadChoice = -1;
+    m_selector->close();
+    m_selector->deleteLater();
+    m_selector = nullptr;
+    m_context.ChordViews.Selector = nullptr;
 }
 
 HelpWindow& MainWindowEvents::Help()
@@ -284,6 +316,13 @@ void MainWindowEvents::ConnectCommands()
 
     connect(m_window.Control<QListWidget>(QStringLiteral("List1")), &QListWidget::itemClicked, this,
             [this] { Exec(5); });
+    m_window.Control(QStringLiteral("Panel3D3"))->installEventFilter(this);
+    m_dispatcher.UnloadChordSelector = [this] { UnloadChordSelector(); };
+    connect(&m_window, &MainWindow::Minimized, this, [this] { UnloadChordSelector(); });
+    connect(&m_window, &MainWindow::Restored, this, [this] {
+        if (m_context.ChordSelectorState == 5 && !m_selector)
+            ShowChordSelector();
+    });
     for (int i = 0; i < 5; ++i) {
         QWidget* picture = m_window.Control(QStringLiteral("Standards"), i);
         picture->setToolTip(m_context.UiText(143));
@@ -463,6 +502,12 @@ bool MainWindowEvents::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::MouseButtonPress: {
         auto* mouse = static_cast<QMouseEvent*>(event);
+        if (name == u"Panel3D3" && mouse->button() == Qt::LeftButton) {
+            auto* panel = static_cast<QWidget*>(watched);
+            if (panel->isEnabled())
+                ShowChordSelector();
+            return true;
+        }
         if (mouse->button() == Qt::RightButton &&
             (name == u"SSPanel5" || name == u"Picture3" || name.startsWith(u"SSRibbon1_"))) {
             m_plectrum = true;

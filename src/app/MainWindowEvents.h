@@ -6,6 +6,7 @@ class QAbstractButton;
 
 namespace fingrove {
 
+class ChordSelector;
 class Dispatcher;
 class HelpWindow;
 class MainWindow;
@@ -29,6 +30,11 @@ public:
     // String button `index` (0..5) pressed or released.
     void StringPressed(int index);
     void StringReleased(int index);
+    // The chord selector, made when the chord-name panel is first clicked.
+    ChordSelector* Selector() const { return m_selector; }
+    void ShowChordSelector();
+    void UnloadChordSelector();
+
     // The sound toggle, its menu entry and tip follow the sound state.
     void UpdateSoundCaptions();
 
@@ -47,6 +53,7 @@ private:
     int StringButtonAt(const QPoint& globalPos) const;
 
     HelpWindow* m_help = nullptr;
+    ChordSelector* m_selector = nullptr;
     RunContext& m_context;
     MainWindow& m_window;
     Dispatcher& m_dispatcher;

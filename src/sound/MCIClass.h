@@ -62,6 +62,12 @@ public:
     int16_t Start = 0;
     int16_t Finish = 0;
     bool StrumPracticeActive = false;
+    // The chord selector's remembered scale and first-note list positions, the
+    // chosen scale's note set (doubled) and whether the accompaniment uses it.
+    int16_t ChdSelect = 0;
+    int16_t ChdSelectRoot = 0;
+    int32_t ScaleMask = 0;
+    int16_t PlayJazz = 0;
 
     // Opens the device unless it is open, then sends volume and guitar instrument.
     void OpenOutputDevice();

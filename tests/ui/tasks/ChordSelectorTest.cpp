@@ -1,0 +1,127 @@
+#include "tasks/ChordSelector.h"
+#include "ui/app/AppRun.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+using namespace fingrove;
+
+namespace {
+
+class SelectorRun : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(run.Start());
+        run.events.ShowChordSelector();
+        selector = run.events.Selector();
+        ASSERT_NE(selector, nullptr);
+        tree = selector->findChild<QTreeWidget*>(QStringLiteral("Outline1"));
+        scales = selector->findChild<QComboBox*>(QStringLiteral("Combo1"));
+        roots = selector->findChild<QComboBox*>(QStringLiteral("Combo2"));
+    }
+    QStringList TopLevel() const
+    {
+        QStringList lines;
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            lines.append(tree->topLevelItem(i)->text(0));
+        return lines;
+    }
+    void Key(QEvent::Type type, int key)
+    {
+        QKeyEvent event(type, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(tree, &event);
+    }
+
+    test::TempDir config;
+    test::AppRun run{config.Path(QStringLiteral("fingrove.ini"))};
+    ChordSelector* selector = nullptr;
+    QTreeWidget* tree = nullptr;
+    QComboBox* scales = nullptr;
+    QComboBox* roots = nullptr;
+};
+
+} // namespace
+
+TEST_F(SelectorRun, WithoutAScaleTheTreeListsTheChordTypesByFamily)
+{
+    const ChordFiler& f = run.context.Filer;
+    EXPECT_EQ(run.context.ChordSelectorState, 5);
+    EXPECT_TRUE(roots->isHidden());
+    const int minor = f.NumberMajor;
+    const int augmented = f.NumberMajor + f.NumberMinor;
+    EXPECT_EQ(TopLevel(), (QStringList{f.LongName(0), f.LongName(1), f.LongName(2), f.LongName(3),
+                                       f.LongName(minor), f.LongName(minor + 1),
+                                       f.LongName(augmented), f.LongName(f.NumberChordTypes - 1)}));
+    // The rest of each family stands under its first type.
+    EXPECT_EQ(tree->topLevelItem(0)->childCount(), f.NumberMajor - 4);
+    EXPECT_EQ(tree->topLevelItem(4)->childCount(), f.NumberMinor - 2);
+
+    // Choosing a line makes its type the current chord.
+    tree->setCurrentItem(tree->topLevelItem(5));
+    EXPECT_EQ(run.context.Chord().Subscript, minor + 1);
+    EXPECT_EQ(run.context.ChordSelectorState, 5);
+}
+
+TEST_F(SelectorRun, AScaleListsItsChordsWithTheirMarks)
+{
+    const int major = scales->findText(QStringLiteral("Major (Ionian)"));
+    ASSERT_GT(major, 0);
+    roots->setCurrentIndex(3); // C
+    scales->setCurrentIndex(major);
+    EXPECT_FALSE(roots->isHidden());
+    EXPECT_EQ(selector->Scaler, -1);
+    EXPECT_EQ(run.context.MCI().PlayJazz, -1);
+    const QStringList lines = TopLevel();
+    // Every line carries one of the four marks.
+    for (const QString& line : lines) {
+        EXPECT_TRUE(line.endsWith(QStringLiteral(" =")) || line.endsWith(QStringLiteral(" >")) ||
+                    line.endsWith(QStringLiteral(" <")) || line.endsWith(QStringLiteral(" ~")))
+            << line.toStdString();
+    }
+    // The major triads of C major: C, F and G have only scale notes.
+    for (const char* chord : {"C Major <", "F Major <", "G Major <"})
+        EXPECT_TRUE(lines.contains(QString::fromLatin1(chord))) << chord;
+    EXPECT_FALSE(lines.contains(QStringLiteral("D Major <")));
+
+    // Choosing a chord on another root changes the root as well.
+    const int g = int(lines.indexOf(QStringLiteral("G Major <")));
+    tree->setCurrentItem(tree->topLevelItem(g));
+    EXPECT_EQ(run.context.Chord().Root(), 11);
+    EXPECT_EQ(run.context.Chord().Subscript, 0);
+}
+
+TEST_F(SelectorRun, ArrowKeysChooseOnlyWhereTheyStop)
+{
+    tree->setCurrentItem(tree->topLevelItem(0));
+    ASSERT_EQ(run.context.Chord().Subscript, 0);
+    Key(QEvent::KeyPress, Qt::Key_Down);
+    Key(QEvent::KeyPress, Qt::Key_Down);
+    // Still held: the chord has not changed although the selection moved.
+    EXPECT_EQ(run.context.Chord().Subscript, 0);
+    Key(QEvent::KeyRelease, Qt::Key_Down);
+    EXPECT_EQ(run.context.Chord().Subscript,
+              tree->currentItem()->data(0, Qt::UserRole).toInt());
+    EXPECT_NE(run.context.Chord().Subscript, 0);
+}
+
+TEST_F(SelectorRun, ClosingOnlyHidesAndKeepsTheScale)
+{
+    const int minorPentatonic = scales->findText(QStringLiteral("Minor pentatonic"));
+    ASSERT_GT(minorPentatonic, 0);
+    scales->setCurrentIndex(minorPentatonic);
+    selector->close();
+    EXPECT_TRUE(selector->isHidden());
+    EXPECT_EQ(run.context.ChordSelectorState, 0);
+    EXPECT_EQ(run.context.MCI().PlayJazz, 0);
+    run.events.ShowChordSelector();
+    EXPECT_EQ(run.events.Selector(), selector);
+    EXPECT_EQ(scales->currentIndex(), minorPentatonic);
+    // Starting the Unknown chords task closes it for real.
+    run.window.Action(QStringLiteral("TaskMenu"), 2)->trigger();
+    EXPECT_EQ(run.events.Selector(), nullptr);
+}
