@@ -353,8 +353,13 @@ void MainWindow::BuildStrumPanel(QWidget* surface)
 void MainWindow::BuildFoot(QWidget* surface)
 {
     auto* foot = Place(new QFrame, QStringLiteral("Picture2"), surface, {0, 7020, 12000, 1200});
-    auto* bank = Place(new QGroupBox, QStringLiteral("SSFrame2"), foot, {45, 45, 810, 1080});
-    Place(new QSpinBox, QStringLiteral("SpinButton1"), bank, {90, 420, 630, 390})->setEnabled(false);
+    // Stored chord n stands at place k = n mod 15 of its page: left = k x L0 + (k - 1) x W0
+    // from the first picture's left L0 and width W0; the page box sits after the fifteenth.
+    auto* first = new QFrame;
+    first->hide();
+    Place(first, QStringLiteral("Picture1_0"), foot, {60, 60, 680, 1080});
+    auto* bank = Place(new QGroupBox, QStringLiteral("SSFrame2"), foot, {11160, 45, 780, 1110});
+    Place(new QSpinBox, QStringLiteral("SpinButton1"), bank, {75, 450, 630, 390});
 }
 
 void MainWindow::ResizeControlsOn(double x, double y, double fontScale)
