@@ -36,6 +36,14 @@ QString TuningPresets::Name(int index)
     return QString::fromLatin1(Presets[index].name);
 }
 
+QStringList TuningPresets::FillTuningTypes()
+{
+    QStringList entries;
+    for (int i = 0; i < Count(); ++i)
+        entries.append(Name(i));
+    return entries;
+}
+
 std::optional<TuningPresets::OpenStrings> TuningPresets::Strings(int index)
 {
     if (index < 0 || index >= Count() || Presets[index].keepsStrings)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -19,6 +20,8 @@ public:
 
     static int Count();
     static QString Name(int index);
+    // The entries of the tuning list, in list order.
+    static QStringList FillTuningTypes();
     // The open strings entry `index` sets; nothing for "Custom" and for indices
     // beyond the list.
     static std::optional<OpenStrings> Strings(int index);

@@ -1,0 +1,357 @@
+#include "guitar/Guitar.h"
+
+#include "app/RunContext.h"
+#include "guitar/Fretboard.h"
+#include "guitar/GuitarGeometry.h"
+#include "guitar/MarkerPainter.h"
+#include "guitar/PegButton.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+
+namespace fingrove {
+
+namespace {
+
+constexpr int MutesTheString = 110; // "Clicking there mutes the string"
+const char* const DesignCaptions[6] = {"E", "A", "D", "G", "B", "E"};
+
+QString Indexed(const char* name, int index) {
+    return QString::fromLatin1(name) + u'_' + QString::number(index);
+}
+
+// Pixels of a font given in points, on the 96-per-inch design screen.
+int PointsToPixels(double points) {
+    return std::max(1, int(std::lround(points * 96.0 / 72.0)));
+}
+
+} // namespace
+
+Guitar::Guitar(RunContext& context, Fretboard& board, QWidget* parent)
+    : QWidget(parent), m_context(context), m_board(board) {
+    setObjectName(QStringLiteral("Guitar"));
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent, true);
+    hide();
+
+    for (int i = 0; i < 6; ++i) {
+        auto* label = new QLabel(QString::fromLatin1(DesignCaptions[i]), this);
+        label->setObjectName(Indexed("Label1", i));
+        label->setAlignment(Qt::AlignCenter);
+        label->setStyleSheet(
+            QStringLiteral("QLabel { background: #000000; color: #ffffff; font-weight: bold;"
+                           " border: 1px solid #5a5a5a; border-radius: 3px; padding: 0px; }"));
+        label->installEventFilter(this);
+        label->hide();
+        m_labels[size_t(i)] = label;
+
+        auto* peg = new PegButton(this);
+        peg->setObjectName(Indexed("Spin1", i));
+        peg->hide();
+        connect(peg, &PegButton::Up, this, [this, i] { PegArrow(i, true); });
+        connect(peg, &PegButton::Down, this, [this, i] { PegArrow(i, false); });
+        m_pegs[size_t(i)] = peg;
+    }
+
+    m_hint = new QLabel(this);
+    m_hint->setObjectName(QStringLiteral("Label2"));
+    m_hint->setStyleSheet(
+        QStringLiteral("QLabel { background: #ffffe1; color: #000000; border: 1px solid #767676;"
+                       " padding: 2px 5px; }"));
+    m_hint->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    m_hint->hide();
+
+    m_hintTimer = new QTimer(this);
+    m_hintTimer->setObjectName(QStringLiteral("Timer2"));
+    m_hintTimer->setInterval(HintDelayMs);
+    m_hintTimer->setSingleShot(true);
+    connect(m_hintTimer, &QTimer::timeout, this, [this] {
+        m_hint->show();
+        m_hint->raise();
+    });
+
+    m_board.SetView(this);
+}
+
+Guitar::~Guitar() {
+    m_board.SetView(nullptr);
+}
+
+QRectF Guitar::ToPixels(const QRectF& twips) {
+    return {twips.x() / TwipsPerPixel, twips.y() / TwipsPerPixel, twips.width() / TwipsPerPixel,
+            twips.height() / TwipsPerPixel};
+}
+
+QPointF Guitar::ToTwips(const QPointF& pixels) {
+    return pixels * TwipsPerPixel;
+}
+
+void Guitar::DisplayGuitar(const GuitarDescription& description, const QImage& bitmap,
+                           const GuitarView& view) {
+    HideHint();
+    m_geometry = std::make_unique<GuitarGeometry>(description, bitmap.size(), view);
+    m_bitmap = bitmap;
+    const GuitarGeometry& g = *m_geometry;
+    const QRectF window = ToPixels(QRectF(QPointF(0, 0), g.WindowSize()));
+    setFixedSize(int(std::ceil(window.width())), int(std::ceil(window.height())));
+
+    for (int s = 1; s <= 6; ++s) {
+        QLabel* label = m_labels[size_t(s - 1)];
+        const QRect box = ToPixels(g.LabelRect(s)).toAlignedRect();
+        label->setGeometry(box);
+        QFont font = label->font();
+        // As large as the design wants, but never taller than the label.
+        font.setPixelSize(
+            std::min(PointsToPixels(g.LabelFontSize()), std::max(1, int(box.height() * 0.85))));
+        font.setBold(true);
+        label->setFont(font);
+        label->show();
+    }
+    for (int i = 0; i < 6; ++i) {
+        PegButton* peg = m_pegs[size_t(i)];
+        peg->setGeometry(ToPixels(g.PegRect(i)).toAlignedRect());
+        peg->show();
+    }
+
+    m_board.SetLayout(g);
+    m_board.PositionCapo();
+    RebuildBackground();
+    update();
+    show();
+}
+
+int Guitar::MiddlePosition() const {
+    return m_geometry ? m_geometry->MiddlePosition() : 0;
+}
+
+int Guitar::VerticalAdjust() const {
+    return m_geometry ? m_geometry->VerticalAdjust() : 0;
+}
+
+int Guitar::NutPosition() const {
+    return m_geometry ? m_geometry->NutPosition() : 0;
+}
+
+QSizeF Guitar::SizeTwips() const {
+    return m_geometry ? m_geometry->WindowSize() : QSizeF();
+}
+
+void Guitar::SetMainWindowControls(const std::array<QAbstractButton*, 6>& stringButtons,
+                                   QAbstractButton* soundToggle) {
+    m_stringButtons = stringButtons;
+    m_soundToggle = soundToggle;
+}
+
+void Guitar::EnablePegs(bool enabled) {
+    for (PegButton* peg : m_pegs)
+        peg->setEnabled(enabled);
+}
+
+void Guitar::SetPegTip(int string, const QString& tip) {
+    if (string >= 1 && string <= 6)
+        m_pegs[size_t(string - 1)]->setToolTip(tip);
+}
+
+void Guitar::DisplayView(const QString& text) {
+    m_message = text;
+    m_messageActive = -1;
+    update();
+}
+
+void Guitar::ClearMessage() {
+    m_message.clear();
+    m_messageActive = 0;
+    update();
+}
+
+void Guitar::SeeChordNotes(int visible) {
+    m_board.SeeChordNotes(visible);
+}
+
+void Guitar::MarkersChanged() {
+    update();
+}
+
+void Guitar::ShowLabelText(int string, const QString& text) {
+    QLabel* label = m_labels[size_t(string - 1)];
+    label->setText(text);
+    label->setToolTip(text == u"X" ? QString() : m_context.UiText(MutesTheString));
+}
+
+bool Guitar::SoundToggleDown() const {
+    return m_soundToggle && m_soundToggle->isChecked();
+}
+
+void Guitar::EnableStringButton(int string, bool enabled) {
+    if (QAbstractButton* button = m_stringButtons[size_t(string - 1)])
+        button->setEnabled(enabled);
+}
+
+void Guitar::ColourStringButton(int string, uint32_t rgb) {
+    if (QAbstractButton* button = m_stringButtons[size_t(string - 1)]) {
+        const QColor colour = QColor::fromRgb(QRgb(0xFF000000u | rgb));
+        // Dark text on the light chord-tone colours.
+        button->setStyleSheet(QStringLiteral("background: %1; color: %2;")
+                                  .arg(colour.name(), colour.lightness() > 140
+                                                          ? QStringLiteral("#101010")
+                                                          : QStringLiteral("#ffffff")));
+    }
+}
+
+void Guitar::RebuildBackground() {
+    const qreal dpr = devicePixelRatioF();
+    const QSize device(int(std::ceil(width() * dpr)), int(std::ceil(height() * dpr)));
+    m_background = QPixmap(device.expandedTo(QSize(1, 1)));
+    m_background.setDevicePixelRatio(dpr);
+    m_background.fill(QColor(18, 22, 32));
+    if (!m_geometry || m_bitmap.isNull())
+        return;
+    // The part of the bitmap the window shows, smoothed down to the screen's
+    // pixels once, mirrored for a left-handed guitar, upside down in mirror view.
+    const QRectF source = m_geometry->SourceRect().intersected(QRectF(m_bitmap.rect()));
+    const QRectF target = ToPixels(QRectF(QPointF(0, 0), m_geometry->WindowSize()));
+    if (source.isEmpty() || target.isEmpty())
+        return;
+    const QSize scaled(std::max(1, int(std::lround(target.width() * dpr))),
+                       std::max(1, int(std::lround(target.height() * dpr))));
+    QImage part = m_bitmap.copy(source.toAlignedRect())
+                      .scaled(scaled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                      .mirrored(m_geometry->Orientation() == -1, m_geometry->Mirror() == -1);
+    part.setDevicePixelRatio(dpr);
+    QPainter painter(&m_background);
+    painter.drawImage(QPointF(0, 0), part);
+}
+
+void Guitar::PaintCapo(QPainter& painter) const {
+    if (!m_board.CapoVisible())
+        return;
+    const QRectF bar = ToPixels(m_board.CapoRect());
+    const double border = 3.0;
+    const QRectF body = bar.adjusted(border / 2, border / 2, -border / 2, -border / 2);
+    const double radius = std::min(body.width(), body.height()) * 0.45;
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    // A soft shadow on the neck below the bar.
+    QPainterPath shadow;
+    shadow.addRoundedRect(bar.translated(1.5, 2.0), radius, radius);
+    painter.fillPath(shadow, QColor(0, 0, 0, 90));
+    // White padded bar, rounded off along its length.
+    QLinearGradient pad(body.topLeft(), body.topRight());
+    pad.setColorAt(0.0, QColor(232, 232, 232));
+    pad.setColorAt(0.35, QColor(255, 255, 255));
+    pad.setColorAt(1.0, QColor(214, 214, 214));
+    painter.setBrush(pad);
+    painter.setPen(QPen(Qt::black, border));
+    painter.drawRoundedRect(body, radius, radius);
+    painter.restore();
+}
+
+void Guitar::PaintMessage(QPainter& painter) const {
+    if (m_messageActive == 0 || m_message.isEmpty())
+        return;
+    painter.save();
+    QFont font = painter.font();
+    font.setPixelSize(PointsToPixels(12));
+    font.setBold(true);
+    painter.setFont(font);
+    const QRectF area(8, 6, width() - 16, height() - 12);
+    painter.setPen(QColor(0, 0, 0, 200));
+    painter.drawText(area.translated(1, 1), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                     m_message);
+    painter.setPen(QColor(255, 244, 200));
+    painter.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_message);
+    painter.restore();
+}
+
+void Guitar::paintEvent(QPaintEvent*) {
+    if (m_background.isNull() ||
+        !qFuzzyCompare(m_background.devicePixelRatio(), devicePixelRatioF()))
+        RebuildBackground();
+    QPainter painter(this);
+    painter.drawPixmap(QPointF(0, 0), m_background);
+    PaintCapo(painter);
+    const int markers = (m_board.NumberFrets() + 1) * Fretboard::Strings;
+    for (int i = 0; i < markers; ++i) {
+        const MarkerState& marker = m_board.Marker(i);
+        if (marker.Visible)
+            MarkerPainter::Paint(painter, ToPixels(m_board.MarkerRect(i)), marker);
+    }
+    PaintMessage(painter);
+}
+
+void Guitar::HideHint() {
+    m_hintTimer->stop();
+    m_hint->hide();
+}
+
+void Guitar::mouseMoveEvent(QMouseEvent* event) {
+    const QPointF twips = ToTwips(event->position());
+    if (m_context.DemoActive != 0) {
+        // The demonstration steers from here on.
+        setEnabled(false);
+        if (DemoProceed)
+            DemoProceed(int(std::lround(twips.y())));
+        return;
+    }
+    const NeckHit hit = m_board.HitTest(twips.x(), twips.y());
+    if (hit.Ignored)
+        return;
+    if (hit.Matched) {
+        m_hint->setText(hit.Hint);
+        m_hint->adjustSize();
+        // Beside the pointer, kept inside the window.
+        QPoint at = (hit.HintAt / TwipsPerPixel).toPoint();
+        at.setX(std::clamp(at.x(), 0, std::max(0, width() - m_hint->width())));
+        at.setY(std::clamp(at.y(), 0, std::max(0, height() - m_hint->height())));
+        m_hint->move(at);
+        setCursor(Qt::PointingHandCursor);
+        if (!m_hintTimer->isActive() && !m_hint->isVisible())
+            m_hintTimer->start();
+    } else {
+        unsetCursor();
+        HideHint();
+    }
+}
+
+void Guitar::mousePressEvent(QMouseEvent* event) {
+    HideHint();
+    if (!m_board.TakesClicks())
+        return;
+    // The press acts on the marker under the pointer, as the last move found it.
+    const QPointF twips = ToTwips(event->position());
+    m_board.HitTest(twips.x(), twips.y());
+    m_board.MouseDownOnNeck(event->button() == Qt::LeftButton);
+}
+
+void Guitar::leaveEvent(QEvent*) {
+    unsetCursor();
+    HideHint();
+}
+
+bool Guitar::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        for (int i = 0; i < 6; ++i) {
+            if (watched == m_labels[size_t(i)]) {
+                HideHint();
+                const auto* press = static_cast<QMouseEvent*>(event);
+                m_board.MouseDownOnLabel(i + 1, press->button() == Qt::LeftButton);
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Guitar::PegArrow(int index, bool up) {
+    m_board.PegNumber = int16_t(index + 1);
+    m_board.PegUp = up ? -1 : 0;
+    m_context.CommandCode = 205;
+    emit PegClicked();
+}
+
+} // namespace fingrove

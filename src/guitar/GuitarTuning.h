@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+namespace fingrove {
+
+class ExpertClass;
+class Fretboard;
+class RunContext;
+class TuningView;
+struct TuningState;
+
+// Tunings and the capo: applies an entry of the tuning list or the pegs to the
+// guitar, shows the open strings as the working chord, names the tuning in the
+// captions, places the capo bar, and refuses changes while chords are stored
+// (they were made in the tuning and capo in force).
+//
+// Made where it is needed and dropped afterwards; making one remembers the task
+// and chord in force and starts the tuning tutorial.
+class GuitarTuning {
+public:
+    GuitarTuning(RunContext& context, Fretboard& board, TuningState& state, TuningView& view,
+                 ExpertClass& expert);
+
+    // Applies list entry `choice` to the open strings ("Custom" keeps them).
+    void FillPresetTuning(int choice);
+    // Applies the list's current entry to the guitar.
+    void Change();
+    // The open strings become the working chord, shown as dots at the capo.
+    void ShowOpenStrings();
+    // The capo label, the tuner caption and the main window's caption.
+    void Labels();
+    void PositionCapo();
+    // Handles the run's CommandCode: 110 tuning list, 205 peg, 111 capo; then
+    // the tutorial message (also for 101, the tuner's start).
+    void Executive();
+
+    // The capo after an arrow of its spin button: up moves it by the guitar's
+    // orientation (the arrows are reversed on a left-handed guitar), within
+    // 0..11, and not at all while chords are stored.
+    static int CapoAfterArrow(int capo, bool up, int orientation, int storedChords);
+
+    // What was in force when this object was made.
+    int StartTask() const { return m_startTask; }
+    void SetStartTask(int task) { m_startTask = task; }
+    int RememberedSelection() const { return m_selection; }
+    int RememberedRoot() const { return m_root; }
+    int RememberedSubscript() const { return m_subscript; }
+    const QString& OpenTuningNote() const { return m_openTuningNote; }
+
+private:
+    void TuningListClicked();
+    void PegClicked();
+    void CapoChanged();
+    void Tutorial(int code);
+    QString CapoText() const;
+
+    RunContext& m_context;
+    Fretboard& m_board;
+    TuningState& m_state;
+    TuningView& m_view;
+    ExpertClass& m_expert;
+
+    int m_startTask = 0;
+    int m_selection = 0;
+    int m_root = 0;
+    int16_t m_subscript = 0;
+    QString m_openTuningNote;
+};
+
+} // namespace fingrove

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "guitar/TuningView.h"
+
+#include <functional>
+
+class QComboBox;
+
+namespace fingrove {
+
+class Guitar;
+class MainWindow;
+class RunContext;
+
+// The tuning logic's view of the windows: the tuning list "Combo1" and capo
+// label "Panel3d2" of the main window's tuner panel, its chord-pictures panel
+// "Panel3d4", its caption and string buttons "SSRibbon1_0".."SSRibbon1_5", and
+// the guitar window with its pegs.
+class TuningPanel : public TuningView {
+public:
+    TuningPanel(RunContext& context, MainWindow& window, Guitar& guitar);
+
+    // Fills a tuning list with the preset tunings, in list order.
+    static void FillTuningTypes(QComboBox* list);
+
+    // Where the name of the open chord sequence comes from (none: no name).
+    std::function<QString()> SequenceNameSource;
+
+    int TuningListIndex() const override;
+    QString TuningListText() const override;
+    void SetTuningListIndex(int index) override;
+    void EnableGuitarAndPegs(bool enabled) override;
+    void SetPegTip(int string, const QString& tip) override;
+    void DisableRootAndChordChoice() override;
+    void PressStringButton(int string) override;
+    void ShowCapoLabel(const QString& text) override;
+    void ShowTunerCaption(const QString& text) override;
+    void ShowMainCaption(const QString& text) override;
+    QString SequenceName() const override;
+
+private:
+    QComboBox* List() const;
+
+    RunContext& m_context;
+    MainWindow& m_window;
+    Guitar& m_guitar;
+};
+
+} // namespace fingrove

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "app/RunContext.h"
+#include "app/TaskObject.h"
+#include "guitar/Fretboard.h"
+#include "guitar/Guitar.h"
+#include "guitar/GuitarDescription.h"
+#include "guitar/GuitarGeometry.h"
+#include "support/QtPrinters.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempDir.h"
+#include "theory/SystemLists.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+namespace fingrove::test {
+
+class HelpCounter : public TaskObject {
+public:
+    int HelpCalls = 0;
+    void Exec() override {}
+    void Initialize() override {}
+    void Help() override { ++HelpCalls; }
+};
+
+// A mouse button or move sent straight to a widget at a point of it.
+inline void Mouse(QWidget* widget, QEvent::Type type, QPointF at,
+                  Qt::MouseButton button = Qt::LeftButton) {
+    const Qt::MouseButtons buttons =
+        type == QEvent::MouseMove ? Qt::NoButton : Qt::MouseButtons(button);
+    QMouseEvent event(type, at, widget->mapToGlobal(at),
+                      type == QEvent::MouseMove ? Qt::NoButton : button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+// The shipped texts, chord catalogue and steel-string guitar picture, laid out
+// as on a 1280 x 800 screen at the default size, in the view asked for.
+class GuitarWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto error = SystemLists(context.Folder).FillChordData(context.Filer);
+        ASSERT_EQ(error.Number, 0) << error.Description.toStdString();
+        context.Dialog = &dialogs;
+        context.CurrentTask = &task;
+        context.TaskMode = 3;
+        ASSERT_FALSE(bitmap.isNull());
+        Display(1, 1);
+    }
+
+    void Display(int orientation, int mirror) {
+        GuitarView view;
+        view.ScreenScaleX = 1280 * 15 / 12000.0;
+        view.ScreenScaleY = 800 * 15 / 9000.0;
+        view.ScaleSize = 2;
+        view.Orientation = orientation;
+        view.Mirror = mirror;
+        view.ScreenWidth = 1280 * 15;
+        view.MainInnerHeight = 740 * 15;
+        guitar.DisplayGuitar(description, bitmap, view);
+    }
+
+    // Centre of the marker of fret f on string s, in the window's pixels.
+    QPointF Centre(int fret, int string) const {
+        return Guitar::ToPixels(board.MarkerRect(board.ShapeFromFretString(fret, string))).center();
+    }
+
+    QLabel* Label(int string) const {
+        return guitar.findChild<QLabel*>(QStringLiteral("Label1_%1").arg(string - 1));
+    }
+
+    QImage Picture() { return guitar.grab().toImage(); }
+
+    TempDir user;
+    RunContext context{ProgramFolder(QStringLiteral(FINGROVE_BUILD_DATA), user.Path()),
+                       SettingsStore(user.Path(QStringLiteral("settings.ini")))};
+    ScriptedDialogs dialogs;
+    HelpCounter task;
+    Fretboard board{context};
+    Guitar guitar{context, board};
+    const QString folder = QStringLiteral(FINGROVE_BUILD_DATA "/guitar/");
+    const GuitarDescription description = GuitarDescription::Read(folder + "ovation.gim");
+    const QImage bitmap{folder + "ovation.bmp"};
+};
+
+} // namespace fingrove::test
