@@ -44,7 +44,9 @@ void Dispatcher::Dispatch()
 {
     RunContext& c = m_context;
     m_window.setCursor(Qt::WaitCursor);
-    // A view caption printed on the guitar is cleared by the next command here.
+    // A view caption printed on the guitar goes with the next command.
+    if (ClearGuitarMessage)
+        ClearGuitarMessage();
 
     if (c.CommandCode == 26) {
         if (Strumming())

@@ -42,6 +42,8 @@ public:
 
     // Called to end a running demonstration when the task changes.
     std::function<void()> EndDemonstration;
+    // Called to clear a view caption printed on the guitar.
+    std::function<void()> ClearGuitarMessage;
     // Called to hide every note on the neck (ResetPlayback).
     std::function<void()> HideAllNotes;
     // Called to unload the chord selector window.

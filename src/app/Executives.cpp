@@ -1,15 +1,13 @@
 #include "app/Executives.h"
 
 #include "app/AboutForm.h"
-#include "app/Dispatcher.h"
 #include "app/FormResizeClass.h"
 #include "app/MainWindow.h"
-#include "app/MainWindowEvents.h"
 #include "app/QtDialogs.h"
 #include "app/RunContext.h"
+#include "app/RunWindows.h"
 #include "app/Starter.h"
 #include "app/Version.h"
-#include "text/ExpertClass.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -19,14 +17,16 @@
 
 namespace fingrove {
 
-bool Executives::ShowSplashAndStart(RunContext& context, MainWindow& window, ExpertClass& expert,
-                                    Dispatcher& dispatcher, const QString& commandLine)
+bool Executives::ShowSplashAndStart(RunContext& context, RunWindows& windows,
+                                    const QString& commandLine)
 {
     AboutForm splash;
     splash.ShowAsSplash();
     QCoreApplication::processEvents();
-    Starter starter(context, window, expert, dispatcher, &splash);
-    return starter.Application(commandLine);
+    Starter starter(context, windows, &splash);
+    const bool started = starter.Application(commandLine);
+    windows.Events.UpdateSoundCaptions();
+    return started;
 }
 
 int Executives::Main(QApplication& app, const QString& commandLine)
@@ -47,16 +47,12 @@ int Executives::Main(QApplication& app, const QString& commandLine)
         return 1;
     }
 
-    MainWindow window(context);
+    RunWindows windows(context);
+    MainWindow& window = windows.Window;
     QtDialogs dialogs(&window);
     context.Dialog = &dialogs;
-    ExpertClass expert(context.Texts, &window);
-    context.ChordViews.Window = &window;
-    Dispatcher dispatcher(context, window, expert);
-    MainWindowEvents events(context, window, dispatcher);
     QObject::connect(&window, &MainWindow::LayoutPassDue, &window,
                      [&context, &window] { FormResizeClass(context, window).Activate(); });
-
     QObject::connect(&window, &MainWindow::AboutRequested, &window, [&window] {
         auto* about = new AboutForm(&window);
         about->setWindowFlag(Qt::Window);
@@ -71,12 +67,8 @@ int Executives::Main(QApplication& app, const QString& commandLine)
         app.quit();
     });
 
-    const bool started = ShowSplashAndStart(context, window, expert, dispatcher, commandLine);
-    events.UpdateSoundCaptions();
-    if (!started) {
-        context.MCI().SetView(nullptr);
+    if (!ShowSplashAndStart(context, windows, commandLine))
         return 1;
-    }
 
     // For measuring start-up: report the time to an idle main window and leave.
     if (qEnvironmentVariableIsSet("FINGROVE_EXIT_WHEN_IDLE")) {
@@ -85,9 +77,7 @@ int Executives::Main(QApplication& app, const QString& commandLine)
             app.quit();
         });
     }
-    const int code = app.exec();
-    context.MCI().SetView(nullptr);
-    return code;
+    return app.exec();
 }
 
 } // namespace fingrove

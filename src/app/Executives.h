@@ -17,8 +17,7 @@ public:
 
     // The splash and start-up on a context and window already made (tests use
     // this with their own context). Returns false when start-up failed.
-    static bool ShowSplashAndStart(RunContext& context, class MainWindow& window,
-                                   class ExpertClass& expert, class Dispatcher& dispatcher,
+    static bool ShowSplashAndStart(RunContext& context, struct RunWindows& windows,
                                    const QString& commandLine);
 };
 

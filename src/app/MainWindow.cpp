@@ -4,6 +4,7 @@
 #include "app/GUIClass.h"
 #include "app/RootButton.h"
 #include "app/RunContext.h"
+#include "guitar/Guitar.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -105,6 +106,8 @@ MainWindow::MainWindow(RunContext& context, QWidget* parent)
     BuildTaskBand(m_surface);
     auto* guitarHost = new QFrame;
     Place(guitarHost, QStringLiteral("GuitarHost"), m_surface, {0, 2520, 10000, 4500});
+    m_guitar = new Guitar(context, context.Board(), guitarHost);
+    context.ChordViews.Fretboard = m_guitar;
     BuildTunerPanel(m_surface);
     BuildStrumPanel(m_surface);
     BuildFoot(m_surface);
@@ -360,6 +363,47 @@ void MainWindow::BuildFoot(QWidget* surface)
     Place(first, QStringLiteral("Picture1_0"), foot, {60, 60, 680, 1080});
     auto* bank = Place(new QGroupBox, QStringLiteral("SSFrame2"), foot, {11160, 45, 780, 1110});
     Place(new QSpinBox, QStringLiteral("SpinButton1"), bank, {75, 450, 630, 390});
+}
+
+void MainWindow::DockStrumPanel(bool left)
+{
+    QWidget* panel = Control(QStringLiteral("SSPanel5"));
+    QWidget* host = Control(QStringLiteral("GuitarHost"));
+    QRect panelRect = m_layout.CurrentTwips(panel);
+    QRect hostRect = m_layout.CurrentTwips(host);
+    const int right = std::max(panelRect.right(), hostRect.right());
+    if (left) {
+        panelRect.moveLeft(0);
+        hostRect.moveLeft(panelRect.width());
+    } else {
+        hostRect.moveLeft(0);
+        panelRect.moveLeft(right + 1 - panelRect.width());
+    }
+    m_layout.SetCurrentTwips(panel, panelRect);
+    m_layout.SetCurrentTwips(host, hostRect);
+
+    QWidget* marks = Control(QStringLiteral("Picture3"));
+    QRect marksRect = m_layout.CurrentTwips(marks);
+    const QRect button0 = m_layout.CurrentTwips(Control(QStringLiteral("SSRibbon1"), 0));
+    const bool marksLeft = marksRect.x() < button0.x();
+    if (marksLeft == left) {
+        // Swap the mark box and the buttons across the panel.
+        const int buttonsX = marksRect.x();
+        marksRect.moveLeft(button0.x() + button0.width() - marksRect.width());
+        m_layout.SetCurrentTwips(marks, marksRect);
+        for (int j = 0; j < 6; ++j) {
+            QWidget* button = Control(QStringLiteral("SSRibbon1"), j);
+            QRect r = m_layout.CurrentTwips(button);
+            r.moveLeft(buttonsX);
+            m_layout.SetCurrentTwips(button, r);
+        }
+        for (int i = 1; i <= 6; ++i) {
+            QWidget* mark = Control(QStringLiteral("Line1"), i);
+            QRect r = m_layout.CurrentTwips(mark);
+            r.moveLeft(marksRect.x() + (marksRect.width() - r.width()) / 2);
+            m_layout.SetCurrentTwips(mark, r);
+        }
+    }
 }
 
 void MainWindow::ResizeControlsOn(double x, double y, double fontScale)

@@ -17,6 +17,7 @@ class QTabBar;
 
 namespace fingrove {
 
+class Guitar;
 class RootButton;
 class RunContext;
 
@@ -35,6 +36,11 @@ public:
     // Root and Transpose menu captions and root-button pictures from the current
     // note spellings.
     void CaptionNoteMenus();
+
+    // The strum panel docks on the left for a left-handed guitar and on the
+    // right otherwise; its string-mark box sits on the neck's side of the buttons.
+    void DockStrumPanel(bool left);
+    Guitar* GuitarWindow() const { return m_guitar; }
 
     WindowLayout& Layout() { return m_layout; }
     const WindowLayout& Layout() const { return m_layout; }
@@ -121,6 +127,7 @@ private:
     RunContext& m_context;
     WindowLayout m_layout;
     QWidget* m_surface = nullptr;
+    Guitar* m_guitar = nullptr;
     QPlainTextEdit* m_tutorial = nullptr;
     QButtonGroup* m_rootButtons = nullptr;
     QTimer m_resizeTimer;

@@ -35,6 +35,13 @@ MCIClass& RunContext::MCI()
     return *m_mci;
 }
 
+Fretboard& RunContext::Board()
+{
+    if (!m_board)
+        m_board = std::make_unique<Fretboard>(*this);
+    return *m_board;
+}
+
 void RunContext::ResetChordObject()
 {
     m_chord.reset();

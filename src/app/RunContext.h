@@ -1,5 +1,7 @@
 #pragma once
 
+#include "guitar/Fretboard.h"
+#include "guitar/TuningState.h"
 #include "sound/MCIClass.h"
 #include "text/UiTextTable.h"
 #include "theory/ChordFiler.h"
@@ -41,10 +43,14 @@ public:
     MCIClass& MCI();
     void SetMCI(std::unique_ptr<MCIClass> engine) { m_mci = std::move(engine); }
 
+    // The fretboard model of the guitar window: strings, frets and markers.
+    Fretboard& Board();
+
 private:
     QString m_textsError;
     std::unique_ptr<ChordObject> m_chord;
     std::unique_ptr<MCIClass> m_mci;
+    std::unique_ptr<Fretboard> m_board;
 
 public:
 
@@ -52,6 +58,8 @@ public:
     SettingsStore Settings;
     UiTextTable Texts; // loaded from the program folder when the context is made
     ChordFiler Filer{Texts};
+    // The tuning values kept for the whole run.
+    TuningState Tuning;
     // Who the chord model tells what it changes; set by the windows.
     ChordListeners ChordViews;
     // Set by the windows (the desktop's dialogs) or by a test (a scripted one).

@@ -7,6 +7,7 @@
 #include "app/GUIClass.h"
 #include "app/MainWindow.h"
 #include "app/RunContext.h"
+#include "app/RunWindows.h"
 #include "app/ScreenScale.h"
 #include "app/StartupLayout.h"
 #include "text/ExpertClass.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QComboBox>
 #include <QScreen>
 #include <QSlider>
 #include <QStyle>
@@ -50,10 +52,9 @@ long WidthTwips(const QWidget& window)
 
 } // namespace
 
-Starter::Starter(RunContext& context, MainWindow& window, ExpertClass& expert,
-                 Dispatcher& dispatcher, AboutForm* splash)
-    : m_context(context), m_window(window), m_expert(expert), m_dispatcher(dispatcher),
-      m_splash(splash)
+Starter::Starter(RunContext& context, RunWindows& windows, AboutForm* splash)
+    : m_context(context), m_windows(windows), m_window(windows.Window), m_expert(windows.Expert),
+      m_dispatcher(windows.Dispatch), m_splash(splash)
 {
     m_context.NoteOffset = 32;
 }
@@ -175,9 +176,13 @@ bool Starter::Application(const QString& commandLine)
     if (start.RecordLayout)
         StoreLayoutRecord(settings, m_window.Layout().Record());
 
-    // The guitar is drawn here.
+    // The guitar, in the view the user chose last.
+    m_windows.Graphics.DisplayGuitar();
+    if (m_windows.Graphics.Mirror() == -1)
+        m_window.Layout().Mirror();
     if (m_splash)
         m_splash->hide();
+    m_windows.Graphics.PositionGuitar();
     // The stored MIDI settings: device, instruments and volumes.
     c.MCI().SetView(&m_window);
     MIDIFiler(c.MCI(), c.Settings, true).Init();
@@ -187,6 +192,9 @@ bool Starter::Application(const QString& commandLine)
     m_window.Control<QSlider>(QStringLiteral("HScroll1"))->setValue(123);
     c.MCI().SetTempo(123 / 320.0);
     m_window.unsetCursor();
+    // Standard tuning first.
+    m_window.Control<QComboBox>(QStringLiteral("Combo1"))->setCurrentIndex(0);
+    m_windows.Tuning.ChangeTuning();
     c.CommandCode = 1;
     c.TaskMode = 1;
     c.Chord().Subscript = 0;
@@ -201,6 +209,7 @@ bool Starter::Application(const QString& commandLine)
     } else if (maximized) {
         ShowOrientationMessage();
     }
+    m_windows.Graphics.DisplayView();
 
     m_window.setEnabled(true);
     // Strumming needs the strum player; until it is there the button stays off.

@@ -6,6 +6,7 @@ namespace fingrove {
 
 class AboutForm;
 class Dispatcher;
+struct RunWindows;
 class ExpertClass;
 class MainWindow;
 class RunContext;
@@ -16,8 +17,7 @@ struct ScreenFacts;
 // and shows it.
 class Starter {
 public:
-    Starter(RunContext& context, MainWindow& window, ExpertClass& expert, Dispatcher& dispatcher,
-            AboutForm* splash);
+    Starter(RunContext& context, RunWindows& windows, AboutForm* splash);
     // Enables the main window and its task and set-up choices.
     ~Starter();
     Starter(const Starter&) = delete;
@@ -38,6 +38,7 @@ private:
     void ShowOrientationMessage();
 
     RunContext& m_context;
+    RunWindows& m_windows;
     MainWindow& m_window;
     ExpertClass& m_expert;
     Dispatcher& m_dispatcher;

@@ -5,6 +5,7 @@
 #include "app/MainWindow.h"
 #include "app/MainWindowEvents.h"
 #include "app/RunContext.h"
+#include "app/RunWindows.h"
 #include "core/sound/VirtualWorld.h"
 #include "sound/MCIClass.h"
 #include "sound/SequencePlayer.h"
@@ -36,35 +37,37 @@ struct AppRun {
     explicit AppRun(const QString& settingsPath,
                     const QString& shipped = QStringLiteral(FINGROVE_BUILD_DATA))
         : context(ProgramFolder(shipped, user.Path()), SettingsStore(settingsPath)),
-          window(context), expert(context.Texts, &window), dispatcher(context, window, expert),
-          events(context, window, dispatcher)
+          engine(MakeEngine()), windows(context), window(windows.Window),
+          expert(windows.Expert), dispatcher(windows.Dispatch), events(windows.Events)
     {
         context.VersionTag = QStringLiteral("^1.0h");
         context.Dialog = &dialogs;
-        context.ChordViews.Window = &window;
+    }
+    bool Start(const QString& commandLine = QString())
+    {
+        return Executives::ShowSplashAndStart(context, windows, commandLine);
+    }
+    // The sound engine on a recording device, installed before the windows.
+    bool MakeEngine()
+    {
         context.SetMCI(std::make_unique<MCIClass>(context, world.MakeOutput(),
                                                   std::make_unique<VirtualPump>(world)));
         player.Engine = &context.MCI();
         context.MCI().SetPlayer(&player);
-    }
-    ~AppRun() { context.MCI().SetView(nullptr); }
-    bool Start(const QString& commandLine = QString())
-    {
-        const bool started =
-            Executives::ShowSplashAndStart(context, window, expert, dispatcher, commandLine);
-        events.UpdateSoundCaptions();
-        return started;
+        return true;
     }
 
     TempDir user;
     VirtualWorld world;
     TogglePlayer player;
     RunContext context;
-    MainWindow window;
     ScriptedDialogs dialogs;
-    ExpertClass expert;
-    Dispatcher dispatcher;
-    MainWindowEvents events;
+    bool engine;
+    RunWindows windows;
+    MainWindow& window;
+    ExpertClass& expert;
+    Dispatcher& dispatcher;
+    MainWindowEvents& events;
 };
 
 } // namespace fingrove::test

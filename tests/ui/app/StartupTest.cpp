@@ -69,7 +69,9 @@ TEST(Startup, MenusTabsAndButtonsCarryTheirTexts)
     AppRun run(config.Path(QStringLiteral("fingrove.ini")));
     ASSERT_TRUE(run.Start());
     const MainWindow& w = run.window;
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("Fingrove -"));
+    // The title names the tuning after the program.
+    EXPECT_TRUE(w.windowTitle().startsWith(QStringLiteral("Fingrove -"))) << w.windowTitle().toStdString();
+    EXPECT_TRUE(w.windowTitle().contains(QStringLiteral("E A D G B E")));
     QStringList menuTitles;
     for (QAction* action : w.menuBar()->actions())
         menuTitles.append(action->text());

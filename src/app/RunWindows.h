@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/Dispatcher.h"
+#include "app/GuitarEvents.h"
+#include "app/MainWindow.h"
+#include "app/MainWindowEvents.h"
+#include "app/QtDialogs.h"
+#include "guitar/GuitarGraphics.h"
+#include "text/ExpertClass.h"
+
+namespace fingrove {
+
+class RunContext;
+
+// The windows of one run and the glue between them, made in the order they need
+// each other and introduced to the run's context.
+struct RunWindows {
+    explicit RunWindows(RunContext& context);
+    ~RunWindows();
+    RunWindows(const RunWindows&) = delete;
+    RunWindows& operator=(const RunWindows&) = delete;
+
+    RunContext& Context;
+    MainWindow Window;
+    ExpertClass Expert;
+    Dispatcher Dispatch;
+    MainWindowEvents Events;
+    GuitarGraphics Graphics;
+    GuitarEvents Tuning;
+};
+
+} // namespace fingrove

@@ -1,0 +1,172 @@
+#include "guitar/GuitarGraphics.h"
+
+#include "app/DialogueClass.h"
+#include "app/ErrorClass.h"
+#include "app/MainWindow.h"
+#include "app/RunContext.h"
+#include "app/ScreenScale.h"
+#include "app/TaskObject.h"
+#include "guitar/Guitar.h"
+#include "guitar/GuitarDescription.h"
+#include "guitar/GuitarGeometry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
+
+namespace fingrove {
+
+namespace {
+
+constexpr int TwipsPerPixel = 15;
+const QString GuitarFile = QStringLiteral("Guitar file");
+const QString GuitarSize = QStringLiteral("Guitar size");
+
+} // namespace
+
+GuitarGraphics::GuitarGraphics(RunContext& context, MainWindow& window, Guitar& guitar)
+    : m_context(context), m_window(window), m_guitar(guitar)
+{
+    const SettingsStore& settings = context.Settings;
+    m_mirror = settings.GetNumber(GuitarFile, QStringLiteral("Mirror"), 1) == -1 ? -1 : 1;
+    m_guitarImage = settings.GetSetting(GuitarFile, QStringLiteral("GuitarF"), QStringLiteral("ovation"))
+                        .trimmed()
+                        .toLower();
+    m_scaleSize = GuitarGeometry::ScaleSizeFromSetting(
+        settings.GetSetting(GuitarSize, QStringLiteral("Scale factor"), QStringLiteral("2")));
+    m_orientation = settings.GetNumber(GuitarSize, QStringLiteral("Left handed"), 1) == -1 ? -1 : 1;
+}
+
+QString GuitarGraphics::DescriptionPath(const QString& name) const
+{
+    return m_context.Folder.ReadPath(QStringLiteral("\\guitar\\") + name + QStringLiteral(".gim"));
+}
+
+QString GuitarGraphics::BitmapPath(const QString& name) const
+{
+    return m_context.Folder.ReadPath(QStringLiteral("\\guitar\\") + name + QStringLiteral(".bmp"));
+}
+
+void GuitarGraphics::SetScaleSize(int size)
+{
+    if (size == 0)
+        return;
+    m_scaleSize = std::clamp(size, 1, 4);
+    m_context.Settings.SaveNumber(GuitarSize, QStringLiteral("Scale factor"), m_scaleSize);
+}
+
+void GuitarGraphics::SetOrientation(int orientation)
+{
+    if (orientation != 1 && orientation != -1)
+        return;
+    m_orientation = orientation;
+    m_context.Settings.SaveNumber(GuitarSize, QStringLiteral("Left handed"), orientation);
+}
+
+void GuitarGraphics::SetMirror(int mirror)
+{
+    if (mirror != m_mirror)
+        m_window.Layout().Mirror();
+    m_mirror = mirror;
+    m_context.Settings.SaveNumber(GuitarFile, QStringLiteral("Mirror"), mirror);
+}
+
+bool GuitarGraphics::ChooseAnotherGuitar()
+{
+    int cancel = 0;
+    QString path;
+    QString title;
+    DialogueClass(m_context, nullptr)
+        .FileDialogue(m_context.UiText(280), 1, cancel, QStringLiteral("Guitars(*.gim)|*.gim"),
+                      m_context.Folder.ReadDir(QStringLiteral("\\guitar")), path, title);
+    if (cancel > 0)
+        return false;
+    const QFileInfo chosen(path.trimmed());
+    const QString name = chosen.completeBaseName().toLower();
+    // A guitar from elsewhere is copied into the user's guitar folder.
+    const QString gim = m_context.Folder.WritePath(QStringLiteral("\\guitar\\") + name +
+                                                   QStringLiteral(".gim"));
+    if (QFileInfo(gim) != chosen) {
+        QFile::remove(gim);
+        QFile::copy(chosen.filePath(), gim);
+        const QString bmp = m_context.Folder.WritePath(QStringLiteral("\\guitar\\") + name +
+                                                       QStringLiteral(".bmp"));
+        QFile::remove(bmp);
+        QFile::copy(chosen.absolutePath() + u'/' + chosen.completeBaseName() +
+                        QStringLiteral(".bmp"),
+                    bmp);
+    }
+    m_guitarImage = name;
+    m_scaleSize = 2;
+    m_context.Settings.SaveSetting(GuitarFile, QStringLiteral("GuitarF"), name);
+    return true;
+}
+
+void GuitarGraphics::DisplayGuitar()
+{
+    RunContext& c = m_context;
+    m_window.setCursor(Qt::WaitCursor);
+    m_window.DockStrumPanel(m_orientation == -1);
+
+    QImage bitmap(BitmapPath(m_guitarImage));
+    while (bitmap.isNull()) {
+        // The picture cannot be read: say so and let the user choose another.
+        ErrorClass::ErrorMessage(*c.Dialog, 53,
+                                 QStringLiteral("The guitar picture %1 cannot be read.")
+                                     .arg(BitmapPath(m_guitarImage)));
+        if (!ChooseAnotherGuitar()) {
+            m_window.unsetCursor();
+            return;
+        }
+        bitmap = QImage(BitmapPath(m_guitarImage));
+    }
+    const GuitarDescription description = GuitarDescription::Read(DescriptionPath(m_guitarImage));
+
+    GuitarView view;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize screenSize = screen ? screen->size() : QSize(800, 600);
+    const ScreenScale scale(screenSize.width() * TwipsPerPixel, screenSize.height() * TwipsPerPixel,
+                            c.FormWidth, c.FullFormWidth);
+    view.ScreenScaleX = scale.X();
+    view.ScreenScaleY = scale.Y();
+    view.ScaleSize = m_scaleSize;
+    view.Orientation = m_orientation;
+    view.Mirror = m_mirror;
+    view.ScreenWidth = screenSize.width() * TwipsPerPixel;
+    view.MainInnerHeight = m_window.centralWidget()->height() * TwipsPerPixel;
+    m_guitar.DisplayGuitar(description, bitmap, view);
+
+    // The Designer and Unknown chords tasks offer their markers again.
+    if ((c.TaskMode == 2 || c.TaskMode == 3) && c.CurrentTask) {
+        c.CommandCode = 17;
+        c.CurrentTask->Exec();
+    }
+    m_window.unsetCursor();
+}
+
+void GuitarGraphics::DisplayView()
+{
+    const RunContext& c = m_context;
+    m_guitar.DisplayView((m_orientation == 1 ? c.UiText(17) : c.UiText(16)) +
+                         (m_mirror == 1 ? c.UiText(19) : c.UiText(42)));
+}
+
+void GuitarGraphics::PositionGuitar()
+{
+    const QWidget* host = m_guitar.parentWidget();
+    if (!host)
+        return;
+    const QSizeF size = m_guitar.SizeTwips();
+    const int width = int(size.width() / TwipsPerPixel);
+    // A right-handed neck starts at the left; a left-handed one ends at the right.
+    const int left = m_orientation == -1 ? host->width() - width : 0;
+    const int top =
+        (m_guitar.VerticalAdjust() - m_guitar.MiddlePosition()) / TwipsPerPixel + host->height() / 2;
+    m_guitar.move(left, top);
+    m_guitar.update();
+}
+
+} // namespace fingrove

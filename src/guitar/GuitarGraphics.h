@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+
+namespace fingrove {
+
+class Guitar;
+class MainWindow;
+class RunContext;
+
+// The guitar picture in use and how it is seen: reads the guitar description and
+// bitmap from the guitar folder, lays the guitar window out for the screen, the
+// user's size, handedness and lap or mirror view, and places it in the main window.
+class GuitarGraphics {
+public:
+    GuitarGraphics(RunContext& context, MainWindow& window, Guitar& guitar);
+
+    // Draws the guitar afresh (after start-up and after a new choice).
+    void DisplayGuitar();
+    // Prints which way the guitar is seen on the guitar window.
+    void DisplayView();
+    // Places the guitar window in the middle of the main window, the neck centred.
+    void PositionGuitar();
+
+    const QString& GuitarImage() const { return m_guitarImage; }
+    int ScaleSize() const { return m_scaleSize; }
+    // Size 1..4; 0 is ignored. The setting is kept.
+    void SetScaleSize(int size);
+    int Orientation() const { return m_orientation; }
+    // 1 right-handed, -1 left-handed; other values are ignored. The setting is kept.
+    void SetOrientation(int orientation);
+    int Mirror() const { return m_mirror; }
+    // 1 lap view, -1 mirror view: the string marks and buttons turn upside down.
+    void SetMirror(int mirror);
+
+    // The guitar folder's files of a guitar.
+    QString DescriptionPath(const QString& name) const;
+    QString BitmapPath(const QString& name) const;
+
+private:
+    // The guitar file dialog, for a picture that cannot be read; false on cancel.
+    bool ChooseAnotherGuitar();
+
+    RunContext& m_context;
+    MainWindow& m_window;
+    Guitar& m_guitar;
+    QString m_guitarImage;
+    int m_scaleSize = 2;
+    int m_orientation = 1;
+    int m_mirror = 1;
+};
+
+} // namespace fingrove
