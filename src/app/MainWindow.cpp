@@ -5,6 +5,8 @@
 #include "app/RootButton.h"
 #include "app/RunContext.h"
 #include "guitar/Guitar.h"
+#include "tasks/StoredChordPicture.h"
+#include "tasks/StoredChordStrip.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -59,7 +61,10 @@ const char* StyleSheet = R"(
 #Picture3 { background: #1a1f2c; border: 1px solid #3b4459; border-radius: 4px; }
 QPlainTextEdit#Label2 { background: #fff7d6; color: #2b2410; border: 1px solid #c9b878;
                         border-radius: 4px; }
-#Panel3d4 { background: #f3efe4; border: 1px solid #9a937c; border-radius: 4px; }
+QGroupBox#Panel3d4 { background: #f3efe4; border: 1px solid #9a937c; border-radius: 4px;
+                     margin-top: 0px; color: #4a4535; }
+QGroupBox#Panel3d4::title { subcontrol-origin: padding; left: 8px; top: 1px;
+                            background: #f3efe4; color: #4a4535; }
 QLabel#Panel3D3 { background: #0f121a; color: #ffe27a; border: 1px solid #4b5572;
                   border-radius: 5px; padding-left: 10px; font-weight: bold; }
 QLabel#Panel3D3:disabled { color: #6b7080; }
@@ -263,12 +268,13 @@ void MainWindow::BuildTaskBand(QWidget* surface)
     m_tutorial->setFocusPolicy(Qt::NoFocus);
     m_tutorial->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Place(m_tutorial, QStringLiteral("Label2"), panel, {45, 45, 3600, 1230});
-    auto* pictures = Place(new QFrame, QStringLiteral("Panel3d4"), panel, {3705, 45, 3960, 1230});
+    auto* pictures = Place(new QGroupBox, QStringLiteral("Panel3d4"), panel, {3705, 15, 3960, 1260});
     for (int i = 0; i < 5; ++i) {
-        auto* picture = new QFrame;
+        auto* picture = new QLabel;
+        picture->setAlignment(Qt::AlignCenter);
         picture->setFocusPolicy(Qt::StrongFocus);
         Place(picture, Indexed(QStringLiteral("Standards"), i), pictures,
-              {30 + i * 785, 30, 760, 1170}, Kind::ChordPicture, i);
+              {30 + i * 785, 210, 760, 1020}, Kind::ChordPicture, i);
     }
     auto* found = new QListWidget;
     found->hide();
@@ -358,7 +364,7 @@ void MainWindow::BuildFoot(QWidget* surface)
     auto* foot = Place(new QFrame, QStringLiteral("Picture2"), surface, {0, 7020, 12000, 1200});
     // Stored chord n stands at place k = n mod 15 of its page: left = k x L0 + (k - 1) x W0
     // from the first picture's left L0 and width W0; the page box sits after the fifteenth.
-    auto* first = new QFrame;
+    auto* first = new StoredChordPicture(m_context, 0);
     first->hide();
     Place(first, QStringLiteral("Picture1_0"), foot, {60, 60, 680, 1080});
     auto* bank = Place(new QGroupBox, QStringLiteral("SSFrame2"), foot, {11160, 45, 780, 1110});
@@ -570,9 +576,9 @@ void MainWindow::ShowStoredChordPicture(int index, bool visible)
     }
 }
 
-void MainWindow::DisplaySavedChord(int)
+void MainWindow::DisplaySavedChord(int slot)
 {
-    // The stored-chord pictures at the foot draw themselves from the bank.
+    StoredChordStrip::Of(*this, m_context).Display(slot);
 }
 
 void MainWindow::SetSoundMenuCaption(const QString& caption)

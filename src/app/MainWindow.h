@@ -96,7 +96,11 @@ public:
     RootButton* Root(int index) const;
     QButtonGroup* RootGroup() const { return m_rootButtons; }
 
+    // Presses root button `index` from code, as the Root menu and the tasks do.
+    void PressRoot(int index) { emit RootPressed(index); }
+
 signals:
+    void RootPressed(int index);
     void ExitRequested();
     void AboutRequested();
     // The 500 ms after the last resize have passed.

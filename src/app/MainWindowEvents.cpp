@@ -171,10 +171,11 @@ void MainWindowEvents::ConnectRootChoice()
             SetRootHighlight(i);
         });
         connect(m_window.Action(QStringLiteral("key"), i), &QAction::triggered, this,
-                [this, i] { m_window.Root(i)->click(); });
+                [this, i] { RootClicked(i); });
         connect(m_window.Action(QStringLiteral("Trans"), i), &QAction::triggered, this,
                 [this, i] { Transpose(i); });
     }
+    connect(&m_window, &MainWindow::RootPressed, this, &MainWindowEvents::RootClicked);
     m_window.Control(QStringLiteral("SSPanel1"))->installEventFilter(this);
     m_window.Control(QStringLiteral("SSPanel1"))->setMouseTracking(true);
 
@@ -232,7 +233,7 @@ void MainWindowEvents::Transpose(int index)
         caption += u' ' + m_context.Filer.Notes(chord.SelectedRoot) + QStringLiteral(" to ") +
                    m_window.Action(QStringLiteral("Trans"), index)->text().remove(u'&');
     }
-    m_window.Root(chord.SelectedRoot - 1)->click();
+    RootClicked(chord.SelectedRoot - 1);
     m_window.findChild<QMenu*>(QStringLiteral("Transpose"))->setTitle(caption);
 }
 

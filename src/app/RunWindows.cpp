@@ -1,7 +1,9 @@
 #include "app/RunWindows.h"
 
 #include "app/RunContext.h"
+#include "app/TaskBase.h"
 #include "guitar/Guitar.h"
+#include "tasks/StandardChordClass.h"
 
 namespace fingrove {
 
@@ -12,6 +14,11 @@ RunWindows::RunWindows(RunContext& context)
 {
     context.ChordViews.Window = &Window;
     Guitar* guitar = Window.GuitarWindow();
+    Dispatch.SetTaskFactory([this](int mode) -> std::shared_ptr<TaskObject> {
+        if (mode == 1)
+            return std::make_shared<StandardChordClass>(Context, Window, Expert);
+        return std::make_shared<TaskBase>(mode, Context, Window, Expert);
+    });
     Dispatch.HideAllNotes = [&context] { context.Board().SeeAllNotes(0); };
     Dispatch.ClearGuitarMessage = [guitar] {
         if (guitar->GuitarMessageActive())

@@ -51,7 +51,7 @@ constexpr TextPlacement MainTexts[] = {
     {"SeqDisp", 236, Kind::Tip},         {"Command3D2", 133, Kind::Tip},
     {"BackGrndButton", 88, Kind::Tip},   {"Command3d4", 89, Kind::Tip},
     {"Command3D5", 90, Kind::Tip},       {"Label2", 95, Kind::Tip},
-    {"Panel3D3", 139, Kind::Tip},        {"TuningFrame", 219, Kind::Caption},
+    {"Panel3D3", 139, Kind::Tip},        {"Panel3d4", 272, Kind::Caption},        {"TuningFrame", 219, Kind::Caption},
     {"TuningFrame", 134, Kind::Tip},     {"CapoFrame", 220, Kind::Caption},
     {"CapoFrame", 136, Kind::Tip},       {"Panel3d2", 138, Kind::Tip},
     {"PickTimerFrame", 286, Kind::Caption}, {"PickTimerFrame", 287, Kind::Tip},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "theory/ChordBookError.h"
+#include "theory/ChordBookRecord.h"
 #include "theory/ChordTypeClass.h"
 
 #include <QString>
@@ -8,10 +10,14 @@
 
 namespace fingrove {
 
+class ChordObject;
+class ProgramFolder;
 class UiTextTable;
 
 // The program's dictionary of music names: the twelve note names in their
 // current spelling, the twenty interval names and the chord-type catalogue.
+// It also reads the chord book (chords.dat), the shapes of the Standard chords
+// pictures.
 class ChordFiler {
 public:
     static constexpr int MaxChordTypes = 45;
@@ -49,11 +55,38 @@ public:
     // Folds any note number into 1..12.
     static int Fold(int note);
 
+    // --- The chord book ---
+    static constexpr int ChordPictures = ChordBookRecord::Pictures;
+
+    // Reads the book record of the chord type chord.Subscript and picks the
+    // shapes of the five pictures for the working chord's root as it is fingered
+    // behind the capo. When the book is missing or too short (or the type has
+    // no record) no record is kept, the pictures keep shapes 1..5 and the error
+    // is returned for the error box.
+    ChordBookError GetChordFile(const ProgramFolder& folder, const ChordObject& chord,
+                                int capoFretPosition);
+    // Puts the shape of picture chordNo - 1 (chordNo = 1..5) into the working
+    // chord (slot 0): Fret, Mute and Finger of strings 1..6, placed on the neck
+    // for the working chord's root with NormaliseShape. Note and Interval are
+    // left to the fretboard. Without a record every string is muted.
+    void GetChord(int chordNo, ChordObject& chord, int capoFretPosition) const;
+    // Moves the book shape held in the working chord (frets as stored for root A)
+    // to the working chord's root; see ChordShape::Place.
+    static void NormaliseShape(ChordObject& chord, int capoFretPosition);
+    // The shape number of picture 0..4.
+    int ChordShapes(int picture) const { return m_chordShapes[static_cast<size_t>(picture)]; }
+    // The record GetChordFile read last, when it read one.
+    bool HasBookRecord() const { return m_hasBookRecord; }
+    const ChordBookRecord& BookRecord() const { return m_bookRecord; }
+
 private:
     const UiTextTable& m_texts;
     std::array<QString, 12> m_notes;
     std::array<QString, IntervalCount> m_intervals;
     std::array<ChordTypeClass, MaxChordTypes> m_types;
+    ChordBookRecord m_bookRecord;
+    bool m_hasBookRecord = false;
+    std::array<int16_t, ChordPictures> m_chordShapes = {1, 2, 3, 4, 5};
 };
 
 } // namespace fingrove

@@ -76,7 +76,7 @@ TEST(Startup, MenusTabsAndButtonsCarryTheirTexts)
     for (QAction* action : w.menuBar()->actions())
         menuTitles.append(action->text());
     EXPECT_EQ(menuTitles, (QStringList{"&File", "&Edit", "&Root", "&Chord name", "Ch&ord builder",
-                                       "&Play", "&Setup", "&Transpose", "&Help"}));
+                                       "&Play", "&Setup", "&Transpose A to...", "&Help"}));
     const auto* tabs = w.findChild<QTabBar*>(QStringLiteral("SSTab1"));
     ASSERT_NE(tabs, nullptr);
     EXPECT_EQ(tabs->tabText(4), QStringLiteral("Sequencer"));
@@ -90,11 +90,11 @@ TEST(Startup, MenusTabsAndButtonsCarryTheirTexts)
                  run.context.Filer.NumberMinor < 9);
     EXPECT_EQ(w.findChild<QPushButton*>(QStringLiteral("StrummerButton"))->text(),
               QStringLiteral("Strum"));
-    // The Standard chords task has started and rolled its tutorial once.
+    // The Standard chords task has started on root A and shows its first chord.
     EXPECT_EQ(run.context.TaskMode, 1);
     EXPECT_NE(run.context.CurrentTask, nullptr);
     EXPECT_EQ(w.TutorialText(),
-              run.context.UiText(216) + run.context.UiText(23) + run.context.UiText(22));
+              run.context.UiText(24) + QStringLiteral(" A Major") + run.context.UiText(25));
     EXPECT_EQ(w.HelpContext(), 10);
     // Every text the windows asked for is in the table.
     EXPECT_TRUE(run.context.Texts.MissingIds().isEmpty());
