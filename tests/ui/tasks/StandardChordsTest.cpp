@@ -1,0 +1,101 @@
+#include "app/TaskObject.h"
+#include "ui/app/AppRun.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QTabBar>
+#include <gtest/gtest.h>
+
+using namespace fingrove;
+
+namespace {
+
+class StandardRun : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(run.Start());
+        run.dialogs.Messages.clear();
+    }
+    // The working chord as a guitarist writes it, low E first: "x32010".
+    QString Fingering()
+    {
+        const ChordObject& chord = run.context.Chord();
+        QString text;
+        for (int s = 1; s <= 6; ++s)
+            text += chord.Mute(s) == -2 ? QStringLiteral("x") : QString::number(chord.Fret(s));
+        return text;
+    }
+    int PicturesShown()
+    {
+        int shown = 0;
+        for (int i = 0; i < 5; ++i)
+            shown += run.window.Control(QStringLiteral("Standards"), i)->isHidden() ? 0 : 1;
+        return shown;
+    }
+    void ChooseStandard(int picture)
+    {
+        run.context.SelectedStandard = static_cast<int16_t>(picture);
+        run.context.CommandCode = 19;
+        run.context.CurrentTask->Exec();
+    }
+
+    test::TempDir config;
+    test::AppRun run{config.Path(QStringLiteral("fingrove.ini"))};
+};
+
+} // namespace
+
+TEST_F(StandardRun, ARootAndChordNameOfferChordBookFingerings)
+{
+    run.window.PressRoot(3); // C
+    EXPECT_EQ(Fingering(), QStringLiteral("x32010"));
+    EXPECT_EQ(PicturesShown(), 5);
+    EXPECT_EQ(run.window.Control<QLabel>(QStringLiteral("Panel3D3"))->text(), QStringLiteral("Major"));
+
+    // Another picture puts its fingering on the neck; its notes are still C major.
+    ChooseStandard(1);
+    EXPECT_NE(Fingering(), QStringLiteral("x32010"));
+    const ChordObject& chord = run.context.Chord();
+    for (int s = 1; s <= 6; ++s) {
+        if (chord.Mute(s) == 0) {
+            const int note = ChordObject::RelativeNoteNumber(chord.Note(s));
+            EXPECT_TRUE(note == 4 || note == 8 || note == 11) << "string " << s << " note " << note;
+        }
+    }
+
+    // Minor 7th on E: the open shape first.
+    run.window.PressRoot(7);
+    run.context.Chord().Subscript = static_cast<int16_t>(run.context.Filer.ChrdTypeByStr(QStringLiteral("m7")));
+    run.context.CommandCode = 4;
+    run.context.CurrentTask->Exec();
+    EXPECT_EQ(Fingering().left(1), QStringLiteral("0"));
+}
+
+TEST_F(StandardRun, TheChordBookAsksForStandardTuning)
+{
+    auto* tunings = run.window.Control<QComboBox>(QStringLiteral("Combo1"));
+    auto* tabs = run.window.Control<QTabBar>(QStringLiteral("SSTab1"));
+    tabs->setCurrentIndex(1);
+    tunings->setCurrentIndex(2);
+    emit tunings->activated(2);
+    ASSERT_NE(tunings->currentIndex(), 0);
+    run.dialogs.Messages.clear();
+
+    // No: back to the task the user came from.
+    run.dialogs.Answers = {DialogAnswer::No};
+    tabs->setCurrentIndex(0);
+    ASSERT_FALSE(run.dialogs.Messages.isEmpty());
+    EXPECT_EQ(run.dialogs.Messages[0].Text, run.context.UiText(56) + u'\n' + run.context.UiText(57));
+    EXPECT_EQ(run.dialogs.Messages[0].Title, run.context.UiText(58));
+    EXPECT_EQ(tabs->currentIndex(), 1);
+
+    // Yes: the guitar is retuned to standard and the task runs.
+    run.dialogs.Messages.clear();
+    run.dialogs.Answers = {DialogAnswer::Yes};
+    tabs->setCurrentIndex(0);
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_EQ(tunings->currentIndex(), 0);
+    EXPECT_EQ(run.context.TaskMode, 1);
+}
