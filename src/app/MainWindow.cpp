@@ -5,6 +5,8 @@
 #include "app/RootButton.h"
 #include "app/RunContext.h"
 #include "guitar/Guitar.h"
+#include "tasks/StoredChordPicture.h"
+#include "tasks/StoredChordStrip.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -362,7 +364,7 @@ void MainWindow::BuildFoot(QWidget* surface)
     auto* foot = Place(new QFrame, QStringLiteral("Picture2"), surface, {0, 7020, 12000, 1200});
     // Stored chord n stands at place k = n mod 15 of its page: left = k x L0 + (k - 1) x W0
     // from the first picture's left L0 and width W0; the page box sits after the fifteenth.
-    auto* first = new QFrame;
+    auto* first = new StoredChordPicture(m_context, 0);
     first->hide();
     Place(first, QStringLiteral("Picture1_0"), foot, {60, 60, 680, 1080});
     auto* bank = Place(new QGroupBox, QStringLiteral("SSFrame2"), foot, {11160, 45, 780, 1110});
@@ -574,9 +576,9 @@ void MainWindow::ShowStoredChordPicture(int index, bool visible)
     }
 }
 
-void MainWindow::DisplaySavedChord(int)
+void MainWindow::DisplaySavedChord(int slot)
 {
-    // The stored-chord pictures at the foot draw themselves from the bank.
+    StoredChordStrip::Of(*this, m_context).Display(slot);
 }
 
 void MainWindow::SetSoundMenuCaption(const QString& caption)

@@ -4,6 +4,7 @@
 #include "app/TaskBase.h"
 #include "guitar/Guitar.h"
 #include "tasks/StandardChordClass.h"
+#include "tasks/StoredChordClass.h"
 
 namespace fingrove {
 
@@ -15,8 +16,15 @@ RunWindows::RunWindows(RunContext& context)
     context.ChordViews.Window = &Window;
     Guitar* guitar = Window.GuitarWindow();
     Dispatch.SetTaskFactory([this](int mode) -> std::shared_ptr<TaskObject> {
-        if (mode == 1)
-            return std::make_shared<StandardChordClass>(Context, Window, Expert);
+        if (mode == 1) {
+            auto task = std::make_shared<StandardChordClass>(Context, Window, Expert);
+            task->SaveSequenceChord = [this](int known) {
+                StoredChordClass(Context, Window, Expert).SaveSequenceChord(known);
+            };
+            return task;
+        }
+        if (mode == 4)
+            return std::make_shared<StoredChordClass>(Context, Window, Expert);
         return std::make_shared<TaskBase>(mode, Context, Window, Expert);
     });
     Dispatch.HideAllNotes = [&context] { context.Board().SeeAllNotes(0); };

@@ -73,6 +73,18 @@ TEST_F(StandardRun, ARootAndChordNameOfferChordBookFingerings)
     EXPECT_EQ(Fingering().left(1), QStringLiteral("0"));
 }
 
+TEST_F(StandardRun, StoreKeepsTheShownFingeringAtTheFoot)
+{
+    run.window.PressRoot(3); // C
+    run.context.CommandCode = 20;
+    run.context.CurrentTask->Exec();
+    const ChordObject& chord = run.context.Chord();
+    ASSERT_EQ(chord.Count(), 1);
+    EXPECT_EQ(chord.Record(1).Name.trimmed(), run.context.Filer.ShortName(0));
+    EXPECT_EQ(chord.Record(1).Fret[1], 3);
+    EXPECT_FALSE(run.window.Control(QStringLiteral("Picture1"), 0)->isHidden());
+}
+
 TEST_F(StandardRun, TheChordBookAsksForStandardTuning)
 {
     auto* tunings = run.window.Control<QComboBox>(QStringLiteral("Combo1"));

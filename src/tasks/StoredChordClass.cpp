@@ -1,0 +1,321 @@
+#include "tasks/StoredChordClass.h"
+
+#include "app/Dialogs.h"
+#include "app/GuitarEvents.h"
+#include "app/MainWindow.h"
+#include "app/RunContext.h"
+#include "guitar/ChordDiagram.h"
+#include "guitar/Guitar.h"
+#include "guitar/GuitarTuning.h"
+#include "guitar/TuningPanel.h"
+#include "tasks/StoredChordPicture.h"
+#include "tasks/StoredChordStrip.h"
+#include "text/ExpertClass.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QTabBar>
+
+namespace fingrove {
+
+namespace {
+
+constexpr int StoredChordsTask = 4;
+constexpr int DesignerChordsTab = 1;
+// A chord whose fretted notes reach over more frets than this is hard to play.
+constexpr int FingerSpan = 4;
+
+// Command codes of this task.
+constexpr int StartCode = 1;
+constexpr int DeleteCode = 18;
+constexpr int SaveCode = 20;
+constexpr int ShowCode = 21;
+constexpr int DeleteAllCode = 23;
+
+void LetEventsRun() {
+    QCoreApplication::processEvents();
+}
+
+void Enable(QWidget* widget, bool on) {
+    if (widget)
+        widget->setEnabled(on);
+}
+
+void Enable(QAction* action, bool on) {
+    if (action)
+        action->setEnabled(on);
+}
+
+} // namespace
+
+StoredChordClass::StoredChordClass(RunContext& context, MainWindow& window, ExpertClass& expert)
+    : TaskBase(StoredChordsTask, context, window, expert) {}
+
+StoredChordClass::~StoredChordClass() {
+    // The task showed a stored slot; the next task works on the working chord.
+    m_context.Chord().SetSelection(0);
+}
+
+StoredChordStrip& StoredChordClass::Strip() {
+    return StoredChordStrip::Of(m_window, m_context);
+}
+
+void StoredChordClass::EnableDeleting(bool on) {
+    Enable(m_window.Control(QStringLiteral("Deleter")), on);
+    Enable(m_window.Control(QStringLiteral("DeleteAll")), on);
+    Enable(m_window.Action(QStringLiteral("DeleteM")), on);
+    Enable(m_window.Action(QStringLiteral("DeleteAllM")), on);
+}
+
+// --- Storing ---
+
+void StoredChordClass::SaveSequenceChord(int known) {
+    RunContext& c = m_context;
+    ChordObject& chord = c.Chord();
+    // The standard-chords tour needs an empty bank.
+    Enable(m_window.Action(QStringLiteral("DemoHelp")), false);
+
+    if (chord.Count() >= ChordObject::GetLimit) {
+        c.Dialog->MessageBox(c.UiText(47) + QString::number(chord.Last()) + c.UiText(306),
+                             c.UiText(48), DialogButtons::Ok, DialogIcon::Warning);
+        return;
+    }
+
+    int min = 0;
+    int lowest = 0;
+    int max = 0;
+    ChordDiagram::FindMinFret(chord.Record(0), c.Board().CapoFretPosition, min, lowest, max);
+    if (max - lowest > FingerSpan &&
+        c.Dialog->MessageBox(c.UiText(45), c.UiText(46), DialogButtons::YesNo,
+                             DialogIcon::Warning) != DialogAnswer::Yes)
+        return;
+
+    // The first slot a delete left empty, else a new one after the last used.
+    int slot = chord.LastChord + 1;
+    for (int s = 1; s <= chord.LastChord; ++s) {
+        if (chord.Record(s).IsEmpty()) {
+            slot = s;
+            break;
+        }
+    }
+    if (slot > chord.LastChord)
+        chord.LastChord = static_cast<int16_t>(slot);
+    chord.SetCount(chord.Count() + 1);
+    chord.SetSelection(slot);
+    chord.FillStoreFromBase();
+    DisplaySavedChord(slot, known);
+    chord.SetSelection(0);
+}
+
+void StoredChordClass::CheckSavedChord(int16_t& flag) {
+    RunContext& c = m_context;
+    const ChordRecord& working = c.Chord().Record(0);
+    for (int s = ChordRecord::Strings; s >= 1; --s) {
+        if (working.Mute[static_cast<size_t>(s - 1)] == ChordRecord::Sounds)
+            flag = -1;
+    }
+    if (flag == 0) {
+        c.Dialog->MessageBox(c.UiText(340), c.UiText(341), DialogButtons::Ok, DialogIcon::Warning);
+    }
+}
+
+void StoredChordClass::DisplaySavedChord(int pointer, int known) {
+    RunContext& c = m_context;
+    ChordObject& chord = c.Chord();
+    if (known == -1) {
+        const int selection = chord.Selection();
+        chord.SetSelection(pointer);
+        chord.SetName(c.Filer.ShortName(chord.Subscript));
+        chord.SetChordType(chord.Subscript);
+        chord.SetSelection(selection);
+    }
+    Strip().Display(pointer);
+    LetEventsRun();
+}
+
+// --- Showing ---
+
+void StoredChordClass::MarkSelection(int index) {
+    ChordObject& chord = m_context.Chord();
+    if (StoredChordPicture* old = Strip().Picture(chord.OldSelection))
+        old->SetSelected(false);
+    if (StoredChordPicture* picture = Strip().Picture(index))
+        picture->SetSelected(true);
+    chord.OldSelection = static_cast<int16_t>(index);
+}
+
+void StoredChordClass::ShowStoredChord() {
+    RunContext& c = m_context;
+    ChordObject& chord = c.Chord();
+    MarkSelection(chord.Selection() - 1);
+    chord.FillBaseFromStore();
+    m_window.WriteNotes(0);
+    c.Board().SeeChordNotes(0);
+    c.Board().AutoHoldString();
+    EnableDeleting(true);
+}
+
+// --- Deleting ---
+
+void StoredChordClass::DeleteSelected() {
+    ChordObject& chord = m_context.Chord();
+    const int slot = chord.Selection();
+    // Only a stored chord can go: not the working chord, not an empty slot.
+    if (slot < 1 || slot > chord.LastChord || chord.Record(slot).IsEmpty())
+        return;
+    Strip().Remove(slot - 1);
+    LetEventsRun();
+    Enable(m_window.Control(QStringLiteral("Deleter")), false);
+    Enable(m_window.Action(QStringLiteral("DeleteM")), false);
+    chord.SetName(QString());
+    // Sequence cells that use the chord become empty here once sequences exist.
+    chord.SetCount(chord.Count() - 1);
+}
+
+void StoredChordClass::DeleteAll() {
+    ChordObject& chord = m_context.Chord();
+    for (int slot = 1; slot <= chord.LastChord; ++slot) {
+        chord.SetSelection(slot);
+        DeleteSelected();
+    }
+    Reset();
+}
+
+void StoredChordClass::Reset() {
+    // Held as references: choosing another tab below may end this task.
+    RunContext& c = m_context;
+    MainWindow& window = m_window;
+    ExpertClass& expert = m_expert;
+
+    // A fresh chord object: empty bank, page 1, first spellings, no transposition.
+    // The strummer, the sequence and the pick table are made afresh here too once
+    // they exist.
+    c.ResetChordObject();
+    c.Chord().SetBankNumber(1);
+
+    window.ShowFoundChords({});
+    // The accompaniment's draws, the strum list and the strummer start afresh here
+    // once they exist.
+    c.Chord().SetRoot(1);
+    if (auto* tuning = window.findChild<GuitarEvents*>())
+        GuitarTuning(c, c.Board(), c.Tuning, tuning->Panel(), expert).Labels();
+
+    // Once sequence files exist, reading one skips the change of task.
+    if (c.TaskMode > 3) {
+        if (auto* tabs = window.Control<QTabBar>(QStringLiteral("SSTab1")))
+            tabs->setCurrentIndex(DesignerChordsTab);
+    }
+    // The sequence's play pointer goes back to 0 here once sequences exist.
+    c.Chord().Subscript = 0;
+    if (c.CurrentTask)
+        c.CurrentTask->Initialize();
+
+    c.Chord().ApplyBlackKeySpellings();
+}
+
+// --- The task ---
+
+void StoredChordClass::Exec() {
+    // A reset may switch to another task, which releases this one.
+    const auto keepAlive = weak_from_this().lock();
+    RunContext& c = m_context;
+    switch (c.CommandCode) {
+    case StartCode:
+        Strip().SetTips(c.UiText(96), c.Chord().LastChord);
+        m_window.Control(QStringLiteral("Saver"))->setToolTip(c.UiText(258));
+        m_window.Control(QStringLiteral("DeleteAll"))->setToolTip(c.UiText(113));
+        m_window.Control(QStringLiteral("Deleter"))->setToolTip(c.UiText(93));
+        m_window.Control(QStringLiteral("StrummerButton"))->setToolTip(c.UiText(257));
+        Initialize();
+        break;
+    case DeleteCode:
+        DeleteSelected();
+        if (c.Chord().Count() == 0)
+            Reset();
+        break;
+    case SaveCode:
+        // Saving the chords and their sequence to a file comes with sequence
+        // files; until then this task offers no Save.
+        break;
+    case ShowCode:
+        EnableDeleting(false);
+        ShowStoredChord();
+        break;
+    case DeleteAllCode:
+        DeleteAll();
+        break;
+    default:
+        break;
+    }
+    if (!c.StrumSetupActive)
+        TutorialMessage();
+    c.CommandCode = 0;
+}
+
+void StoredChordClass::TutorialMessage() {
+    RunContext& c = m_context;
+    switch (c.CommandCode) {
+    case DeleteCode:
+        m_expert.MainMessage(c.UiText(36), -1);
+        break;
+    case ShowCode: {
+        const ChordObject& chord = c.Chord();
+        const QString text = c.Filer.Notes(chord.Root()).trimmed() + u' ' + chord.Name().trimmed() +
+                             QStringLiteral(".  ") + c.UiText(23);
+        m_expert.MainMessage(text, -1);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void StoredChordClass::Initialize() {
+    RunContext& c = m_context;
+    if (c.StrumSetupActive)
+        return;
+    Enable(m_window.Action(QStringLiteral("DemoHelp")), false);
+    m_expert.Init(QString::fromLatin1(Ring(StoredChordsTask)), HelpContext(StoredChordsTask));
+    m_expert.RollHelp();
+    // In this task the neck only shows the chord. The sequence's play pointer and
+    // range go back to 0 here once sequences exist.
+    if (Guitar* guitar = m_window.GuitarWindow())
+        guitar->setEnabled(false);
+    if (auto* button = m_window.Control<QPushButton>(QStringLiteral("DeleteAll")))
+        button->setText(c.UiText(225));
+    if (QAction* entry = m_window.Action(QStringLiteral("DeleteAllM")))
+        entry->setText(c.UiText(296));
+    TaskBase::Initialize();
+    ChooseFirstStoredChord();
+}
+
+void StoredChordClass::ChooseFirstStoredChord() {
+    RunContext& c = m_context;
+    ChordObject& chord = c.Chord();
+    // The chord picked last, while it is still stored (a picture clicked in
+    // another task picks it too).
+    const int picked = chord.Selection();
+    if (picked < 1 || picked > chord.LastChord || chord.Record(picked).IsEmpty()) {
+        // The first stored chord of the page shown, else of the pages before it.
+        int found = 0;
+        for (int page = chord.BankNumber(); page >= 1 && found == 0; --page) {
+            if (page != chord.BankNumber())
+                chord.SetBankNumber(page);
+            const int first = (page - 1) * ChordObject::VisibleChords + 1;
+            for (int slot = first; slot < first + ChordObject::VisibleChords; ++slot) {
+                if (slot <= chord.LastChord && !chord.Record(slot).IsEmpty()) {
+                    found = slot;
+                    break;
+                }
+            }
+        }
+        if (found == 0)
+            return;
+        chord.SetPointer(found);
+    }
+    c.CommandCode = ShowCode;
+    ShowStoredChord();
+}
+
+} // namespace fingrove

@@ -1,0 +1,127 @@
+#include "tasks/StoredChordPicture.h"
+
+#include "app/RunContext.h"
+#include "app/TaskObject.h"
+#include "guitar/ChordGraphics.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+
+namespace fingrove {
+
+namespace {
+
+constexpr int SequencerTask = 5;
+constexpr int StandardChordsTask = 1;
+constexpr int ShowStoredChordCode = 21;
+// Width of the selection border in screen pixels.
+constexpr double BorderWidth = 3.0;
+
+} // namespace
+
+StoredChordPicture::StoredChordPicture(RunContext& context, int index, QWidget* parent)
+    : QFrame(parent), m_context(context), m_index(index) {
+    setObjectName(QStringLiteral("Picture1_") + QString::number(index));
+    // The picture's tag: its index as text.
+    setProperty("Tag", QString::number(index));
+    setCursor(Qt::PointingHandCursor);
+}
+
+QColor StoredChordPicture::SelectionColour() {
+    return QColor(255, 166, 0);
+}
+
+void StoredChordPicture::SetPicture(const QPixmap& picture) {
+    m_picture = picture;
+    update();
+}
+
+void StoredChordPicture::SetSelected(bool selected) {
+    if (m_selected == selected)
+        return;
+    m_selected = selected;
+    update();
+}
+
+QRect StoredChordPicture::ContentRect() const {
+    // The chosen picture is drawn inside its border, so that the border hides
+    // none of the label or the diagram.
+    if (!m_selected)
+        return rect();
+    const int border = int(BorderWidth);
+    return rect().adjusted(border, border, -border, -border);
+}
+
+bool StoredChordPicture::Fits() const {
+    if (m_picture.isNull())
+        return false;
+    const qreal dpr = devicePixelRatioF();
+    return std::abs(m_picture.devicePixelRatio() - dpr) < 1e-6 &&
+           m_picture.deviceIndependentSize().toSize() == ContentRect().size();
+}
+
+void StoredChordPicture::Render() {
+    ChordObject& chord = m_context.Chord();
+    const int slot = Slot();
+    const QSize size = ContentRect().size();
+    if (slot > chord.Last() || chord.Record(slot).IsEmpty() || size.isEmpty()) {
+        m_picture = QPixmap();
+        return;
+    }
+    const qreal dpr = std::max<qreal>(1.0, devicePixelRatioF());
+    QPixmap picture(QSize(int(std::ceil(size.width() * dpr)), int(std::ceil(size.height() * dpr))));
+    picture.setDevicePixelRatio(dpr);
+    picture.fill(Qt::white);
+    // The diagrams draw the bank's selected slot; look at this one for a moment.
+    const int selection = chord.Selection();
+    chord.SetSelection(slot);
+    {
+        QPainter painter(&picture);
+        const int page = 1 + m_index / ChordObject::VisibleChords;
+        ChordGraphics(m_context, m_context.Board().CapoFretPosition)
+            .Draw(painter, QSizeF(size), page);
+    }
+    chord.SetSelection(selection);
+    m_picture = picture;
+}
+
+void StoredChordPicture::paintEvent(QPaintEvent*) {
+    if (!Fits())
+        Render();
+    QPainter painter(this);
+    if (!m_picture.isNull())
+        painter.drawPixmap(ContentRect().topLeft(), m_picture);
+    if (m_selected) {
+        const double half = BorderWidth / 2;
+        painter.setPen(QPen(SelectionColour(), BorderWidth));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
+    }
+}
+
+bool StoredChordPicture::Click() {
+    RunContext& c = m_context;
+    // While the sequencer runs, a picture is dragged into its grid instead.
+    if (c.TaskMode == SequencerTask)
+        return false;
+    if (c.TaskMode == StandardChordsTask && c.DemoActive)
+        return false;
+    if (!c.CurrentTask)
+        return false;
+    c.Chord().SetPointer(Slot());
+    c.CommandCode = ShowStoredChordCode;
+    c.CurrentTask->Exec();
+    return true;
+}
+
+void StoredChordPicture::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QFrame::mousePressEvent(event);
+        return;
+    }
+    event->accept();
+    Click();
+}
+
+} // namespace fingrove
