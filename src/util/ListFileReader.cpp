@@ -171,31 +171,29 @@ bool ListFileReader::ReadText(QString& value)
     return true;
 }
 
-bool ListFileReader::ReadInt16(int16_t& value)
+template <typename T>
+bool ListFileReader::ReadWholeAs(T& value)
 {
     double whole = 0;
-    if (!ReadWhole(whole, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()))
+    if (!ReadWhole(whole, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()))
         return false;
-    value = static_cast<int16_t>(whole);
+    value = static_cast<T>(whole);
     return true;
+}
+
+bool ListFileReader::ReadInt16(int16_t& value)
+{
+    return ReadWholeAs(value);
 }
 
 bool ListFileReader::ReadInt32(int32_t& value)
 {
-    double whole = 0;
-    if (!ReadWhole(whole, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()))
-        return false;
-    value = static_cast<int32_t>(whole);
-    return true;
+    return ReadWholeAs(value);
 }
 
 bool ListFileReader::ReadByte(uint8_t& value)
 {
-    double whole = 0;
-    if (!ReadWhole(whole, 0, 255))
-        return false;
-    value = static_cast<uint8_t>(whole);
-    return true;
+    return ReadWholeAs(value);
 }
 
 bool ListFileReader::ReadFlag(int16_t& value)

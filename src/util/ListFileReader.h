@@ -52,6 +52,9 @@ private:
     };
     bool NextItem(Item& item);
     bool ReadWhole(double& value, double low, double high);
+    // A whole number within the range of T.
+    template <typename T>
+    bool ReadWholeAs(T& value);
     static bool ParseNumber(const Item& item, double& value);
 
     QByteArray m_bytes;
