@@ -1,6 +1,7 @@
 #include "app/Executives.h"
 #include "app/Version.h"
 #include "theory/FingeringNamer.h"
+#include "theory/ShapeLister.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -8,6 +9,8 @@
 int main(int argc, char* argv[])
 {
     // Naming a fingering needs no window, so no display either.
+    if (fingrove::ShapeLister::Requested(argc, argv))
+        return fingrove::ShapeLister::Main(argc, argv);
     if (fingrove::FingeringNamer::Requested(argc, argv))
         return fingrove::FingeringNamer::Main(argc, argv);
 
@@ -23,6 +26,7 @@ int main(int argc, char* argv[])
     parser.addHelpOption();
     parser.addVersionOption();
     fingrove::FingeringNamer::AddOptions(parser);
+    fingrove::ShapeLister::AddOptions(parser);
     parser.addPositionalArgument(QStringLiteral("sequence"),
                                  QStringLiteral("A chord-sequence file (.fgs) to open."),
                                  QStringLiteral("[sequence]"));
