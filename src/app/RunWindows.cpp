@@ -1,10 +1,15 @@
 #include "app/RunWindows.h"
 
+#include "app/GUIClass.h"
 #include "app/RunContext.h"
 #include "app/TaskBase.h"
+#include "guitar/Backdrop.h"
 #include "guitar/Guitar.h"
 #include "tasks/StandardChordClass.h"
 #include "tasks/StoredChordClass.h"
+
+#include <QAction>
+#include <QPushButton>
 
 namespace fingrove {
 
@@ -27,6 +32,23 @@ RunWindows::RunWindows(RunContext& context)
             return std::make_shared<StoredChordClass>(Context, Window, Expert);
         return std::make_shared<TaskBase>(mode, Context, Window, Expert);
     });
+    // The guitar picture window: playing stops, the main window's choices rest
+    // while it is open.
+    const auto showBackdrop = [this] {
+        if (Context.MCI().MIDIToggle)
+            Context.MCI().StartStopStrum();
+        GUIClass gui(Window, Context);
+        gui.EnableAll(0);
+        Context.DialogOpen = -1;
+        Backdrop backdrop(Context, Graphics, &Window);
+        backdrop.exec();
+        Context.DialogOpen = 0;
+        gui.EnableAll(-1);
+    };
+    QObject::connect(Window.Control<QPushButton>(QStringLiteral("BackGrndButton")),
+                     &QPushButton::clicked, &Window, showBackdrop);
+    QObject::connect(Window.Action(QStringLiteral("BackMenu")), &QAction::triggered, &Window,
+                     showBackdrop);
     Dispatch.HideAllNotes = [&context] { context.Board().SeeAllNotes(0); };
     Dispatch.ClearGuitarMessage = [guitar] {
         if (guitar->GuitarMessageActive())

@@ -74,6 +74,12 @@ void GuitarGraphics::SetMirror(int mirror)
     m_context.Settings.SaveNumber(GuitarFile, QStringLiteral("Mirror"), mirror);
 }
 
+void GuitarGraphics::Consolidate(const QString& guitarFile)
+{
+    m_guitarImage = guitarFile;
+    m_context.Settings.SaveSetting(GuitarFile, QStringLiteral("GuitarF"), guitarFile);
+}
+
 bool GuitarGraphics::ChooseAnotherGuitar()
 {
     int cancel = 0;

@@ -33,6 +33,9 @@ public:
     // 1 lap view, -1 mirror view: the string marks and buttons turn upside down.
     void SetMirror(int mirror);
 
+    // Makes the chosen guitar the one in use and keeps it in the settings.
+    void Consolidate(const QString& guitarFile);
+
     // The guitar folder's files of a guitar.
     QString DescriptionPath(const QString& name) const;
     QString BitmapPath(const QString& name) const;

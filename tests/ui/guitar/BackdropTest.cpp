@@ -1,0 +1,59 @@
+#include "guitar/Backdrop.h"
+#include "guitar/GuitarGraphics.h"
+#include "ui/app/AppRun.h"
+
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QSlider>
+#include <gtest/gtest.h>
+
+using namespace fingrove;
+
+namespace {
+
+class BackdropRun : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(run.Start()); }
+    template <typename T>
+    T* Find(Backdrop& window, const char* name)
+    {
+        return window.findChild<T*>(QString::fromLatin1(name));
+    }
+    test::TempDir config;
+    test::AppRun run{config.Path(QStringLiteral("fingrove.ini"))};
+};
+
+} // namespace
+
+TEST_F(BackdropRun, OkWithoutAChangeDrawsNothing)
+{
+    Backdrop window(run.context, run.windows.Graphics);
+    EXPECT_TRUE(window.windowTitle().endsWith(QStringLiteral("ovation")));
+    EXPECT_TRUE(Find<QRadioButton>(window, "Option7")->isChecked());
+    EXPECT_TRUE(Find<QRadioButton>(window, "Option1")->isChecked());
+    EXPECT_EQ(Find<QSlider>(window, "HScroll1")->value(), 200);
+    EXPECT_FALSE(window.Ok());
+}
+
+TEST_F(BackdropRun, ALeftHandedMirrorViewIsKeptAndDrawn)
+{
+    Backdrop window(run.context, run.windows.Graphics);
+    Find<QRadioButton>(window, "Option8")->setChecked(true);
+    EXPECT_EQ(Find<QGroupBox>(window, "Frame3")->title(), run.context.UiText(132));
+    Find<QRadioButton>(window, "Option2")->setChecked(true);
+    EXPECT_EQ(Find<QGroupBox>(window, "Frame4")->title(), run.context.UiText(441));
+    Find<QSlider>(window, "HScroll1")->setValue(300);
+    EXPECT_TRUE(window.Ok());
+
+    const GuitarGraphics& graphics = run.windows.Graphics;
+    EXPECT_EQ(graphics.Orientation(), -1);
+    EXPECT_EQ(graphics.Mirror(), -1);
+    EXPECT_EQ(graphics.ScaleSize(), 3);
+    const SettingsStore& settings = run.context.Settings;
+    EXPECT_EQ(settings.GetNumber(QStringLiteral("Guitar size"), QStringLiteral("Left handed"), 1), -1);
+    EXPECT_EQ(settings.GetNumber(QStringLiteral("guitar file"), QStringLiteral("mirror"), 1), -1);
+    EXPECT_EQ(settings.GetNumber(QStringLiteral("Guitar size"), QStringLiteral("Scale factor"), 2), 3);
+    // The neck was laid out again for a left-handed player.
+    EXPECT_EQ(run.context.Board().Orientation(), -1);
+    EXPECT_EQ(run.context.Board().Mirror(), -1);
+}
