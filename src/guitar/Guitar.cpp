@@ -259,7 +259,9 @@ void Guitar::PaintMessage(QPainter& painter) const {
     font.setPixelSize(PointsToPixels(12));
     font.setBold(true);
     painter.setFont(font);
-    const QRectF area(8, 6, width() - 16, height() - 12);
+    // At the top left of the part of the window that can be seen.
+    const double top = std::max(0, -y()) + 6;
+    const QRectF area(8, top, width() - 16, height() - top - 6);
     painter.setPen(QColor(0, 0, 0, 200));
     painter.drawText(area.translated(1, 1), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                      m_message);
