@@ -6,7 +6,9 @@ namespace fingrove {
 
 ChordFiler::ChordFiler(const UiTextTable& texts) : m_texts(texts)
 {
-    ResetNoteNames();
+    // A table still to be loaded gives its names later, through ResetNoteNames.
+    if (!texts.Ids().isEmpty())
+        ResetNoteNames();
 }
 
 int ChordFiler::Fold(int note)

@@ -149,13 +149,37 @@ void FingeringNamer::AddOptions(QCommandLineParser& parser)
 
 int FingeringNamer::Main(int argc, char** argv)
 {
+    return RunCommand(argc, argv, &FingeringNamer::Run);
+}
+
+int FingeringNamer::RunCommand(int argc, char** argv, Command command)
+{
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("fingrove"));
     QTextStream out(stdout);
     QTextStream err(stderr);
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
-    return Run(arguments, ProgramFolder::FromEnvironment().ShippedDir(), out, err);
+    return command(arguments, ProgramFolder::FromEnvironment().ShippedDir(), out, err);
+}
+
+bool FingeringNamer::LoadCatalogue(const QString& shippedDir, UiTextTable& texts,
+                                   ChordFiler& filer, QTextStream& err)
+{
+    // The shipped catalogue only: no user files, no settings.
+    const ProgramFolder folder(shippedDir, shippedDir);
+    QString problem;
+    if (!texts.Load(folder.ReadPath(QStringLiteral("uitext.tsv")), &problem)) {
+        err << "fingrove: " << problem << Qt::endl;
+        return false;
+    }
+    filer.ResetNoteNames();
+    const SystemLists::LoadError loaded = SystemLists(folder).FillChordData(filer);
+    if (loaded.Number != 0) {
+        err << "fingrove: " << loaded.Description << Qt::endl;
+        return false;
+    }
+    return true;
 }
 
 int FingeringNamer::Run(const QStringList& arguments, const QString& shippedDir, QTextStream& out,
@@ -207,20 +231,10 @@ int FingeringNamer::Run(const QStringList& arguments, const QString& shippedDir,
                          .arg(parser.value(QStringLiteral("tuning"))));
     }
 
-    // The shipped catalogue only: no user files, no settings.
-    const ProgramFolder folder(shippedDir, shippedDir);
     UiTextTable texts;
-    QString textsError;
-    if (!texts.Load(folder.ReadPath(QStringLiteral("uitext.tsv")), &textsError)) {
-        err << "fingrove: " << textsError << Qt::endl;
-        return NoCatalogue;
-    }
     ChordFiler filer(texts);
-    const SystemLists::LoadError loadError = SystemLists(folder).FillChordData(filer);
-    if (loadError.Number != 0) {
-        err << "fingrove: " << loadError.Description << Qt::endl;
+    if (!LoadCatalogue(shippedDir, texts, filer, err))
         return NoCatalogue;
-    }
     const int16_t taskMode = UnknownChordsTask;
     ChordObject chord(filer, texts, taskMode);
     const QStringList lines = Name(chord, *frets, *strings, *capo);

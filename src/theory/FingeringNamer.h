@@ -12,7 +12,9 @@ class QTextStream;
 
 namespace fingrove {
 
+class ChordFiler;
 class ChordObject;
+class UiTextTable;
 
 // Names a fingering from the command line without opening a window:
 //   fingrove --name x32010 [--capo N] [--tuning INDEX]
@@ -54,6 +56,13 @@ public:
     // The command on given arguments (without the program name) and catalogue folder.
     static int Run(const QStringList& arguments, const QString& shippedDir, QTextStream& out,
                    QTextStream& err);
+
+    // Runs a command of the command line with a core application (no display).
+    using Command = int (*)(const QStringList&, const QString&, QTextStream&, QTextStream&);
+    static int RunCommand(int argc, char** argv, Command command);
+    // Reads the shipped text table and chord catalogue; on failure says why on `err`.
+    static bool LoadCatalogue(const QString& shippedDir, UiTextTable& texts, ChordFiler& filer,
+                              QTextStream& err);
 };
 
 } // namespace fingrove

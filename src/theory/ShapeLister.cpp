@@ -5,11 +5,9 @@
 #include "theory/ChordFiler.h"
 #include "theory/ChordObject.h"
 #include "theory/FingeringNamer.h"
-#include "theory/SystemLists.h"
 #include "util/ProgramFolder.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QTextStream>
 #include <cstring>
 
@@ -34,13 +32,7 @@ void ShapeLister::AddOptions(QCommandLineParser& parser)
 
 int ShapeLister::Main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("fingrove"));
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    QStringList arguments = QCoreApplication::arguments();
-    arguments.removeFirst();
-    return Run(arguments, ProgramFolder::FromEnvironment().ShippedDir(), out, err);
+    return FingeringNamer::RunCommand(argc, argv, &ShapeLister::Run);
 }
 
 int ShapeLister::RootByName(const UiTextTable& texts, const QString& name)
@@ -121,19 +113,10 @@ int ShapeLister::Run(const QStringList& arguments, const QString& shippedDir, QT
     if (!capoOk || capo < 0 || capo > FingeringNamer::HighestCapo)
         return usage(QStringLiteral("--capo takes a fret from 0 to %1").arg(FingeringNamer::HighestCapo));
 
-    const ProgramFolder folder(shippedDir, shippedDir);
     UiTextTable texts;
-    QString problem;
-    if (!texts.Load(folder.ReadPath(QStringLiteral("uitext.tsv")), &problem)) {
-        err << "fingrove: " << problem << Qt::endl;
-        return NoCatalogue;
-    }
     ChordFiler filer(texts);
-    const SystemLists::LoadError loaded = SystemLists(folder).FillChordData(filer);
-    if (loaded.Number != 0) {
-        err << "fingrove: " << loaded.Description << Qt::endl;
+    if (!FingeringNamer::LoadCatalogue(shippedDir, texts, filer, err))
         return NoCatalogue;
-    }
     const int root = RootByName(texts, words.first());
     if (root == 0)
         return usage(QStringLiteral("\"%1\" is not a note name").arg(words.first()));
@@ -144,6 +127,7 @@ int ShapeLister::Run(const QStringList& arguments, const QString& shippedDir, QT
 
     const int16_t taskMode = 1;
     ChordObject chord(filer, texts, taskMode);
+    QString problem;
     const QStringList lines = Shapes(filer, chord, shippedDir, root, type, capo, &problem);
     if (!problem.isEmpty()) {
         err << "fingrove: " << problem << Qt::endl;
