@@ -292,11 +292,11 @@ void MainWindow::BuildTaskBand(QWidget* surface)
         {"Command3D2", {10785, 885, 360, 360}, false},    {"Command3D5", {11160, 885, 360, 360}, false},
         {"Command3d4", {10395, 495, 360, 360}, false},    {"BackGrndButton", {10785, 495, 360, 360}, false},
     };
-    for (const auto& spec : buttons) {
+    for (const auto& entry : buttons) {
         auto* button = new QPushButton;
-        button->setCheckable(spec.checkable);
+        button->setCheckable(entry.checkable);
         button->setEnabled(false);
-        Place(button, QString::fromLatin1(spec.name), panel, spec.design);
+        Place(button, QString::fromLatin1(entry.name), panel, entry.design);
     }
     const struct {
         const char* name;
