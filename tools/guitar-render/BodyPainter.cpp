@@ -87,9 +87,8 @@ Rgb BodyPainter::TopColour(int x, int y, double distance) const
             const double edge = Clamp01(distance / 2.5);
             double gx = 0.0, gy = 0.0;
             m_field.Gradient(x, y, &gx, &gy);
-            const double len = std::hypot(gx, gy) + 1e-9;
             const double tilt = (1.0 - edge) * 0.7;
-            const SurfaceNormal n{-gx / len * tilt, -gy / len * tilt, std::sqrt(1.0 - tilt * tilt)};
+            const SurfaceNormal n = TiltedNormal(gx, gy, tilt);
             return Lit(colour, n, 0.5);
         }
         d -= width;
@@ -118,11 +117,9 @@ void BodyPainter::PaintBody()
                 // The rounded back shows as a band beyond the top, curving away.
                 double gx = 0.0, gy = 0.0;
                 m_field.Gradient(x, y, &gx, &gy);
-                const double len = std::hypot(gx, gy) + 1e-9;
                 const double u = Clamp01(-d / m_rim);
                 const double tilt = std::sin((0.15 + 0.8 * u) * M_PI / 2.0);
-                const SurfaceNormal n{-gx / len * tilt, -gy / len * tilt,
-                                      std::sqrt(1.0 - tilt * tilt)};
+                const SurfaceNormal n = TiltedNormal(gx, gy, tilt);
                 Rgb c = bowl * (0.35 + 0.9 * Lambert(n));
                 c = c.Mix(Rgb{250, 250, 255}, Clamp01(0.9 * Highlight(n, 24.0)));
                 m_canvas.Blend(x, y, c, Clamp01(d + m_rim + 0.5));
@@ -306,9 +303,8 @@ void BodyPainter::PaintBridge()
                 continue;
             double gx = 0.0, gy = 0.0;
             field.Gradient(x, y, &gx, &gy);
-            const double len = std::hypot(gx, gy) + 1e-9;
             const double tilt = 0.75 * (1.0 - SmoothStep(0.0, 5.0, d));
-            const SurfaceNormal n{-gx / len * tilt, -gy / len * tilt, std::sqrt(1.0 - tilt * tilt)};
+            const SurfaceNormal n = TiltedNormal(gx, gy, tilt);
             // The bridge's grain runs along its length, across the guitar.
             m_canvas.Blend(x, y, Lit(wood.At(y + 0.5, x + 0.5), n, 0.35), Clamp01(d + 0.5));
         }
@@ -403,9 +399,8 @@ void BodyPainter::PaintTieBlock()
                 continue;
             double gx = 0.0, gy = 0.0;
             field.Gradient(x, y, &gx, &gy);
-            const double len = std::hypot(gx, gy) + 1e-9;
             const double tilt = 0.7 * (1.0 - SmoothStep(0.0, 3.0, d));
-            const SurfaceNormal n{-gx / len * tilt, -gy / len * tilt, std::sqrt(1.0 - tilt * tilt)};
+            const SurfaceNormal n = TiltedNormal(gx, gy, tilt);
             Rgb colour = wood.At(y + 0.5, x + 0.5) * 1.08;
             const double back = x1 - (x + 0.5);
             if (back > 2.0 && back < 9.0 && d > 2.0) {

@@ -178,9 +178,8 @@ void HeadstockPainter::PaintFace()
                 continue;
             double gx = 0.0, gy = 0.0;
             field.Gradient(x, y, &gx, &gy);
-            const double len = std::hypot(gx, gy) + 1e-9;
             const double tilt = 0.8 * (1.0 - SmoothStep(0.0, 6.0, d));
-            const SurfaceNormal n{-gx / len * tilt, -gy / len * tilt, std::sqrt(1.0 - tilt * tilt)};
+            const SurfaceNormal n = TiltedNormal(gx, gy, tilt);
             Rgb c = Lit(wood.At(x + 0.5, y + 0.5), n, 0.6, 18.0);
             // A broad sheen in the lacquer.
             const double sheen =
@@ -221,9 +220,7 @@ void HeadstockPainter::PaintTrussCover()
             const double tilt = 0.6 * (1.0 - SmoothStep(0.0, 2.0, d));
             double gx = 0.0, gy = 0.0;
             field.Gradient(x, y, &gx, &gy);
-            const double len = std::hypot(gx, gy) + 1e-9;
-            colour = Lit(colour, {-gx / len * tilt, -gy / len * tilt, std::sqrt(1.0 - tilt * tilt)},
-                         0.5);
+            colour = Lit(colour, TiltedNormal(gx, gy, tilt), 0.5);
             m_canvas.Blend(x, y, colour, Clamp01(d + 0.5));
         }
     }

@@ -14,6 +14,14 @@ struct SurfaceNormal {
     double z = 1.0;
 };
 
+// The normal of a surface that slopes away down the gradient (gx, gy) of a
+// distance field, tilted by `tilt` (0 flat, 1 on edge).
+inline SurfaceNormal TiltedNormal(double gx, double gy, double tilt)
+{
+    const double len = std::hypot(gx, gy) + 1e-9;
+    return {-gx / len * tilt, -gy / len * tilt, std::sqrt(1.0 - tilt * tilt)};
+}
+
 inline double Lambert(const SurfaceNormal& n)
 {
     constexpr double lx = -0.36, ly = -0.62, lz = 0.697;
