@@ -5,8 +5,10 @@
 #include "app/TaskBase.h"
 #include "guitar/Backdrop.h"
 #include "guitar/Guitar.h"
+#include "tasks/DesignChordClass.h"
 #include "tasks/StandardChordClass.h"
 #include "tasks/StoredChordClass.h"
+#include "tasks/UnknownChordClass.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -21,16 +23,13 @@ RunWindows::RunWindows(RunContext& context)
     context.ChordViews.Window = &Window;
     Guitar* guitar = Window.GuitarWindow();
     Dispatch.SetTaskFactory([this](int mode) -> std::shared_ptr<TaskObject> {
-        if (mode == 1) {
-            auto task = std::make_shared<StandardChordClass>(Context, Window, Expert);
-            task->SaveSequenceChord = [this](int known) {
-                StoredChordClass(Context, Window, Expert).SaveSequenceChord(known);
-            };
-            return task;
+        switch (mode) {
+        case 1: return std::make_shared<StandardChordClass>(Context, Window, Expert);
+        case 2: return std::make_shared<DesignChordClass>(Context, Window, Expert);
+        case 3: return std::make_shared<UnknownChordClass>(Context, Window, Expert);
+        case 4: return std::make_shared<StoredChordClass>(Context, Window, Expert);
+        default: return std::make_shared<TaskBase>(mode, Context, Window, Expert);
         }
-        if (mode == 4)
-            return std::make_shared<StoredChordClass>(Context, Window, Expert);
-        return std::make_shared<TaskBase>(mode, Context, Window, Expert);
     });
     // The guitar picture window: playing stops, the main window's choices rest
     // while it is open.

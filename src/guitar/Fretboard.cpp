@@ -23,8 +23,7 @@ constexpr int16_t Muted = -2;
 
 Fretboard::Fretboard(RunContext& context) : m_context(context) {
     m_heldShape.fill(NoHeldShape);
-    for (auto& column : m_hitCoordinates)
-        column.fill(-m_shapeWidth);
+    CloseToClicks();
     FillFretboardWithNotes();
 }
 
@@ -43,8 +42,7 @@ void Fretboard::SetLayout(const GuitarGeometry& geometry) {
     // task offers its markers again.
     for (MarkerState& marker : m_markers)
         marker.Visible = false;
-    for (auto& column : m_hitCoordinates)
-        column.fill(-m_shapeWidth);
+    CloseToClicks();
     m_heldShape.fill(NoHeldShape);
     m_hitMatched = false;
     FillFretboardWithNotes();
@@ -209,6 +207,11 @@ void Fretboard::AutoHoldString() {
         ShowStringLabel(s);
     }
     Changed();
+}
+
+void Fretboard::CloseToClicks() {
+    for (auto& column : m_hitCoordinates)
+        column.fill(-m_shapeWidth);
 }
 
 void Fretboard::QuickDisplay(int slot) {

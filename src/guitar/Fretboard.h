@@ -88,6 +88,9 @@ public:
     void SeeChordNotes(int visible);
     void SeeAllNotes(int all);
     void AutoHoldString();
+    // No position takes clicks any more; the markers stay as they are. Offering
+    // notes again (SeeAllNotes, SeeChordNotes) opens the neck again.
+    void CloseToClicks();
     // Shows the stored chord of bank slot `slot` (the slot a sequence cell
     // points at) without touching the working chord.
     void QuickDisplay(int slot);

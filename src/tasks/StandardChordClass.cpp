@@ -14,20 +14,13 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QTabBar>
 
 namespace fingrove {
 
 StandardChordClass::StandardChordClass(RunContext& context, MainWindow& window,
                                        ExpertClass& expert)
-    : TaskBase(1, context, window, expert)
+    : ChordTask(1, context, window, expert)
 {
-}
-
-void StandardChordClass::SelectTab(int tab)
-{
-    if (auto* tabs = m_window.Control<QTabBar>(QStringLiteral("SSTab1")))
-        tabs->setCurrentIndex(tab);
 }
 
 bool StandardChordClass::CheckTuning()
@@ -70,11 +63,8 @@ void StandardChordClass::Exec()
         break;
     }
     case 19: SelectAllChordButtons(0); break;
-    case 20:
-        if (SaveSequenceChord)
-            SaveSequenceChord(-1);
-        break;
-    case 21: SelectTab(3); return;
+    case 20: SaveSequenceChord(-1); break;
+    case 21: ShowStoredChords(); return;
     default: return;
     }
     // A running demonstration is released here once demonstrations exist.

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "app/TaskBase.h"
-
-#include <functional>
+#include "tasks/ChordTask.h"
 
 namespace fingrove {
 
 // The Standard chords task: for the chosen root and chord name it shows up to
 // five chord-book fingerings as pictures and puts the chosen one on the neck.
-class StandardChordClass : public TaskBase {
+class StandardChordClass : public ChordTask {
 public:
     StandardChordClass(RunContext& context, MainWindow& window, ExpertClass& expert);
 
@@ -20,13 +18,9 @@ public:
     // first that fits the neck; all 0: shows the picture the user chose.
     void SelectAllChordButtons(int all);
 
-    // Stores the working chord at the foot (set by whoever owns the bank).
-    std::function<void(int known)> SaveSequenceChord;
-
 private:
     // The book's fingerings need standard tuning; false when the task must not run.
     bool CheckTuning();
-    void SelectTab(int tab);
     void DrawPicture(int picture, bool selected);
 
     int m_shownStandard = 0;

@@ -164,7 +164,8 @@ void ChordObject::ChordCompleteness(QString& message, int intervalPointer, int16
         // Strings counted the guitarist's way: 1 is the high E string.
         bool played = false;
         for (int v = 1; v <= ChordRecord::Strings; ++v) {
-            if (Interval(7 - v) != interval)
+            // A muted string keeps the interval of the note it held, but plays nothing.
+            if (Mute(7 - v) != ChordRecord::Sounds || Interval(7 - v) != interval)
                 continue;
             if (!played)
                 message += m_filer.IntervalName(interval) + m_texts.UiText(53);

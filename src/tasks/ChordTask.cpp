@@ -1,0 +1,64 @@
+#include "tasks/ChordTask.h"
+
+#include "app/MainWindow.h"
+#include "app/RunContext.h"
+#include "guitar/Guitar.h"
+#include "tasks/StoredChordClass.h"
+#include "tasks/StoredChordStrip.h"
+
+#include <QPushButton>
+#include <QTabBar>
+
+namespace fingrove {
+
+namespace {
+
+constexpr int StoredChordsTab = 3;
+
+} // namespace
+
+void ChordTask::SelectTab(int tab)
+{
+    if (auto* tabs = m_window.Control<QTabBar>(QStringLiteral("SSTab1")))
+        tabs->setCurrentIndex(tab);
+}
+
+void ChordTask::ShowStoredChords()
+{
+    SelectTab(StoredChordsTab);
+}
+
+void ChordTask::SetStoringTips()
+{
+    RunContext& c = m_context;
+    StoredChordStrip::Of(m_window, c).SetTips(c.UiText(96), c.Chord().LastChord);
+    m_window.Control(QStringLiteral("Saver"))->setToolTip(c.UiText(97));
+    m_window.Control(QStringLiteral("StrummerButton"))->setToolTip(c.UiText(102));
+    m_window.Control(QStringLiteral("Backer"))->setToolTip(c.UiText(87));
+}
+
+void ChordTask::CaptionStoreButton()
+{
+    // The window's layout keeps it at the left of the Strum button.
+    m_window.Control<QPushButton>(QStringLiteral("Saver"))->setText(m_context.UiText(127));
+}
+
+void ChordTask::SaveSequenceChord(int known)
+{
+    StoredChordClass(m_context, m_window, m_expert).SaveSequenceChord(known);
+}
+
+bool ChordTask::CheckSavedChord()
+{
+    int16_t sounds = 0;
+    StoredChordClass(m_context, m_window, m_expert).CheckSavedChord(sounds);
+    return sounds == -1;
+}
+
+void ChordTask::EnableGuitar(bool on)
+{
+    if (Guitar* guitar = m_window.GuitarWindow())
+        guitar->setEnabled(on);
+}
+
+} // namespace fingrove

@@ -1,0 +1,138 @@
+#include "tasks/DesignChordClass.h"
+
+#include "app/Dialogs.h"
+#include "app/GUIClass.h"
+#include "app/MainWindow.h"
+#include "app/RunContext.h"
+#include "guitar/Fretboard.h"
+#include "text/ExpertClass.h"
+
+#include <QAction>
+#include <algorithm>
+
+namespace fingrove {
+
+namespace {
+
+constexpr int DesignerChordsTask = 2;
+
+// Command codes of this task.
+constexpr int StartCode = 1;
+constexpr int ChordChosenCode = 4;
+constexpr int RestartCode = 17;
+constexpr int StoreCode = 20;
+constexpr int StoredChordCode = 21;
+
+// Once the chord is complete the tutorial says what it says of a chord-book chord.
+constexpr int StandardChordsTask = 1;
+// Incomplete checks that start the sentences afresh before they just roll on.
+constexpr int FreshIncompleteChecks = 2;
+
+} // namespace
+
+DesignChordClass::DesignChordClass(RunContext& context, MainWindow& window, ExpertClass& expert)
+    : ChordTask(DesignerChordsTask, context, window, expert)
+{
+}
+
+void DesignChordClass::Exec()
+{
+    RunContext& c = m_context;
+    // Pressing the root below runs this task again with code 4.
+    switch (c.CommandCode) {
+    case StartCode:
+        SetStoringTips();
+        Initialize();
+        break;
+    case ChordChosenCode: OfferChordTones(); break;
+    case RestartCode: Restart(); break;
+    case StoreCode: Store(); break;
+    case StoredChordCode: ShowStoredChords(); return;
+    default: break;
+    }
+    if (!c.StrumSetupActive)
+        Help();
+}
+
+void DesignChordClass::OfferChordTones()
+{
+    RunContext& c = m_context;
+    Fretboard& board = c.Board();
+    board.InitialiseStringsSilent(-1);
+    board.SeeAllNotes(0);
+    c.Chord().SetNotes();
+    board.SeeChordNotes(-1);
+    m_window.WriteNotes(-1);
+}
+
+void DesignChordClass::Restart()
+{
+    RunContext& c = m_context;
+    EnableGuitar(true);
+    GUIClass(m_window, c).EnableRootChoice(-1);
+    m_window.PressRoot(std::clamp<int>(c.Chord().SelectedRoot, 1, 12) - 1);
+}
+
+void DesignChordClass::Store()
+{
+    RunContext& c = m_context;
+    if (ChordComplete != -1) {
+        if (!CheckSavedChord())
+            return;
+        if (c.Dialog->MessageBox(c.UiText(54), c.UiText(55), DialogButtons::YesNo,
+                                 DialogIcon::Warning) != DialogAnswer::Yes)
+            return;
+    }
+    SaveSequenceChord(-1);
+}
+
+void DesignChordClass::Help()
+{
+    RunContext& c = m_context;
+    ChordObject& chord = c.Chord();
+    if (c.CommandCode == ChordChosenCode)
+        IncompleteCount = 0;
+    QString completeness;
+    int16_t success = -1;
+    chord.ChordCompleteness(completeness, 1, success);
+    if (success == -1) {
+        ChordComplete = -1;
+        ++CompleteCount;
+        const QString message = c.Filer.Notes(chord.Root()) + u' ' +
+                                c.Filer.ShortName(chord.Subscript) + QStringLiteral(" FOUND - ") +
+                                completeness;
+        if (CompleteCount <= 1) {
+            m_expert.Init(QString::fromLatin1(Ring(StandardChordsTask)), HelpContext(m_mode));
+            m_expert.MainMessage(message, 0);
+        } else {
+            m_expert.MainMessage(message, -1);
+        }
+        IncompleteCount = 0;
+    } else {
+        ChordComplete = 0;
+        CompleteCount = 0;
+        if (IncompleteCount < FreshIncompleteChecks)
+            m_expert.Init(QString::fromLatin1(Ring(m_mode)), HelpContext(m_mode));
+        m_expert.RollHelp();
+        ++IncompleteCount;
+    }
+    c.CommandCode = 0;
+    m_window.SetMainHelpContext(HelpContext(m_mode));
+}
+
+void DesignChordClass::Initialize()
+{
+    RunContext& c = m_context;
+    if (c.StrumSetupActive)
+        return;
+    if (QAction* demo = m_window.Action(QStringLiteral("DemoHelp")))
+        demo->setEnabled(false);
+    // The sequence's play pointer and range go back to 0 here once sequences exist.
+    CaptionStoreButton();
+    TaskBase::Initialize();
+    c.Chord().SetSelection(0);
+    c.Chord().SetName(QString());
+    Restart();
+}
+
+} // namespace fingrove

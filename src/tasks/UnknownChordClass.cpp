@@ -1,0 +1,161 @@
+#include "tasks/UnknownChordClass.h"
+
+#include "app/Dialogs.h"
+#include "app/GUIClass.h"
+#include "app/MainWindow.h"
+#include "app/RunContext.h"
+#include "guitar/Fretboard.h"
+#include "tasks/AnonChords.h"
+#include "text/ExpertClass.h"
+
+#include <QAction>
+#include <QListWidget>
+
+namespace fingrove {
+
+namespace {
+
+constexpr int UnknownChordsTask = 3;
+
+// Command codes of this task.
+constexpr int StartCode = 1;
+constexpr int FoundChordCode = 5;
+constexpr int RestartCode = 17;
+constexpr int StoreCode = 20;
+constexpr int StoredChordCode = 21;
+
+} // namespace
+
+UnknownChordClass::UnknownChordClass(RunContext& context, MainWindow& window,
+                                     ExpertClass& expert)
+    : ChordTask(UnknownChordsTask, context, window, expert)
+{
+}
+
+void UnknownChordClass::Exec()
+{
+    RunContext& c = m_context;
+    switch (c.CommandCode) {
+    case StartCode:
+        SetStoringTips();
+        Initialize();
+        return;
+    case FoundChordCode: ShowFoundChord(); break;
+    case RestartCode: ClearFingering(); break;
+    case StoreCode: Store(); break;
+    case StoredChordCode: ShowStoredChords(); return;
+    default: return;
+    }
+    if (!c.StrumSetupActive)
+        Help();
+}
+
+void UnknownChordClass::ClearFingering()
+{
+    RunContext& c = m_context;
+    EnableGuitar(true);
+    m_window.HideRootPicture();
+    m_window.ShowFoundChords({});
+    GUIClass gui(m_window, c);
+    gui.EnableChordChoice(0);
+    gui.EnableRootChoice(0);
+    c.Board().InitialiseStringsSilent(-1);
+    c.Chord().SetName(QString());
+    ChordFound = 0;
+    c.Board().SeeAllNotes(-1);
+}
+
+void UnknownChordClass::ShowFoundChord()
+{
+    RunContext& c = m_context;
+    Fretboard& board = c.Board();
+    ChordObject& chord = c.Chord();
+    board.SeeAllNotes(0);
+    chord.SetFromList(m_window.Control<QListWidget>(QStringLiteral("List1"))->currentRow());
+    chord.SetNotes();
+    m_window.WriteNotes(-1);
+    board.SeeChordNotes(0);
+    board.AutoHoldString();
+    // The rings just given the chord tones are not offered: until Restart the
+    // neck only shows this reading.
+    board.CloseToClicks();
+}
+
+void UnknownChordClass::Store()
+{
+    RunContext& c = m_context;
+    if (ChordFound == -1) {
+        SaveSequenceChord(-1);
+        return;
+    }
+    if (!CheckSavedChord())
+        return;
+    if (c.Dialog->MessageBox(c.UiText(51), c.UiText(52), DialogButtons::YesNo,
+                             DialogIcon::Warning) != DialogAnswer::Yes)
+        return;
+    if (!NameChord())
+        AbortSave = -1;
+    if (AbortSave == -1) {
+        AbortSave = 0;
+        return;
+    }
+    SaveSequenceChord(0);
+}
+
+bool UnknownChordClass::NameChord()
+{
+    AnonChords window(m_context, &m_window);
+    // Closing it any other way than by OK (the Escape key) is a cancel too.
+    return window.exec() == QDialog::Accepted;
+}
+
+void UnknownChordClass::Identify()
+{
+    RunContext& c = m_context;
+    QString message;
+    c.Chord().SetSelection(0);
+    c.Chord().FindChord(message, ChordFound);
+    if (ChordFound == -1)
+        m_expert.MainMessage(message + c.UiText(216), 0);
+    else
+        m_expert.RollHelp();
+}
+
+void UnknownChordClass::Help()
+{
+    RunContext& c = m_context;
+    switch (c.CommandCode) {
+    case RestartCode:
+        m_expert.Init(QString::fromLatin1(Ring(m_mode)), HelpContext(m_mode));
+        m_expert.RollHelp();
+        ChordFound = 0;
+        break;
+    case StoreCode: m_expert.MainMessage(c.UiText(49), 0); break;
+    case FoundChordCode:
+        m_expert.MainMessage(
+            c.UiText(32) + QStringLiteral("To start a new chord, click the Restart button . "), 0);
+        break;
+    default: Identify(); break;
+    }
+    c.CommandCode = 0;
+    m_window.SetMainHelpContext(HelpContext(m_mode));
+}
+
+void UnknownChordClass::Initialize()
+{
+    RunContext& c = m_context;
+    if (c.StrumSetupActive)
+        return;
+    if (QAction* demo = m_window.Action(QStringLiteral("DemoHelp")))
+        demo->setEnabled(false);
+    // The sequence's play pointer and range go back to 0 here once sequences exist.
+    CaptionStoreButton();
+    TaskBase::Initialize();
+    m_window.Control(QStringLiteral("List1"))->setEnabled(true);
+    c.Chord().SetSelection(0);
+    ClearFingering();
+    m_expert.Init(QString::fromLatin1(Ring(m_mode)), HelpContext(m_mode));
+    m_expert.RollHelp();
+}
+
+} // namespace fingrove
