@@ -192,8 +192,10 @@ void MainWindow::BuildMenus()
     for (const auto& family : families) {
         QMenu* sub = AddMenu(chords, QString::fromLatin1(family.menu));
         sub->setTitle(QString::fromLatin1(family.caption));
+        // The entries follow their menu's enabling; those the catalogue does
+        // not fill stay hidden.
         for (int i = 0; i < family.count; ++i)
-            AddAction(sub, Indexed(QString::fromLatin1(family.entry), i))->setVisible(false);
+            AddAction(sub, Indexed(QString::fromLatin1(family.entry), i), true)->setVisible(false);
     }
     AddAction(chords, QStringLiteral("Diminished_0"))->setText(QStringLiteral("&Diminished"));
 

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "guitar/Fretboard.h"
+#include "guitar/Guitar.h"
+#include "ui/app/AppRun.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabBar>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace fingrove::test {
+
+// A started program with one chord task chosen, and the user's hands: clicks on
+// the neck and its string labels, the task's buttons, and what the window says.
+class ChordTaskRun : public ::testing::Test {
+protected:
+    explicit ChordTaskRun(int tab) : m_tab(tab) {}
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(run.Start());
+        run.window.Control<QTabBar>(QStringLiteral("SSTab1"))->setCurrentIndex(m_tab);
+        ASSERT_EQ(run.context.TaskMode, m_tab + 1);
+        run.dialogs.Messages.clear();
+        run.dialogs.Answers.clear();
+    }
+
+    Guitar& Neck() { return *run.window.GuitarWindow(); }
+    ChordObject& Chord() { return run.context.Chord(); }
+
+    // A button press on the position of `fret` on `string` (1 = low E).
+    void Click(int fret, int string, Qt::MouseButton button = Qt::LeftButton)
+    {
+        const Fretboard& board = run.context.Board();
+        const QPointF at =
+            Guitar::ToPixels(board.MarkerRect(board.ShapeFromFretString(fret, string))).center();
+        Send(&Neck(), QEvent::MouseMove, at, Qt::NoButton);
+        Send(&Neck(), QEvent::MouseButtonPress, at, button);
+    }
+    // Clicks the positions of a fingering written low E first; 'x' leaves a string.
+    void Finger(const QString& frets)
+    {
+        for (int s = 1; s <= 6; ++s) {
+            if (frets[s - 1] != u'x')
+                Click(frets[s - 1].digitValue(), s);
+        }
+    }
+    // A left click on the string's label mutes it.
+    void MuteString(int string)
+    {
+        auto* label = Neck().findChild<QLabel*>(QStringLiteral("Label1_%1").arg(string - 1));
+        Send(label, QEvent::MouseButtonPress, QPointF(3, 3), Qt::LeftButton);
+    }
+    void Press(const char* button)
+    {
+        run.window.Control<QPushButton>(QString::fromLatin1(button))->click();
+    }
+
+    // The working chord low E first: a fret, "x" for a muted string, "-" for none.
+    QString Fingering()
+    {
+        QString text;
+        for (int s = 1; s <= 6; ++s) {
+            const int mute = Chord().Mute(s);
+            text += mute == ChordRecord::Muted  ? QStringLiteral("x")
+                    : mute == ChordRecord::NoNote ? QStringLiteral("-")
+                                                  : QString::number(Chord().Fret(s));
+        }
+        return text;
+    }
+    QString Tutorial() const { return run.window.TutorialText(); }
+    // The titles of the message boxes shown, in order.
+    QStringList Titles() const
+    {
+        QStringList titles;
+        for (const auto& message : run.dialogs.Messages)
+            titles.append(message.Title);
+        return titles;
+    }
+    QString Text(int id) const { return run.context.UiText(id); }
+
+    TempDir config;
+    AppRun run{config.Path(QStringLiteral("fingrove.ini"))};
+
+private:
+    static void Send(QWidget* widget, QEvent::Type type, QPointF at, Qt::MouseButton button)
+    {
+        QMouseEvent event(type, at, widget->mapToGlobal(at), button,
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::MouseButtons(button),
+                          Qt::NoModifier);
+        QApplication::sendEvent(widget, &event);
+    }
+
+    int m_tab;
+};
+
+} // namespace fingrove::test
