@@ -90,6 +90,8 @@ AnonChords::AnonChords(RunContext& context, QWidget* parent)
     });
     if (m_strings->count() > 0)
         m_strings->setCurrentRow(0);
+    // The user types the name first; Enter is OK.
+    m_name->setFocus();
     connect(ok, &QPushButton::clicked, this, &AnonChords::Ok);
     connect(cancel, &QPushButton::clicked, this, &AnonChords::Cancel);
 }
@@ -107,6 +109,9 @@ void AnonChords::Ok()
     chord.SetName(name);
     chord.SetChordType(ChordObject::UserNamedType);
     chord.SetRoot(m_notes->currentData().toInt());
+    // The colour dots under the root buttons show the notes played, not those
+    // of the last chord identified.
+    chord.SetNotesFromStrings();
     if (ChordWindowListener* window = m_context.ChordViews.Window)
         window->WriteNotes(0);
     accept();

@@ -132,20 +132,26 @@ void ChordObject::FillBaseFromStore()
 {
     if (m_listeners.Fretboard)
         m_listeners.Fretboard->SeeChordNotes(0);
-    const ChordRecord store = Current();
+    const ChordRecord& store = Current();
     ChordRecord& base = m_bank[0];
-    m_relativeNote[0] = store.Root;
-    InitHalfTones();
-    m_halfTones[0] = store.Root;
     base.Name = store.Name;
+    base.Note = store.Note;
+    base.Fret = store.Fret;
+    base.Mute = store.Mute;
+    SetNotesFromStrings();
+}
+
+void ChordObject::SetNotesFromStrings()
+{
+    const ChordRecord& chord = Current();
+    m_relativeNote.fill(0);
+    m_relativeNote[0] = chord.Root;
+    InitHalfTones();
+    m_halfTones[0] = chord.Root;
     for (int s = 1; s <= ChordRecord::Strings; ++s) {
         const size_t i = Index(s);
-        m_relativeNote[i + 1] = 0;
-        base.Note[i] = store.Note[i];
-        base.Fret[i] = store.Fret[i];
-        base.Mute[i] = store.Mute[i];
-        if (store.Mute[i] == ChordRecord::Sounds)
-            FindHalfTones(store.Root, RelativeNoteNumber(store.Note[i]));
+        if (chord.Mute[i] == ChordRecord::Sounds)
+            FindHalfTones(chord.Root, RelativeNoteNumber(chord.Note[i]));
     }
     // The notes that sound, upward from the root.
     size_t entry = 1;

@@ -122,6 +122,9 @@ public:
     // Brings slot Selection() back as the working chord; its sounding notes
     // become the chord tones, whatever its type.
     void FillBaseFromStore();
+    // The chord's notes are those its strings sound, upward from the Root of
+    // slot Selection() (a chord of no catalogue type).
+    void SetNotesFromStrings();
 
     // --- Spelling ---
     // Swaps the spelling of a black-key note (the right mouse button on its root

@@ -139,6 +139,9 @@ TEST_F(UnknownRun, AnUnlistedFingeringIsStoredUnderTheNameTheUserGives)
     EXPECT_EQ(run.dialogs.Messages[1].Text, Text(271));
     ASSERT_EQ(Chord().Count(), 1);
     EXPECT_EQ(Chord().ChordType(), ChordObject::UserNamedType);
+    // Its notes upward from the chosen root F: G sharp, C sharp and D.
+    for (const auto& [k, note] : {std::pair{1, 9}, {2, 12}, {3, 5}, {4, 6}, {5, 0}})
+        EXPECT_EQ(Chord().RelativeNote(k), note) << k;
     const ChordRecord& stored = Chord().Record(1);
     EXPECT_EQ(stored.Name, QStringLiteral("Cluster "));
     // F, the note of the first sounding string listed (the high E string).
