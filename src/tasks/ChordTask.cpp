@@ -6,6 +6,7 @@
 #include "tasks/StoredChordClass.h"
 #include "tasks/StoredChordStrip.h"
 
+#include <QAction>
 #include <QPushButton>
 #include <QTabBar>
 
@@ -37,10 +38,16 @@ void ChordTask::SetStoringTips()
     m_window.Control(QStringLiteral("Backer"))->setToolTip(c.UiText(87));
 }
 
-void ChordTask::CaptionStoreButton()
+void ChordTask::PrepareBuilding()
 {
-    // The window's layout keeps it at the left of the Strum button.
+    // The chord-book tour starts from the Standard chords task only.
+    if (QAction* demo = m_window.Action(QStringLiteral("DemoHelp")))
+        demo->setEnabled(false);
+    // The sequence's play pointer and range go back to 0 here once sequences exist.
+    // The window's layout keeps Store at the left of the Strum button.
     m_window.Control<QPushButton>(QStringLiteral("Saver"))->setText(m_context.UiText(127));
+    TaskBase::Initialize();
+    m_context.Chord().SetSelection(0);
 }
 
 void ChordTask::SaveSequenceChord(int known)

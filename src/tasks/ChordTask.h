@@ -18,8 +18,9 @@ protected:
     void ShowStoredChords();
     // Tips of Store, Strum, Restart and the stored chords' pictures.
     void SetStoringTips();
-    // The Store button reads "Store" (other tasks may use it for Save).
-    void CaptionStoreButton();
+    // The start of the Designer and Unknown chords tasks: the task's controls,
+    // "Store" on the Store button, no chord-book tour, slot 0 as working chord.
+    void PrepareBuilding();
     // Stores the working chord; `known` -1 names it after the chosen chord type.
     void SaveSequenceChord(int known);
     // Whether any string of the working chord sounds; the user is told when none does.

@@ -7,7 +7,6 @@
 #include "guitar/Fretboard.h"
 #include "text/ExpertClass.h"
 
-#include <QAction>
 #include <algorithm>
 
 namespace fingrove {
@@ -125,12 +124,7 @@ void DesignChordClass::Initialize()
     RunContext& c = m_context;
     if (c.StrumSetupActive)
         return;
-    if (QAction* demo = m_window.Action(QStringLiteral("DemoHelp")))
-        demo->setEnabled(false);
-    // The sequence's play pointer and range go back to 0 here once sequences exist.
-    CaptionStoreButton();
-    TaskBase::Initialize();
-    c.Chord().SetSelection(0);
+    PrepareBuilding();
     c.Chord().SetName(QString());
     Restart();
 }

@@ -8,7 +8,6 @@
 #include "tasks/AnonChords.h"
 #include "text/ExpertClass.h"
 
-#include <QAction>
 #include <QListWidget>
 
 namespace fingrove {
@@ -146,13 +145,8 @@ void UnknownChordClass::Initialize()
     RunContext& c = m_context;
     if (c.StrumSetupActive)
         return;
-    if (QAction* demo = m_window.Action(QStringLiteral("DemoHelp")))
-        demo->setEnabled(false);
-    // The sequence's play pointer and range go back to 0 here once sequences exist.
-    CaptionStoreButton();
-    TaskBase::Initialize();
+    PrepareBuilding();
     m_window.Control(QStringLiteral("List1"))->setEnabled(true);
-    c.Chord().SetSelection(0);
     ClearFingering();
     m_expert.Init(QString::fromLatin1(Ring(m_mode)), HelpContext(m_mode));
     m_expert.RollHelp();
