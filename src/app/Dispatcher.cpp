@@ -126,7 +126,7 @@ void Dispatcher::ResetPlayback()
         m_context.MCI().StartStopStrum();
     if (HideAllNotes)
         HideAllNotes();
-    // The sequence's play pointer and range are cleared here once sequences exist.
+    m_context.Sequence().ResetPlayRange();
 }
 
 int16_t Dispatcher::CheckStoredChords(int selectedTab)

@@ -23,6 +23,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTabBar>
 #include <QTreeWidget>
 
@@ -87,6 +88,8 @@ QTabBar::tab:selected:disabled { background: #3d5f96; color: #e6eaf3; }
 QPushButton#StrummerButton { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,
                    stop:0 #3c9a62, stop:1 #2a774a); font-weight: bold; }
 QPushButton#StrummerButton:disabled { background: #2a4638; }
+QPushButton#StrummerButton[playing="true"] { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,
+                   stop:0 #c0443a, stop:1 #8f2a24); }
 #DesignSurface QGroupBox { color: #c9d1e2; border: 1px solid #3b4459; border-radius: 5px;
                            margin-top: 7px; }
 #DesignSurface QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 3px; }
@@ -597,6 +600,21 @@ void MainWindow::ShowSoundingStrings(int strings)
 double MainWindow::TempoSliderValue() const
 {
     return Control<QSlider>(QStringLiteral("HScroll1"))->value();
+}
+
+void MainWindow::ShowStrumming(bool playing)
+{
+    auto* strum = Control<QPushButton>(QStringLiteral("StrummerButton"));
+    strum->setText(m_context.UiText(playing ? 123 : 124));
+    strum->setProperty("playing", playing);
+    strum->style()->unpolish(strum);
+    strum->style()->polish(strum);
+    Action(QStringLiteral("StrumM"))->setText(m_context.UiText(playing ? 305 : 302));
+}
+
+void MainWindow::ReleasePauseButton()
+{
+    Control<QPushButton>(QStringLiteral("SSRibbon3"))->setChecked(false);
 }
 
 void MainWindow::ShowTutorialText(const QString& text)

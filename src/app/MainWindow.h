@@ -72,6 +72,8 @@ public:
     void SetSoundMenuCaption(const QString& caption) override;
     void ShowSoundingStrings(int strings) override;
     double TempoSliderValue() const override;
+    void ShowStrumming(bool playing) override;
+    void ReleasePauseButton() override;
 
     int HelpContext() const { return m_helpContext; }
     int GuitarHelpContext() const { return m_guitarHelpContext; }

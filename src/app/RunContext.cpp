@@ -42,9 +42,41 @@ Fretboard& RunContext::Board()
     return *m_board;
 }
 
+SequenceClass& RunContext::Sequence()
+{
+    if (!m_sequence) {
+        m_sequence = std::make_unique<SequenceClass>(
+            UiText(316), [this](int chordNumber) { Chord().SetSelection(chordNumber); },
+            [this](int16_t start, int16_t finish) {
+                MCI().Start = start;
+                MCI().Finish = finish;
+            });
+        ChordViews.Pointer = m_sequence.get();
+    }
+    return *m_sequence;
+}
+
+PickSequenceClass& RunContext::Picks()
+{
+    if (!m_picks)
+        m_picks = std::make_unique<PickSequenceClass>(Sequence());
+    return *m_picks;
+}
+
+void RunContext::PlayWorkingChord()
+{
+    Sequence().ResetPlayRange();
+    Chord().SetPointer(0);
+}
+
 void RunContext::ResetChordObject()
 {
+    // The sequence and its strums go with the chords they name.
+    m_picks.reset();
+    ChordViews.Pointer = nullptr;
+    m_sequence.reset();
     m_chord.reset();
+    Sequence();
     Chord();
 }
 

@@ -2,6 +2,8 @@
 
 #include "guitar/Fretboard.h"
 #include "guitar/TuningState.h"
+#include "sequence/PickSequenceClass.h"
+#include "sequence/SequenceClass.h"
 #include "sound/MCIClass.h"
 #include "text/UiTextTable.h"
 #include "theory/ChordFiler.h"
@@ -34,8 +36,9 @@ public:
 
     // The working chord and the stored-chord bank, made on first use.
     ChordObject& Chord();
-    // Resetting the stored chords: the chord object is discarded and a fresh one
-    // made (empty bank, page 1, first spellings, no transposition).
+    // Resetting the stored chords: the chord object, the sequence and the pick
+    // table are discarded and fresh ones made (empty bank, page 1, first
+    // spellings, no transposition, no sequence, no strum placed).
     void ResetChordObject();
 
     // The sound engine, made on first use with the desktop's devices (a test
@@ -45,12 +48,21 @@ public:
 
     // The fretboard model of the guitar window: strings, frets and markers.
     Fretboard& Board();
+    // The chord sequence, made on first use; it follows the stored chord picked.
+    SequenceClass& Sequence();
+    // The pick table of the strums in use, made on first use.
+    PickSequenceClass& Picks();
+    // The Standard, Designer and Unknown chords tasks play the working chord:
+    // cell 0 current and holding no stored chord, the play range 0..0.
+    void PlayWorkingChord();
 
 private:
     QString m_textsError;
     std::unique_ptr<ChordObject> m_chord;
     std::unique_ptr<MCIClass> m_mci;
     std::unique_ptr<Fretboard> m_board;
+    std::unique_ptr<SequenceClass> m_sequence;
+    std::unique_ptr<PickSequenceClass> m_picks;
 
 public:
 

@@ -34,6 +34,7 @@ public:
 
     // The main window, once it exists.
     void SetView(SoundView* view) { m_view = view; }
+    SoundView* View() const { return m_view; }
     // The strum and sequence player, once it exists.
     void SetPlayer(SequencePlayer* player) { m_player = player; }
     bool HasPlayer() const { return m_player != nullptr; }

@@ -16,6 +16,10 @@ public:
     virtual void ShowSoundingStrings(int strings) = 0;
     // The tempo slider's value (HScroll1).
     virtual double TempoSliderValue() const = 0;
+    // The Strum button and menu entry read "Stop Strum" while playing, "Strum" not.
+    virtual void ShowStrumming(bool playing) = 0;
+    // The pause toggle button is let up.
+    virtual void ReleasePauseButton() = 0;
 };
 
 } // namespace fingrove

@@ -43,11 +43,10 @@ void ChordTask::PrepareBuilding()
     // The chord-book tour starts from the Standard chords task only.
     if (QAction* demo = m_window.Action(QStringLiteral("DemoHelp")))
         demo->setEnabled(false);
-    // The sequence's play pointer and range go back to 0 here once sequences exist.
+    m_context.PlayWorkingChord();
     // The window's layout keeps Store at the left of the Strum button.
     m_window.Control<QPushButton>(QStringLiteral("Saver"))->setText(m_context.UiText(127));
     TaskBase::Initialize();
-    m_context.Chord().SetSelection(0);
 }
 
 void ChordTask::SaveSequenceChord(int known)

@@ -19,7 +19,7 @@ protected:
     // Tips of Store, Strum, Restart and the stored chords' pictures.
     void SetStoringTips();
     // The start of the Designer and Unknown chords tasks: the task's controls,
-    // "Store" on the Store button, no chord-book tour, slot 0 as working chord.
+    // "Store" on the Store button, no chord-book tour, the working chord played.
     void PrepareBuilding();
     // Stores the working chord; `known` -1 names it after the chosen chord type.
     void SaveSequenceChord(int known);

@@ -80,8 +80,8 @@ void StandardChordClass::Initialize()
     if (QAction* demo = m_window.Action(QStringLiteral("DemoHelp")))
         demo->setEnabled(c.Chord().Count() == 0 && m_window.isMaximized());
     m_expert.Init(QString::fromLatin1(Ring(1)), HelpContext(1));
-    // The working chord, not a stored one, loses its name.
-    c.Chord().SetSelection(0);
+    // The working chord, not a stored one, is played; it loses its name.
+    c.PlayWorkingChord();
     c.Chord().SetName(QString());
     TaskBase::Initialize();
     m_window.Control(QStringLiteral("Saver"))->setEnabled(true);

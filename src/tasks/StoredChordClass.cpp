@@ -169,7 +169,7 @@ void StoredChordClass::DeleteSelected() {
     Enable(m_window.Control(QStringLiteral("Deleter")), false);
     Enable(m_window.Action(QStringLiteral("DeleteM")), false);
     chord.SetName(QString());
-    // Sequence cells that use the chord become empty here once sequences exist.
+    m_context.Sequence().RemoveChord(slot);
     chord.SetCount(chord.Count() - 1);
 }
 
@@ -188,9 +188,9 @@ void StoredChordClass::Reset() {
     MainWindow& window = m_window;
     ExpertClass& expert = m_expert;
 
-    // A fresh chord object: empty bank, page 1, first spellings, no transposition.
-    // The strummer, the sequence and the pick table are made afresh here too once
-    // they exist.
+    // A fresh chord object (empty bank, page 1, first spellings, no
+    // transposition), sequence and pick table. The strummer is made afresh here
+    // too once it exists.
     c.ResetChordObject();
     c.Chord().SetBankNumber(1);
 
@@ -206,7 +206,7 @@ void StoredChordClass::Reset() {
         if (auto* tabs = window.Control<QTabBar>(QStringLiteral("SSTab1")))
             tabs->setCurrentIndex(DesignerChordsTab);
     }
-    // The sequence's play pointer goes back to 0 here once sequences exist.
+    c.Sequence().SetPointer(0);
     c.Chord().Subscript = 0;
     if (c.CurrentTask)
         c.CurrentTask->Initialize();
@@ -278,8 +278,8 @@ void StoredChordClass::Initialize() {
     Enable(m_window.Action(QStringLiteral("DemoHelp")), false);
     m_expert.Init(QString::fromLatin1(Ring(StoredChordsTask)), HelpContext(StoredChordsTask));
     m_expert.RollHelp();
-    // In this task the neck only shows the chord. The sequence's play pointer and
-    // range go back to 0 here once sequences exist.
+    // In this task the neck only shows the chord.
+    c.Sequence().ResetPlayRange();
     if (Guitar* guitar = m_window.GuitarWindow())
         guitar->setEnabled(false);
     if (auto* button = m_window.Control<QPushButton>(QStringLiteral("DeleteAll")))

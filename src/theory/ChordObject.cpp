@@ -54,6 +54,8 @@ void ChordObject::SetCount(int count)
     m_count = count;
     if (m_listeners.Window)
         m_listeners.Window->EnableFileChoice(count > 0);
+    if (m_listeners.Pointer)
+        m_listeners.Pointer->ChordCountChanged(count);
 }
 
 void ChordObject::SetBankNumber(int page)

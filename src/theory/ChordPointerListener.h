@@ -2,12 +2,14 @@
 
 namespace fingrove {
 
-// Where the chord model passes the number of the stored chord the user picked:
-// the sequence's current cell, whose chord number it becomes.
+// What the chord model tells the chord sequence: the number of the stored chord
+// the user picked (it becomes the current cell's chord), and that the number of
+// stored chords changed (the sequence then has unsaved changes).
 class ChordPointerListener {
 public:
     virtual ~ChordPointerListener() = default;
     virtual void SetChordNumber(int chordNumber) = 0;
+    virtual void ChordCountChanged(int count) = 0;
 };
 
 } // namespace fingrove

@@ -22,10 +22,14 @@ public:
     void SetSoundMenuCaption(const QString& caption) override { MenuCaption = caption; }
     void ShowSoundingStrings(int strings) override { Strings.push_back(strings); }
     double TempoSliderValue() const override { return Slider; }
+    void ShowStrumming(bool playing) override { Strumming = playing; }
+    void ReleasePauseButton() override { ++PauseReleases; }
 
     QString MenuCaption;
     std::vector<int> Strings;
     double Slider = 320.0 / 2.6042;
+    bool Strumming = false;
+    int PauseReleases = 0;
 };
 
 // A stand-in for the strum player: each play counts itself the way the real one

@@ -76,6 +76,7 @@ TEST_F(ChordObjectTest, CountEnablesTheFileCommandsAndThePointerSelectsTheChord)
     chord.SetCount(2);
     chord.SetCount(0);
     EXPECT_EQ(window.Calls, (QStringList{"EnableFileChoice true", "EnableFileChoice false"}));
+    EXPECT_EQ(pointer.Counts, (QList<int>{2, 0}));
     EXPECT_EQ(chord.Count(), 0);
 
     chord.SetPointer(5);

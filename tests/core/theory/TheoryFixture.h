@@ -88,7 +88,9 @@ public:
 class RecordingPointer : public ChordPointerListener {
 public:
     QList<int> ChordNumbers;
+    QList<int> Counts;
     void SetChordNumber(int chordNumber) override { ChordNumbers << chordNumber; }
+    void ChordCountChanged(int count) override { Counts << count; }
 };
 
 class RecordingSelector : public ChordSelectorListener {

@@ -1,0 +1,261 @@
+#include "sound/StrumPlayer.h"
+
+#include "app/RunContext.h"
+#include "sequence/PickSequenceClass.h"
+#include "sequence/SequenceClass.h"
+#include "sound/MCIClass.h"
+#include "sound/SoundView.h"
+
+#include <cstdlib>
+
+namespace fingrove {
+
+namespace {
+
+constexpr uint8_t NoteOn = 144;
+constexpr uint8_t NoteOff = 128;
+// The first sounding pick of a pass comes this much after its delay.
+constexpr int FirstPickOffset = 3;
+// Picks closer together than this sound as one and are shown together.
+constexpr long TogetherWithin = 8;
+constexpr long PositionFlag = 64;
+constexpr long EditorFlag = 128;
+constexpr long JoinedFlag = 1048576;
+
+} // namespace
+
+StrumPlayer::StrumPlayer(RunContext& context, MCIClass& engine)
+    : m_context(context), m_engine(engine)
+{
+}
+
+bool StrumPlayer::SoundOn() const
+{
+    return m_engine.MIDIError.isEmpty();
+}
+
+bool StrumPlayer::SequencerPlays() const
+{
+    return m_context.Sequence().Active && !m_context.StrumSetupActive;
+}
+
+bool StrumPlayer::StringMuted(int string) const
+{
+    return m_context.Chord().Mute(string) != 0;
+}
+
+void StrumPlayer::StartStopStrum()
+{
+    MCIClass& e = m_engine;
+    if (e.View())
+        e.View()->ReleasePauseButton();
+    e.HideMidiError = true;
+    if (e.MIDIToggle) {
+        e.MIDIToggle = false;
+        if (e.View())
+            e.View()->ShowStrumming(false);
+        e.Output().SetAction(MidiOutput::ActionStop);
+        e.Output().SetAction(MidiOutput::ActionReset);
+        e.CloseOutputDevice();
+        // The sequencer hides its strum picture here once it exists.
+    } else {
+        if (e.View())
+            e.View()->ShowStrumming(true);
+        e.Trigger(0);
+    }
+}
+
+void StrumPlayer::ShowPlayMarks(int32_t)
+{
+    // The sequencer's strum picture and the strum editor's picks follow these
+    // marks once they exist.
+}
+
+void StrumPlayer::ResetPlayPosition()
+{
+    SequenceClass& sequence = m_context.Sequence();
+    m_engine.TotalTime = 0;
+    sequence.SetPointer(m_engine.Start);
+    // The sequencer puts its strum picture on the first cell here once it exists.
+    m_context.Picks().CurrentPointer = sequence.StrumChoice();
+    m_nextCarry = 0;
+    NextRiffCarry(0);
+    m_stringsMask = 0;
+    m_messageTag = 0;
+    m_sounding.fill(0);
+    m_pickIndex = 0;
+    m_previousChord = sequence.ChordNumber();
+}
+
+void StrumPlayer::NextRiffCarry(int first)
+{
+    const PickSequenceClass& picks = m_context.Picks();
+    const int limit = m_context.Sequence().Limit();
+    long muted = 0;
+    int i = first;
+    for (; i <= limit && picks.MIDIDelay(i) >= 0; ++i) {
+        if (StringMuted(picks.Strings(i)))
+            muted += picks.MIDIDelay(i);
+    }
+    m_carry = m_nextCarry;
+    m_nextCarry = muted + (i <= limit ? std::labs(picks.MIDIDelay(i)) : 0);
+}
+
+void StrumPlayer::Queue(uint8_t status, uint8_t key, uint8_t velocity, long tag)
+{
+    m_engine.SendMIDIOut(status, key, velocity, m_engine.TotalTime, MidiOutput::ActionQueue, tag);
+}
+
+void StrumPlayer::WaitAndShow(long tag)
+{
+    m_engine.Delay(static_cast<double>(m_pending));
+    m_engine.ShowGraphics(static_cast<int32_t>(tag));
+}
+
+void StrumPlayer::SilenceStrings(uint8_t status)
+{
+    bool first = true;
+    for (int s = 1; s <= 6; ++s) {
+        const uint8_t key = m_sounding[static_cast<size_t>(s)];
+        if (key == 0)
+            continue;
+        if (first)
+            m_engine.TotalTime += m_pending;
+        first = false;
+        if (SoundOn())
+            Queue(status, key, 0, 0);
+        else
+            WaitAndShow(0);
+        m_pending = 0;
+    }
+    m_sounding.fill(0);
+    m_pending = 0;
+}
+
+void StrumPlayer::PlaySequence(int16_t fileOut)
+{
+    MCIClass& e = m_engine;
+    RunContext& c = m_context;
+    // A queue that ran out after playing was stopped starts nothing.
+    if (!e.MIDIToggle)
+        return;
+    SequenceClass& sequence = c.Sequence();
+    PickSequenceClass& picks = c.Picks();
+    m_lastSounding = 0;
+    ++e.DemoFlag;
+    m_startOffset = FirstPickOffset;
+    const auto noteOn = static_cast<uint8_t>(NoteOn + e.Channel);
+    const auto noteOff = static_cast<uint8_t>(NoteOff + e.Channel);
+    // The accompaniment takes over here once it exists; without it playing
+    // starts at once and the queue fills faster than it plays.
+    const bool accompaniment = false;
+    e.Play();
+    ResetPlayPosition();
+
+    while (sequence.Pointer() <= e.Finish && e.MIDIToggle) {
+        m_pending = picks.MIDIDelay(m_pickIndex);
+        const bool interval = m_pending < 0;
+        if (!interval) {
+            const int s = picks.Strings(m_pickIndex);
+            if (m_firstPickOfEntry) {
+                m_stringsMask = 0;
+                if (sequence.ChordNumber() != m_previousChord) {
+                    // The old chord's strings stop at the end of its time.
+                    c.Chord().SetSelection(m_previousChord);
+                    m_pending = m_carry;
+                    m_carry = 0;
+                    SilenceStrings(noteOff);
+                    c.Chord().SetSelection(sequence.ChordNumber());
+                }
+                if (SequencerPlays())
+                    m_messageTag = sequence.Pointer() * 256 + PositionFlag;
+            }
+            if (s >= 1 && s <= 6 && !StringMuted(s)) {
+                const auto key = static_cast<uint8_t>(c.Chord().Note(s) + c.NoteOffset);
+                m_pending = m_startOffset + m_carry + picks.MIDIDelay(m_pickIndex);
+                e.TotalTime += m_pending;
+                uint8_t& sounding = m_sounding[static_cast<size_t>(s)];
+                // A string still ringing stops as the new pick sounds.
+                if (SoundOn()) {
+                    if (sounding != 0) {
+                        Queue(noteOn, sounding, 0, m_messageTag);
+                        m_pending = 0;
+                    }
+                } else {
+                    e.ShowGraphics(static_cast<int32_t>(m_messageTag));
+                }
+                m_carry = 0;
+                const int velocity = accompaniment ? picks.Volume(m_pickIndex, e.GuitarVol)
+                                                   : picks.EditVolume(m_pickIndex);
+                sounding = key;
+                const int bit = 1 << (s - 1);
+                const bool joined = e.TotalTime - m_lastSounding < TogetherWithin;
+                m_stringsMask = joined ? (m_stringsMask | bit) : bit;
+                if (e.StrumPracticeActive)
+                    m_messageTag = m_pickIndex * 256 + EditorFlag + (joined ? JoinedFlag : 0);
+                if (SoundOn()) {
+                    Queue(noteOn, key, static_cast<uint8_t>(velocity),
+                          m_messageTag + m_stringsMask);
+                } else {
+                    e.Delay(static_cast<double>(m_pending));
+                    if (fileOut != -1)
+                        e.ShowGraphics(static_cast<int32_t>(m_messageTag + m_stringsMask));
+                }
+                m_messageTag = 0;
+                m_lastSounding = e.TotalTime;
+            }
+            m_firstPickOfEntry = false;
+            m_startOffset = 0;
+        }
+        if (m_pickIndex < sequence.Limit()) {
+            if (interval)
+                NextRiffCarry(m_pickIndex + 1);
+            ++m_pickIndex;
+            continue;
+        }
+
+        // The cell is played.
+        m_previousChord = sequence.ChordNumber();
+        m_firstPickOfEntry = true;
+        // The accompaniment of the cell is queued here once it exists.
+        sequence.SetPointer(sequence.Pointer() + 1);
+        m_pickIndex = 0;
+        if (sequence.Pointer() <= e.Finish) {
+            picks.CurrentPointer = sequence.StrumChoice();
+            NextRiffCarry(0);
+            continue;
+        }
+        m_pending = m_nextCarry;
+        if (SoundOn() || fileOut == -1)
+            break;
+        // Without sound the pass repeats in real time until stopped.
+        ++e.DemoFlag;
+        if (e.DemoFlag < 0 || !c.DemoActive) {
+            SilenceStrings(noteOn);
+            ResetPlayPosition();
+        } else if (e.MIDIToggle) {
+            StartStopStrum();
+        } else {
+            e.MIDIToggle = false;
+        }
+    }
+
+    if (SoundOn() && c.StrumSetupActive && fileOut == 0) {
+        // Marks the end of the strum's time; the strings ring into the next pass.
+        e.SendMIDIOut(noteOff, m_sounding[1], 0, e.TotalTime + m_pending,
+                      MidiOutput::ActionQueue, 0);
+    } else {
+        const bool anySounding = m_sounding[1] || m_sounding[2] || m_sounding[3] ||
+                                 m_sounding[4] || m_sounding[5] || m_sounding[6];
+        if (SoundOn() && fileOut == 0 && !anySounding) {
+            // Nothing sounded (every string muted): a silent message still marks
+            // the end of the pass, so that the queue runs empty and plays again.
+            e.SendMIDIOut(noteOff, 0, 0, e.TotalTime + m_pending, MidiOutput::ActionQueue, 0);
+        }
+        SilenceStrings(noteOn);
+    }
+    picks.Reset();
+    sequence.SetPointer(e.Start);
+}
+
+} // namespace fingrove
