@@ -94,6 +94,7 @@ QPushButton#StrummerButton[playing="true"] { background: qlineargradient(x1:0, y
                            margin-top: 7px; }
 #DesignSurface QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 3px; }
 QTreeWidget#Outline1 { background: #d6f3cf; color: #10240c; border-radius: 4px; }
+QTreeWidget#Outline1::item:selected { background: #2f8a55; color: white; }
 #SSRibbon1_0, #SSRibbon1_1, #SSRibbon1_2, #SSRibbon1_3, #SSRibbon1_4, #SSRibbon1_5 {
                    background: #3a5a8a; }
 )";
@@ -337,7 +338,6 @@ void MainWindow::BuildStrumPanel(QWidget* surface)
     auto* strums = Place(new QGroupBox, QStringLiteral("Frame3"), panel, {45, 30, 1910, 2130});
     auto* tree = new QTreeWidget;
     tree->setHeaderHidden(true);
-    tree->setEnabled(false);
     Place(tree, QStringLiteral("Outline1"), strums, {60, 225, 1790, 1845});
     Place(new QComboBox, QStringLiteral("Combo2"), panel, {45, 2205, 1910, 330})->setEnabled(false);
     auto* attack = Place(new QGroupBox, QStringLiteral("Frame1"), panel, {45, 2580, 1910, 540});

@@ -63,6 +63,15 @@ PickSequenceClass& RunContext::Picks()
     return *m_picks;
 }
 
+StrumListClass& RunContext::Strums()
+{
+    if (!m_strums) {
+        m_strums = std::make_unique<StrumListClass>(
+            Folder, [this] { return Sequence().Active != 0 || SequenceLoading != 0; });
+    }
+    return *m_strums;
+}
+
 void RunContext::PlayWorkingChord()
 {
     Sequence().ResetPlayRange();

@@ -4,6 +4,7 @@
 #include "guitar/TuningState.h"
 #include "sequence/PickSequenceClass.h"
 #include "sequence/SequenceClass.h"
+#include "strums/StrumListClass.h"
 #include "sound/MCIClass.h"
 #include "text/UiTextTable.h"
 #include "theory/ChordFiler.h"
@@ -52,6 +53,8 @@ public:
     SequenceClass& Sequence();
     // The pick table of the strums in use, made on first use.
     PickSequenceClass& Picks();
+    // The strum catalogue behind the strum list, made on first use.
+    StrumListClass& Strums();
     // The Standard, Designer and Unknown chords tasks play the working chord:
     // cell 0 current and holding no stored chord, the play range 0..0.
     void PlayWorkingChord();
@@ -63,6 +66,7 @@ private:
     std::unique_ptr<Fretboard> m_board;
     std::unique_ptr<SequenceClass> m_sequence;
     std::unique_ptr<PickSequenceClass> m_picks;
+    std::unique_ptr<StrumListClass> m_strums;
 
 public:
 
@@ -83,7 +87,11 @@ public:
     long FullFormWidth = 1;
     long CaptionHeight = 0;
     int16_t NoteOffset = 32;
-    QString CustomStrumFile;
+    // The strum chosen in the strum list and the attack it was loaded with.
+    int16_t StrumListIndex = 0;
+    int16_t StrumAttack = 128;
+    // A chord-sequence file is being read.
+    int16_t SequenceLoading = 0;
     int16_t StartUpDone = 0;
     // Empty-loop iterations a millisecond, measured at start-up for the sound engine.
     long DelayCalibration = 0;

@@ -18,8 +18,11 @@ namespace fingrove {
 RunWindows::RunWindows(RunContext& context)
     : Context(context), Window(context), Expert(context.Texts, &Window),
       Dispatch(context, Window, Expert), Events(context, Window, Dispatch),
-      Graphics(context, Window, *Window.GuitarWindow()), Tuning(context, Window, Expert)
+      Graphics(context, Window, *Window.GuitarWindow()), Tuning(context, Window, Expert),
+      Strums(context, Window), Player(context, context.MCI())
 {
+    if (!context.MCI().HasPlayer())
+        context.MCI().SetPlayer(&Player);
     context.ChordViews.Window = &Window;
     Guitar* guitar = Window.GuitarWindow();
     Dispatch.SetTaskFactory([this](int mode) -> std::shared_ptr<TaskObject> {
@@ -59,6 +62,7 @@ RunWindows::~RunWindows()
 {
     Context.ChordViews = {};
     Context.MCI().SetView(nullptr);
+    Context.MCI().SetPlayer(nullptr);
     Context.CurrentTask = nullptr;
 }
 

@@ -5,7 +5,9 @@
 #include "app/MainWindow.h"
 #include "app/MainWindowEvents.h"
 #include "app/QtDialogs.h"
+#include "app/StrumListEvents.h"
 #include "guitar/GuitarGraphics.h"
+#include "sound/StrumPlayer.h"
 #include "text/ExpertClass.h"
 
 namespace fingrove {
@@ -27,6 +29,9 @@ struct RunWindows {
     MainWindowEvents Events;
     GuitarGraphics Graphics;
     GuitarEvents Tuning;
+    StrumListEvents Strums;
+    // Strums the chords, unless a test installed its own player first.
+    StrumPlayer Player;
 };
 
 } // namespace fingrove

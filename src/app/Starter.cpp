@@ -186,7 +186,13 @@ bool Starter::Application(const QString& commandLine)
     // The stored MIDI settings: device, instruments and volumes.
     c.MCI().SetView(&m_window);
     MIDIFiler(c.MCI(), c.Settings, true).Init();
-    // The strum catalogue and the sequence hook in here.
+    // The strum catalogue: the user's custom strum file (made from the template
+    // the first time), the strum list, and its first strum chosen.
+    c.Strums().StartUpCustomFile(c.Settings);
+    c.Strums().Init();
+    m_windows.Strums.FillList();
+    c.Sequence().SetPointer(0);
+    m_windows.Strums.ChooseStrum(0);
 
     // The tempo slider's first position is 120 beats a minute.
     m_window.Control<QSlider>(QStringLiteral("HScroll1"))->setValue(123);

@@ -203,9 +203,9 @@ void StrumPlayer::PlaySequence(int16_t fileOut)
                 }
                 m_messageTag = 0;
                 m_lastSounding = e.TotalTime;
+                m_startOffset = 0;
             }
             m_firstPickOfEntry = false;
-            m_startOffset = 0;
         }
         if (m_pickIndex < sequence.Limit()) {
             if (interval)

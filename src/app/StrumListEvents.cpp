@@ -1,0 +1,95 @@
+#include "app/StrumListEvents.h"
+
+#include "app/MainWindow.h"
+#include "app/RunContext.h"
+#include "sequence/StrumLoading.h"
+
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QTreeWidget>
+
+namespace fingrove {
+
+namespace {
+
+constexpr int PositionRole = Qt::UserRole;
+
+} // namespace
+
+StrumListEvents::StrumListEvents(RunContext& context, MainWindow& window)
+    : QObject(&window), m_context(context),
+      m_list(window.Control<QTreeWidget>(QStringLiteral("Outline1"))),
+      m_attack(window.Control<QSlider>(QStringLiteral("HScroll2")))
+{
+    m_attack->setRange(LowestAttack, HighestAttack);
+    m_attack->setPageStep(16);
+    m_attack->setValue(128);
+    m_attack->setEnabled(true);
+    connect(m_list, &QTreeWidget::itemClicked, this, &StrumListEvents::StrumClicked);
+    connect(m_list, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* item) { StrumClicked(item); });
+    connect(m_attack, &QSlider::valueChanged, this, &StrumListEvents::AttackChanged);
+}
+
+void StrumListEvents::FillList()
+{
+    const QSignalBlocker block(m_list);
+    m_list->clear();
+    QTreeWidgetItem* head = nullptr;
+    const auto& items = m_context.Strums().Items();
+    for (int position = 0; position < static_cast<int>(items.size()); ++position) {
+        const StrumListItem& strum = items[static_cast<size_t>(position)];
+        QTreeWidgetItem* item = strum.Indent == 2 && head ? new QTreeWidgetItem(head)
+                                                          : new QTreeWidgetItem(m_list);
+        if (strum.Indent != 2 || !head)
+            head = item;
+        item->setText(0, strum.Title);
+        item->setData(0, PositionRole, position);
+    }
+}
+
+QTreeWidgetItem* StrumListEvents::ItemAt(int position) const
+{
+    for (QTreeWidgetItemIterator it(m_list); *it; ++it) {
+        if ((*it)->data(0, PositionRole).toInt() == position)
+            return *it;
+    }
+    return nullptr;
+}
+
+void StrumListEvents::ChooseStrum(int position)
+{
+    QTreeWidgetItem* item = ItemAt(position);
+    if (!item)
+        item = m_list->topLevelItem(0);
+    if (!item)
+        return;
+    {
+        const QSignalBlocker block(m_list);
+        m_list->setCurrentItem(item);
+    }
+    StrumClicked(item);
+}
+
+void StrumListEvents::StrumClicked(QTreeWidgetItem* item)
+{
+    if (!item)
+        return;
+    const int position = item->data(0, PositionRole).toInt();
+    const int attack = m_context.Strums().Attack(position);
+    m_loading = true;
+    m_attack->setValue(attack);
+    m_loading = false;
+    LoadStrum(m_context, position, attack);
+}
+
+void StrumListEvents::AttackChanged(int value)
+{
+    if (m_loading)
+        return;
+    const int position = m_context.StrumListIndex;
+    m_context.Strums().SetAttack(position, value);
+    LoadStrum(m_context, position, value);
+}
+
+} // namespace fingrove

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+
+class QSlider;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace fingrove {
+
+class MainWindow;
+class RunContext;
+
+// The strum list of the main window and its attack slider: the list shows the
+// strum catalogue as a tree; choosing a strum loads it into the pick table with
+// the attack kept with it, and moving the slider changes that attack and loads
+// the strum again. A strum chosen while playing sounds from the next pass.
+class StrumListEvents : public QObject {
+    Q_OBJECT
+public:
+    StrumListEvents(RunContext& context, MainWindow& window);
+
+    // Shows the catalogue's strums (read again from their files).
+    void FillList();
+    // Chooses the strum at list position `position` and loads it.
+    void ChooseStrum(int position);
+
+    // The attack slider's range: a quarter of the stored delays to two and a
+    // half times them; 128 plays them as stored.
+    static constexpr int LowestAttack = 32;
+    static constexpr int HighestAttack = 320;
+
+private:
+    void StrumClicked(QTreeWidgetItem* item);
+    void AttackChanged(int value);
+    QTreeWidgetItem* ItemAt(int position) const;
+
+    RunContext& m_context;
+    QTreeWidget* m_list;
+    QSlider* m_attack;
+    bool m_loading = false;
+};
+
+} // namespace fingrove

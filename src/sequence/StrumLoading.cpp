@@ -1,0 +1,37 @@
+#include "sequence/StrumLoading.h"
+
+#include "app/RunContext.h"
+#include "strums/StrumListClass.h"
+#include "strums/StrumReader.h"
+
+#include <QDebug>
+
+namespace fingrove {
+
+bool LoadStrum(RunContext& context, int position, int attack)
+{
+    StrumListClass& strums = context.Strums();
+    const StrumLocation where = strums.DecideFile(position);
+    const StrumReadResult read = ReadStrum(where.Path, where.Section, attack);
+    if (!read.Ok()) {
+        qWarning().noquote() << "Strum" << where.Section << "of" << where.Path
+                             << "cannot be played:" << read.Problem;
+        if (position == 0)
+            return false;
+        return LoadStrum(context, 0, strums.Attack(0));
+    }
+    const StrumPicks& picks = read.Picks;
+    PickSequenceClass& table = context.Picks();
+    table.SetSequence(position, picks.Limit());
+    for (int i = 0; i < static_cast<int>(picks.Entries.size()); ++i) {
+        const PickEntry& entry = picks.Entries[static_cast<size_t>(i)];
+        table.SetStrings(i, entry.Strings);
+        table.SetDelay(i, entry.Delay);
+        table.SetVolume(i, entry.Volume);
+    }
+    context.StrumListIndex = static_cast<int16_t>(position);
+    context.StrumAttack = static_cast<int16_t>(attack);
+    return true;
+}
+
+} // namespace fingrove

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace fingrove {
+
+class RunContext;
+
+// Loads the strum at `position` of the strum list, with its pick delays scaled
+// by `attack` / 128, into the pick table as the strum of the play range: it
+// plays from the next pass on. A strum that cannot be read is replaced by the
+// first strum of the list. Returns false when not even that one can be read.
+bool LoadStrum(RunContext& context, int position, int attack);
+
+} // namespace fingrove

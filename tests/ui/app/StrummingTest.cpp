@@ -1,0 +1,85 @@
+#include "sequence/PickSequenceClass.h"
+#include "ui/app/AppRun.h"
+
+#include <QPushButton>
+#include <QSlider>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+using namespace fingrove;
+
+namespace {
+
+class StrummingRun : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(run.Start());
+        // The program's own strum player, on the recording device.
+        run.context.MCI().SetPlayer(&run.windows.Player);
+        run.window.PressRoot(3); // C major, x32010
+    }
+    QPushButton* StrumButton()
+    {
+        return run.window.Control<QPushButton>(QStringLiteral("StrummerButton"));
+    }
+    QTreeWidget* Strums() { return run.window.Control<QTreeWidget>(QStringLiteral("Outline1")); }
+    // Keys of the notes struck in the first `msec` of playing, in order.
+    std::vector<int> Struck(double msec)
+    {
+        run.world.Run(msec);
+        std::vector<int> keys;
+        for (const auto& sent : run.world.Backend->QueuedLog()) {
+            if ((sent.Message.Status & 0xF0) == 0x90 && sent.Message.Data2 > 0)
+                keys.push_back(sent.Message.Data1);
+        }
+        return keys;
+    }
+
+    test::TempDir config;
+    test::AppRun run{config.Path(QStringLiteral("fingrove.ini"))};
+};
+
+} // namespace
+
+TEST_F(StrummingRun, TheStrumButtonStrumsTheChordOnTheNeckWithTheChosenStrum)
+{
+    // The strum list holds the catalogue, its first strum chosen and loaded.
+    ASSERT_GT(Strums()->topLevelItemCount(), 1);
+    EXPECT_EQ(Strums()->currentItem(), Strums()->topLevelItem(0));
+    EXPECT_EQ(run.context.Sequence().Cell(0).Limit, 6);
+    ASSERT_TRUE(StrumButton()->isEnabled());
+
+    StrumButton()->click();
+    EXPECT_EQ(StrumButton()->text(), run.context.UiText(123));
+    // The whole-bar down strum: the five sounding strings of x32010, low to high.
+    const std::vector<int> keys = Struck(1900);
+    EXPECT_EQ(keys, (std::vector<int>{13 + 3 + 32, 18 + 2 + 32, 23 + 32, 27 + 1 + 32, 32 + 32}));
+
+    StrumButton()->click();
+    EXPECT_EQ(StrumButton()->text(), run.context.UiText(124));
+    EXPECT_FALSE(run.context.MCI().MIDIToggle);
+}
+
+TEST_F(StrummingRun, ChoosingAnotherStrumOrAttackLoadsItForTheNextPass)
+{
+    QTreeWidgetItem* second = Strums()->topLevelItem(1);
+    Strums()->setCurrentItem(second);
+    const int position = second->data(0, Qt::UserRole).toInt();
+    EXPECT_EQ(run.context.StrumListIndex, position);
+    const PickSequenceClass& picks = run.context.Picks();
+    // A strum tried out takes the slot after the first strum's 7 entries.
+    EXPECT_EQ(run.context.Sequence().Cell(0).StrumChoice, 7);
+    EXPECT_EQ(picks.CurrentPointer, 7);
+    const int32_t firstDelay = picks.Delay(1);
+
+    // A slower attack spreads the picks: the delays grow, the strum is the same.
+    auto* attack = run.window.Control<QSlider>(QStringLiteral("HScroll2"));
+    attack->setValue(256);
+    EXPECT_EQ(run.context.Strums().Attack(position), 256);
+    EXPECT_EQ(picks.Delay(1), firstDelay * 2);
+    // Back to the first strum and then to this one: the attack stayed with it.
+    Strums()->setCurrentItem(Strums()->topLevelItem(0));
+    Strums()->setCurrentItem(second);
+    EXPECT_EQ(attack->value(), 256);
+}
