@@ -44,6 +44,8 @@ void StrumListEvents::FillList()
         if (strum.Indent != 2 || !head)
             head = item;
         item->setText(0, strum.Title);
+        // The list is narrow; the whole title shows on hovering.
+        item->setToolTip(0, strum.Title);
         item->setData(0, PositionRole, position);
     }
 }
