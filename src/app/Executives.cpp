@@ -59,9 +59,12 @@ int Executives::Main(QApplication& app, const QString& commandLine)
         about->setAttribute(Qt::WA_DeleteOnClose);
         about->show();
     });
-    // Shut-down: the offer to save unsaved chords hooks in here; the sound device
+    // Shut-down: the offer to save unsaved chords hooks in here; playing stops
+    // (without sound it runs its own waits, which must end) and the sound device
     // closes whatever happens.
     QObject::connect(&window, &MainWindow::ExitRequested, &app, [&app, &context] {
+        if (context.MCI().MIDIToggle)
+            context.MCI().StartStopStrum();
         context.MCI().CloseOutputDevice();
         QCoreApplication::processEvents();
         app.quit();

@@ -138,7 +138,14 @@ bool Starter::Application(const QString& commandLine)
     m_window.setCursor(Qt::WaitCursor);
     Language::StrumAdjusterForm(&m_window, c.Texts);
 
-    // Catalogues: strum tasks and tunings hook in before the chord types, scales after.
+    // Catalogues: the strum tasks (chosen once the strum set-up panel exists),
+    // the chord types, then the scales.
+    if (auto* strumTasks = m_window.Control<QComboBox>(QStringLiteral("Combo2"))) {
+        const int texts[] = {33, 34, 361, 362, 433};
+        for (int i = 0; i < 5; ++i)
+            strumTasks->addItem(c.UiText(texts[i]), i);
+        strumTasks->setCurrentIndex(0);
+    }
     const SystemLists::LoadError chordError = SystemLists(c.Folder).FillChordData(c.Filer);
     if (chordError.Number != 0) {
         if (m_splash)
