@@ -5,6 +5,7 @@
 #include "sequence/StrumLoading.h"
 
 #include <QSignalBlocker>
+#include <algorithm>
 #include <QSlider>
 #include <QTreeWidget>
 
@@ -25,7 +26,6 @@ StrumListEvents::StrumListEvents(RunContext& context, MainWindow& window)
     m_attack->setPageStep(16);
     m_attack->setValue(128);
     m_attack->setEnabled(true);
-    connect(m_list, &QTreeWidget::itemClicked, this, &StrumListEvents::StrumClicked);
     connect(m_list, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* item) { StrumClicked(item); });
     connect(m_attack, &QSlider::valueChanged, this, &StrumListEvents::AttackChanged);
@@ -78,20 +78,33 @@ void StrumListEvents::StrumClicked(QTreeWidgetItem* item)
     if (!item)
         return;
     const int position = item->data(0, PositionRole).toInt();
-    const int attack = m_context.Strums().Attack(position);
+    Load(position, m_context.Strums().Attack(position));
+}
+
+void StrumListEvents::Load(int position, int attack)
+{
+    StrumListClass& strums = m_context.Strums();
+    // Only attacks the slider can show are played (a file may hold any number).
+    attack = std::clamp(attack, LowestAttack, HighestAttack);
+    strums.SetAttack(position, attack);
+    const int loaded = LoadStrum(m_context, position, attack);
+    if (loaded < 0)
+        return;
     m_loading = true;
-    m_attack->setValue(attack);
+    m_attack->setValue(strums.Attack(loaded));
     m_loading = false;
-    LoadStrum(m_context, position, attack);
+    // A strum that could not be read gave way to the first: the list shows it.
+    if (loaded != position) {
+        const QSignalBlocker block(m_list);
+        m_list->setCurrentItem(ItemAt(loaded));
+    }
 }
 
 void StrumListEvents::AttackChanged(int value)
 {
     if (m_loading)
         return;
-    const int position = m_context.StrumListIndex;
-    m_context.Strums().SetAttack(position, value);
-    LoadStrum(m_context, position, value);
+    Load(m_context.StrumListIndex, value);
 }
 
 } // namespace fingrove

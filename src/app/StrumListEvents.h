@@ -33,6 +33,8 @@ public:
 private:
     void StrumClicked(QTreeWidgetItem* item);
     void AttackChanged(int value);
+    // Loads the strum at `position` with `attack`, keeping the attack with it.
+    void Load(int position, int attack);
     QTreeWidgetItem* ItemAt(int position) const;
 
     RunContext& m_context;

@@ -8,7 +8,7 @@
 
 namespace fingrove {
 
-bool LoadStrum(RunContext& context, int position, int attack)
+int LoadStrum(RunContext& context, int position, int attack)
 {
     StrumListClass& strums = context.Strums();
     const StrumLocation where = strums.DecideFile(position);
@@ -17,7 +17,7 @@ bool LoadStrum(RunContext& context, int position, int attack)
         qWarning().noquote() << "Strum" << where.Section << "of" << where.Path
                              << "cannot be played:" << read.Problem;
         if (position == 0)
-            return false;
+            return -1;
         return LoadStrum(context, 0, strums.Attack(0));
     }
     const StrumPicks& picks = read.Picks;
@@ -31,7 +31,7 @@ bool LoadStrum(RunContext& context, int position, int attack)
     }
     context.StrumListIndex = static_cast<int16_t>(position);
     context.StrumAttack = static_cast<int16_t>(attack);
-    return true;
+    return position;
 }
 
 } // namespace fingrove

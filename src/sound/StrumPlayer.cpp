@@ -39,6 +39,16 @@ bool StrumPlayer::SequencerPlays() const
     return m_context.Sequence().Active && !m_context.StrumSetupActive;
 }
 
+SequenceClass& StrumPlayer::Seq() const
+{
+    return m_context.Sequence();
+}
+
+PickSequenceClass& StrumPlayer::Table() const
+{
+    return m_context.Picks();
+}
+
 bool StrumPlayer::StringMuted(int string) const
 {
     return m_context.Chord().Mute(string) != 0;
@@ -78,6 +88,7 @@ void StrumPlayer::ResetPlayPosition()
     sequence.SetPointer(m_engine.Start);
     // The sequencer puts its strum picture on the first cell here once it exists.
     m_context.Picks().CurrentPointer = sequence.StrumChoice();
+    m_carry = 0;
     m_nextCarry = 0;
     NextRiffCarry(0);
     m_stringsMask = 0;
@@ -97,7 +108,8 @@ void StrumPlayer::NextRiffCarry(int first)
         if (StringMuted(picks.Strings(i)))
             muted += picks.MIDIDelay(i);
     }
-    m_carry = m_nextCarry;
+    // Time not spent in a riff without a sounding pick is carried on too.
+    m_carry += m_nextCarry;
     m_nextCarry = muted + (i <= limit ? std::labs(picks.MIDIDelay(i)) : 0);
 }
 
@@ -139,8 +151,9 @@ void StrumPlayer::PlaySequence(int16_t fileOut)
     // A queue that ran out after playing was stopped starts nothing.
     if (!e.MIDIToggle)
         return;
-    SequenceClass& sequence = c.Sequence();
-    PickSequenceClass& picks = c.Picks();
+    // The sequence and the pick table are asked for afresh after every wait: a
+    // command handled during a wait may have replaced them (a reset of the
+    // stored chords).
     m_lastSounding = 0;
     ++e.DemoFlag;
     m_startOffset = FirstPickOffset;
@@ -152,27 +165,29 @@ void StrumPlayer::PlaySequence(int16_t fileOut)
     e.Play();
     ResetPlayPosition();
 
-    while (sequence.Pointer() <= e.Finish && e.MIDIToggle) {
-        m_pending = picks.MIDIDelay(m_pickIndex);
+    // Whether the pass ran to its end (rather than being stopped during a wait).
+    bool passEnded = false;
+    while (e.MIDIToggle && Seq().Pointer() <= e.Finish) {
+        m_pending = Table().MIDIDelay(m_pickIndex);
         const bool interval = m_pending < 0;
         if (!interval) {
-            const int s = picks.Strings(m_pickIndex);
+            const int s = Table().Strings(m_pickIndex);
             if (m_firstPickOfEntry) {
                 m_stringsMask = 0;
-                if (sequence.ChordNumber() != m_previousChord) {
+                if (Seq().ChordNumber() != m_previousChord) {
                     // The old chord's strings stop at the end of its time.
                     c.Chord().SetSelection(m_previousChord);
                     m_pending = m_carry;
                     m_carry = 0;
                     SilenceStrings(noteOff);
-                    c.Chord().SetSelection(sequence.ChordNumber());
+                    c.Chord().SetSelection(Seq().ChordNumber());
                 }
                 if (SequencerPlays())
-                    m_messageTag = sequence.Pointer() * 256 + PositionFlag;
+                    m_messageTag = Seq().Pointer() * 256 + PositionFlag;
             }
             if (s >= 1 && s <= 6 && !StringMuted(s)) {
                 const auto key = static_cast<uint8_t>(c.Chord().Note(s) + c.NoteOffset);
-                m_pending = m_startOffset + m_carry + picks.MIDIDelay(m_pickIndex);
+                m_pending = m_startOffset + m_carry + Table().MIDIDelay(m_pickIndex);
                 e.TotalTime += m_pending;
                 uint8_t& sounding = m_sounding[static_cast<size_t>(s)];
                 // A string still ringing stops as the new pick sounds.
@@ -182,11 +197,13 @@ void StrumPlayer::PlaySequence(int16_t fileOut)
                         m_pending = 0;
                     }
                 } else {
+                    // Without sound the strings go dark here and the pick's delay
+                    // is waited once, below, so they flash at the strum's pace.
                     e.ShowGraphics(static_cast<int32_t>(m_messageTag));
                 }
                 m_carry = 0;
-                const int velocity = accompaniment ? picks.Volume(m_pickIndex, e.GuitarVol)
-                                                   : picks.EditVolume(m_pickIndex);
+                const int velocity = accompaniment ? Table().Volume(m_pickIndex, e.GuitarVol)
+                                                   : Table().EditVolume(m_pickIndex);
                 sounding = key;
                 const int bit = 1 << (s - 1);
                 const bool joined = e.TotalTime - m_lastSounding < TogetherWithin;
@@ -207,7 +224,7 @@ void StrumPlayer::PlaySequence(int16_t fileOut)
             }
             m_firstPickOfEntry = false;
         }
-        if (m_pickIndex < sequence.Limit()) {
+        if (m_pickIndex < Seq().Limit()) {
             if (interval)
                 NextRiffCarry(m_pickIndex + 1);
             ++m_pickIndex;
@@ -215,17 +232,25 @@ void StrumPlayer::PlaySequence(int16_t fileOut)
         }
 
         // The cell is played.
-        m_previousChord = sequence.ChordNumber();
+        m_previousChord = Seq().ChordNumber();
         m_firstPickOfEntry = true;
         // The accompaniment of the cell is queued here once it exists.
-        sequence.SetPointer(sequence.Pointer() + 1);
+        Seq().SetPointer(Seq().Pointer() + 1);
         m_pickIndex = 0;
-        if (sequence.Pointer() <= e.Finish) {
-            picks.CurrentPointer = sequence.StrumChoice();
+        if (Seq().Pointer() <= e.Finish) {
+            Table().CurrentPointer = Seq().StrumChoice();
             NextRiffCarry(0);
             continue;
         }
-        m_pending = m_nextCarry;
+        m_pending = m_carry + m_nextCarry;
+        m_carry = 0;
+        passEnded = true;
+        if (e.TotalTime + m_pending <= 0) {
+            // A strum that takes no time has nothing to repeat.
+            if (e.MIDIToggle)
+                StartStopStrum();
+            break;
+        }
         if (SoundOn() || fileOut == -1)
             break;
         // Without sound the pass repeats in real time until stopped.
@@ -233,6 +258,7 @@ void StrumPlayer::PlaySequence(int16_t fileOut)
         if (e.DemoFlag < 0 || !c.DemoActive) {
             SilenceStrings(noteOn);
             ResetPlayPosition();
+            passEnded = false;
         } else if (e.MIDIToggle) {
             StartStopStrum();
         } else {
@@ -240,6 +266,9 @@ void StrumPlayer::PlaySequence(int16_t fileOut)
         }
     }
 
+    // Stopped during a wait: nothing is left to wait for.
+    if (!passEnded)
+        m_pending = 0;
     if (SoundOn() && c.StrumSetupActive && fileOut == 0) {
         // Marks the end of the strum's time; the strings ring into the next pass.
         e.SendMIDIOut(noteOff, m_sounding[1], 0, e.TotalTime + m_pending,
@@ -254,8 +283,8 @@ void StrumPlayer::PlaySequence(int16_t fileOut)
         }
         SilenceStrings(noteOn);
     }
-    picks.Reset();
-    sequence.SetPointer(e.Start);
+    Table().Reset();
+    Seq().SetPointer(e.Start);
 }
 
 } // namespace fingrove

@@ -8,7 +8,9 @@
 namespace fingrove {
 
 class MCIClass;
+class PickSequenceClass;
 class RunContext;
+class SequenceClass;
 
 // Strums chords: turns the cells Start..Finish of the chord sequence (cell 0,
 // the current chord, outside the sequencer) and the picks of their strums into
@@ -39,6 +41,8 @@ private:
     bool SoundOn() const;
     bool SequencerPlays() const;
     bool StringMuted(int string) const;
+    SequenceClass& Seq() const;
+    PickSequenceClass& Table() const;
 
     RunContext& m_context;
     MCIClass& m_engine;

@@ -4,6 +4,7 @@
 #include "app/GuitarEvents.h"
 #include "app/MainWindow.h"
 #include "app/RunContext.h"
+#include "app/StrumListEvents.h"
 #include "guitar/ChordDiagram.h"
 #include "guitar/Guitar.h"
 #include "guitar/GuitarTuning.h"
@@ -15,6 +16,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QPushButton>
+#include <QSlider>
 #include <QTabBar>
 
 namespace fingrove {
@@ -25,6 +27,8 @@ constexpr int StoredChordsTask = 4;
 constexpr int DesignerChordsTab = 1;
 // A chord whose fretted notes reach over more frets than this is hard to play.
 constexpr int FingerSpan = 4;
+// The tempo slider's place for 120 beats a minute.
+constexpr int StandardTempoSlider = 123;
 
 // Command codes of this task.
 constexpr int StartCode = 1;
@@ -188,13 +192,23 @@ void StoredChordClass::Reset() {
     MainWindow& window = m_window;
     ExpertClass& expert = m_expert;
 
+    // Nothing may play from the objects about to go.
+    if (c.MCI().MIDIToggle)
+        c.MCI().StartStopStrum();
     // A fresh chord object (empty bank, page 1, first spellings, no
-    // transposition), sequence and pick table. The strummer is made afresh here
-    // too once it exists.
+    // transposition), sequence and pick table.
     c.ResetChordObject();
     c.Chord().SetBankNumber(1);
 
     window.ShowFoundChords({});
+    // The strum list afresh, its first strum chosen, at 120 beats a minute.
+    c.Strums().Init();
+    if (auto* strums = window.findChild<StrumListEvents*>()) {
+        strums->FillList();
+        strums->ChooseStrum(0);
+    }
+    window.Control<QSlider>(QStringLiteral("HScroll1"))->setValue(StandardTempoSlider);
+    c.MCI().SetTempo(StandardTempoSlider / 320.0);
     // The accompaniment's draws, the strum list and the strummer start afresh here
     // once they exist.
     c.Chord().SetRoot(1);

@@ -162,21 +162,58 @@ TEST_F(StrumRun, CellsWithTheSameChordRingOnAndAChordChangeStopsTheOldOne)
     sequence.Last = 3;
     sequence.SetStart(1);
     sequence.SetFinish(3);
-    // One pick on the high E string each bar.
-    SetStrum(0, {{6, 0}, {1, -768}});
+    // The three high strings together on the first beat of each bar.
+    SetStrum(0, {{4, 0}, {5, 1}, {6, 1}, {1, -766}});
     Strum();
+    const int on = 0x90 + engine().Channel;
+    const int off = 0x80 + engine().Channel;
     const auto notes = Sent(5990);
-    // Bar 1 and bar 2 (same chord): the high E is struck again, stopping itself.
-    // Bar 3 (another chord): all strings of the old chord stop first.
-    ASSERT_EQ(notes.size(), 5u);
-    EXPECT_GT(notes[0].velocity, 0);
-    EXPECT_EQ(notes[1].velocity, 0);
-    EXPECT_NEAR(notes[1].at, 2003, 2.0);
-    EXPECT_GT(notes[2].velocity, 0);
-    EXPECT_EQ(notes[3].velocity, 0);
-    EXPECT_NEAR(notes[3].at, 4003, 2.0);
-    EXPECT_GT(notes[4].velocity, 0);
-    EXPECT_NEAR(notes[4].at, 4003, 2.0);
+    const auto at = [&notes](double from, double to) {
+        std::vector<Note> found;
+        for (const Note& n : notes)
+            if (n.at >= from && n.at < to)
+                found.push_back(n);
+        return found;
+    };
+    // Into bar 2 (the same chord) nothing is stopped but by striking it again:
+    // no note-off, each string's old note ends as its new one starts.
+    const auto bar2 = at(1000, 3000);
+    ASSERT_EQ(bar2.size(), 6u);
+    for (const Note& n : bar2)
+        EXPECT_EQ(n.status, on);
+    // Into bar 3 (another chord) every string of the old chord stops first.
+    const auto bar3 = at(3000, 5000);
+    ASSERT_EQ(bar3.size(), 6u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(bar3[static_cast<size_t>(i)].status, off) << i;
+        EXPECT_EQ(bar3[static_cast<size_t>(i)].velocity, 0) << i;
+    }
+    EXPECT_EQ(bar3[3].status, on);
+    EXPECT_GT(bar3[3].velocity, 0);
+}
+
+TEST_F(StrumRun, ARiffOnMutedStringsKeepsItsTimeSoTheNextRiffStaysOnItsBeat)
+{
+    SetChord(0, {X, 3, 2, 0, 1, 0});
+    // Four beats: the high E, the (muted) low E, then the high E twice.
+    SetStrum(0, {{6, 0}, {1, -192}, {1, 0}, {1, -192}, {6, 0}, {1, -192}, {6, 0}, {1, -192}});
+    Strum();
+    std::vector<double> struck;
+    for (const Note& n : Sent(1999)) {
+        if (n.velocity > 0)
+            struck.push_back(n.at);
+    }
+    ASSERT_EQ(struck.size(), 3u);
+    EXPECT_DOUBLE_EQ(struck[0], 3);
+    EXPECT_DOUBLE_EQ(struck[1], 3 + 1000);
+    EXPECT_DOUBLE_EQ(struck[2], 3 + 1500);
+    // And the bar still ends after four beats: the string stops there.
+    std::vector<double> stopped;
+    for (const Note& n : Sent(10)) {
+        if (n.velocity == 0 && n.at > 1999)
+            stopped.push_back(n.at);
+    }
+    EXPECT_EQ(stopped, std::vector<double>{2003});
 }
 
 TEST_F(StrumRun, WithoutSoundTheStringsStillLightAtTheStrumsPace)

@@ -1,7 +1,9 @@
 #include "sequence/PickSequenceClass.h"
 #include "ui/app/AppRun.h"
 
+#include <QAction>
 #include <QPushButton>
+#include <QTabBar>
 #include <QSlider>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -61,6 +63,26 @@ TEST_F(StrummingRun, TheStrumButtonStrumsTheChordOnTheNeckWithTheChosenStrum)
     EXPECT_FALSE(run.context.MCI().MIDIToggle);
 }
 
+TEST_F(StrummingRun, DeletingEveryStoredChordStrumsWithTheFirstStrumAgain)
+{
+    Strums()->setCurrentItem(Strums()->topLevelItem(2));
+    run.window.Control<QPushButton>(QStringLiteral("Saver"))->click();
+    ASSERT_EQ(run.context.Chord().Count(), 1);
+    run.window.Control<QTabBar>(QStringLiteral("SSTab1"))->setCurrentIndex(3);
+    run.window.Control<QPushButton>(QStringLiteral("DeleteAll"))->click();
+    ASSERT_EQ(run.context.Chord().Count(), 0);
+    EXPECT_EQ(run.context.TaskMode, 2);
+
+    // A fresh pick table holds the first strum again, chosen in the list.
+    EXPECT_EQ(Strums()->currentItem(), Strums()->topLevelItem(0));
+    EXPECT_EQ(run.context.Sequence().Cell(0).Limit, 6);
+    run.window.PressRoot(3);
+    run.window.Control<QAction>(QStringLiteral("Major"), 0)->trigger();
+    StrumButton()->click();
+    EXPECT_TRUE(run.context.MCI().MIDIToggle);
+    EXPECT_EQ(run.context.MCI().Tempo(), 123 / 320.0);
+}
+
 TEST_F(StrummingRun, ChoosingAnotherStrumOrAttackLoadsItForTheNextPass)
 {
     QTreeWidgetItem* second = Strums()->topLevelItem(1);
@@ -82,4 +104,13 @@ TEST_F(StrummingRun, ChoosingAnotherStrumOrAttackLoadsItForTheNextPass)
     Strums()->setCurrentItem(Strums()->topLevelItem(0));
     Strums()->setCurrentItem(second);
     EXPECT_EQ(attack->value(), 256);
+
+    // An attack the slider cannot show (from a file) is played at the nearest it can.
+    QTreeWidgetItem* third = Strums()->topLevelItem(2);
+    const int thirdPosition = third->data(0, Qt::UserRole).toInt();
+    run.context.Strums().SetAttack(thirdPosition, 900);
+    Strums()->setCurrentItem(third);
+    EXPECT_EQ(attack->value(), 320);
+    EXPECT_EQ(run.context.StrumAttack, 320);
+    EXPECT_EQ(run.context.Strums().Attack(thirdPosition), 320);
 }
