@@ -1,16 +1,36 @@
 #include "app/GuitarEvents.h"
 
+#include "app/GUIClass.h"
 #include "app/MainWindow.h"
 #include "app/RunContext.h"
+#include "app/TaskObject.h"
+#include "guitar/ArrowSpin.h"
 #include "guitar/CapoSpinner.h"
 #include "guitar/Guitar.h"
 #include "guitar/GuitarTuning.h"
 #include "guitar/TuningPanel.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QSpinBox>
+#include <QTabBar>
 
 namespace fingrove {
+
+namespace {
+
+constexpr int TunerStarted = 101;
+constexpr int FirstNoteLength = 1200; // ms
+constexpr int SilenceBetweenNotes = 300; // ms
+constexpr int HighEString = 6;
+constexpr int DesignerChordsTab = 1;
+constexpr int ChordPicturesCaption = 272;
+
+} // namespace
 
 GuitarEvents::GuitarEvents(RunContext& context, MainWindow& window, ExpertClass& expert)
     : QObject(&window), m_context(context), m_window(window), m_expert(expert),
@@ -32,18 +52,184 @@ GuitarEvents::GuitarEvents(RunContext& context, MainWindow& window, ExpertClass&
         Executive();
     });
     connect(window.GuitarWindow(), &Guitar::PegClicked, this, &GuitarEvents::Executive);
+
+    m_blink.setObjectName(QStringLiteral("Timer2"));
+    connect(&m_blink, &QTimer::timeout, this, &GuitarEvents::Blink);
+    connect(window.Control<QPushButton>(QStringLiteral("Command3d4")), &QPushButton::clicked, this,
+            &GuitarEvents::StartTuner);
+    connect(window.Action(QStringLiteral("TuningMenu")), &QAction::triggered, this,
+            &GuitarEvents::StartTuner);
+    connect(window.Control<QPushButton>(QStringLiteral("Command3D6")), &QPushButton::clicked,
+            this, &GuitarEvents::FinishTuner);
+    AttachArrows(window.Control<QSpinBox>(QStringLiteral("Spin2")), this,
+                 [this](bool up) { NoteLengthArrow(up); });
 }
 
 GuitarEvents::~GuitarEvents() = default;
 
+GuitarTuning& GuitarEvents::Tuning()
+{
+    if (!m_tuning) {
+        m_tuning = std::make_unique<GuitarTuning>(m_context, m_context.Board(), m_context.Tuning,
+                                                  *m_panel, m_expert);
+    }
+    return *m_tuning;
+}
+
 void GuitarEvents::ChangeTuning()
 {
-    GuitarTuning(m_context, m_context.Board(), m_context.Tuning, *m_panel, m_expert).Change();
+    if (TunerRunning())
+        Tuning().Change();
+    else
+        GuitarTuning(m_context, m_context.Board(), m_context.Tuning, *m_panel, m_expert).Change();
 }
 
 void GuitarEvents::Executive()
 {
-    GuitarTuning(m_context, m_context.Board(), m_context.Tuning, *m_panel, m_expert).Executive();
+    if (TunerRunning())
+        Tuning().Executive();
+    else
+        GuitarTuning(m_context, m_context.Board(), m_context.Tuning, *m_panel, m_expert)
+            .Executive();
+}
+
+bool GuitarEvents::TunerRunning() const
+{
+    return m_context.Tuning.TunerActive != 0;
+}
+
+void GuitarEvents::StartTuner()
+{
+    RunContext& c = m_context;
+    if (TunerRunning())
+        return;
+    if (c.Tuning.TuningNoteLength == 0)
+        c.Tuning.TuningNoteLength = FirstNoteLength;
+    ShowNoteLength();
+    c.CommandCode = TunerStarted;
+    // Made now, it remembers the task and the chord to come back to.
+    m_tuning.reset();
+    GuitarTuning& tuning = Tuning();
+
+    // The task's controls rest; nothing else sounds while tuning.
+    GUIClass(m_window, c).ApplyTaskControls(0);
+    if (QAction* demo = m_window.Action(QStringLiteral("DemoHelp")))
+        demo->setEnabled(false);
+    if (c.MCI().MIDIToggle)
+        c.MCI().StartStopStrum();
+    for (const char* name : {"StrummerButton", "Sound"})
+        m_window.Control(QString::fromLatin1(name))->setEnabled(false);
+    m_window.Action(QStringLiteral("StrumM"))->setEnabled(false);
+
+    // The panel beside the guitar's head: on the left of a right-handed guitar.
+    QWidget* panel = m_window.Control(QStringLiteral("SSPanel3"));
+    const QWidget* host = panel->parentWidget();
+    const bool leftHanded = c.Board().Orientation() == -1;
+    panel->move(leftHanded ? host->width() - panel->width() : 0, panel->y());
+    panel->show();
+    panel->raise();
+
+    tuning.StartTuner();
+    if (PositionGuitar)
+        PositionGuitar();
+    m_window.Control(QStringLiteral("Panel3d4"))->show();
+    TuneString(HighEString - 1);
+    c.CommandCode = TunerStarted;
+    tuning.Executive();
+}
+
+void GuitarEvents::FinishTuner()
+{
+    RunContext& c = m_context;
+    if (!TunerRunning())
+        return;
+    StopString();
+    int16_t changeTask = 0;
+    Tuning().StopTuner(changeTask);
+    m_tuning.reset();
+    QCoreApplication::processEvents();
+    m_window.Control(QStringLiteral("SSPanel3"))->hide();
+    if (PositionGuitar)
+        PositionGuitar();
+    if (auto* pictures = m_window.Control<QGroupBox>(QStringLiteral("Panel3d4")))
+        pictures->setTitle(c.UiText(ChordPicturesCaption));
+
+    GUIClass gui(m_window, c);
+    gui.EnableSetup(-1);
+    gui.EnableFileChoice(-1);
+    m_window.Control(QStringLiteral("Sound"))->setEnabled(true);
+    m_window.Control(QStringLiteral("StrummerButton"))->setEnabled(c.MCI().HasPlayer());
+    m_window.Action(QStringLiteral("StrumM"))->setEnabled(c.MCI().HasPlayer());
+    if (changeTask == -1) {
+        // A non-standard tuning was taken for a task that needs standard tuning.
+        m_window.Control<QTabBar>(QStringLiteral("SSTab1"))->setCurrentIndex(DesignerChordsTab);
+    } else if (c.CurrentTask) {
+        c.CurrentTask->Initialize();
+    }
+}
+
+void GuitarEvents::TuneString(int index)
+{
+    StopString();
+    m_string = index + 1;
+    m_context.Board().PegNumber = static_cast<int16_t>(m_string);
+    m_noteOn = false;
+    Blink();
+}
+
+void GuitarEvents::Blink()
+{
+    if (m_string == 0)
+        return;
+    RunContext& c = m_context;
+    const int note = c.Chord().Note(m_string);
+    m_noteOn = !m_noteOn;
+    LightString(m_noteOn);
+    c.MCI().PlayNote(note, m_noteOn ? -1 : 0);
+    m_blink.start(m_noteOn ? c.Tuning.TuningNoteLength : SilenceBetweenNotes);
+}
+
+void GuitarEvents::StopString()
+{
+    if (m_string == 0)
+        return;
+    m_blink.stop();
+    if (m_noteOn)
+        m_context.MCI().PlayNote(m_context.Chord().Note(m_string), 0);
+    m_noteOn = false;
+    LightString(false);
+    // The open string's dot stays on the neck.
+    Fretboard& board = m_context.Board();
+    board.SetMarkerVisible(board.ShapeFromFretString(board.CapoFretPosition, m_string), true);
+    m_string = 0;
+}
+
+void GuitarEvents::LightString(bool on)
+{
+    Fretboard& board = m_context.Board();
+    board.SetMarkerVisible(board.ShapeFromFretString(board.CapoFretPosition, m_string), on);
+    if (QWidget* mark = m_window.Control(QStringLiteral("Line1"), m_string))
+        mark->setVisible(on);
+    if (auto* button = m_window.Control<QPushButton>(QStringLiteral("SSRibbon1"), m_string - 1))
+        button->setDown(on);
+}
+
+void GuitarEvents::NoteLengthArrow(bool up)
+{
+    int& length = m_context.Tuning.TuningNoteLength;
+    length = GuitarTuning::NoteLengthAfterArrow(length, up);
+    ShowNoteLength();
+    if (m_string != 0)
+        m_blink.start(m_noteOn ? length : SilenceBetweenNotes);
+}
+
+void GuitarEvents::ShowNoteLength()
+{
+    const int length = m_context.Tuning.TuningNoteLength;
+    if (auto* gauge = m_window.Control<QLabel>(QStringLiteral("Panel3D7"))) {
+        gauge->setText(QStringLiteral("%1 s").arg(length / 1000.0, 0, 'f', 1));
+        gauge->setToolTip(QStringLiteral("%1%").arg(GuitarTuning::NoteLengthGauge(length)));
+    }
 }
 
 } // namespace fingrove

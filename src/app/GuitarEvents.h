@@ -1,18 +1,23 @@
 #pragma once
 
 #include <QObject>
+#include <QTimer>
+#include <functional>
 #include <memory>
 
 namespace fingrove {
 
 class CapoSpinner;
 class ExpertClass;
+class GuitarTuning;
 class MainWindow;
 class RunContext;
 class TuningPanel;
 
 // Turns the tuning list, the capo arrows and the guitar's pegs into tuning
-// commands (110, 111 and 205) for the tuning logic.
+// commands (110, 111 and 205) for the tuning logic, and runs the tuner: a panel
+// with the tuning, the capo and the note length, while one open string at a
+// time sounds and blinks so that a real guitar can be tuned to it.
 class GuitarEvents : public QObject {
     Q_OBJECT
 public:
@@ -25,12 +30,41 @@ public:
     // Runs the tuning logic on the run's CommandCode.
     void Executive();
 
+    // The tuner button: the task's controls rest, the tuner panel shows and the
+    // high E string starts to sound.
+    void StartTuner();
+    // The tuner's Finish button.
+    void FinishTuner();
+    bool TunerRunning() const;
+    // A string button pressed while the tuner runs: that string sounds (0 is the
+    // low E string's button).
+    void TuneString(int index);
+    // The note-length arrows: up shortens the notes, down lengthens them.
+    void NoteLengthArrow(bool up);
+    // The blink timer's tick: the string's note goes off for a moment, or on.
+    void Blink();
+
+    // The guitar window goes where it belongs (beside the tuner panel while it
+    // shows); set by the windows.
+    std::function<void()> PositionGuitar;
+
 private:
+    // The tuning logic of the tuner's run, or a fresh one for a single command.
+    GuitarTuning& Tuning();
+    void StopString();
+    void ShowNoteLength();
+    void LightString(bool on);
+
     RunContext& m_context;
     MainWindow& m_window;
     ExpertClass& m_expert;
     std::unique_ptr<TuningPanel> m_panel;
     CapoSpinner* m_capo = nullptr;
+    // Kept from the tuner's start to its end (it remembers the task and chord).
+    std::unique_ptr<GuitarTuning> m_tuning;
+    QTimer m_blink;
+    int m_string = 0;      // the string sounding, 1..6 (0 none)
+    bool m_noteOn = false; // its note is on (blinking: on, then off for a moment)
 };
 
 } // namespace fingrove

@@ -319,17 +319,18 @@ void MainWindow::BuildTaskBand(QWidget* surface)
 
 void MainWindow::BuildTunerPanel(QWidget* surface)
 {
-    auto* panel = Place(new QFrame, QStringLiteral("SSPanel3"), surface, {0, 2520, 1800, 4500});
+    // Wide enough for its captions ("Tuning on computer guitar").
+    auto* panel = Place(new QFrame, QStringLiteral("SSPanel3"), surface, {0, 2520, 2700, 4500});
     panel->hide();
-    auto* tuning = Place(new QGroupBox, QStringLiteral("TuningFrame"), panel, {45, 45, 1710, 690});
-    Place(new QComboBox, QStringLiteral("Combo1"), tuning, {60, 270, 1590, 330});
-    auto* capo = Place(new QGroupBox, QStringLiteral("CapoFrame"), panel, {45, 810, 1710, 780});
-    Place(new QLabel, QStringLiteral("Panel3d2"), capo, {60, 270, 1050, 420});
-    Place(new QSpinBox, QStringLiteral("Spin1"), capo, {1170, 270, 480, 420});
-    auto* timer = Place(new QGroupBox, QStringLiteral("PickTimerFrame"), panel, {45, 1665, 1710, 780});
-    Place(new QLabel, QStringLiteral("Panel3D7"), timer, {60, 270, 1050, 420});
-    Place(new QSpinBox, QStringLiteral("Spin2"), timer, {1170, 270, 480, 420});
-    Place(new QPushButton, QStringLiteral("Command3D6"), panel, {300, 2640, 1200, 420});
+    auto* tuning = Place(new QGroupBox, QStringLiteral("TuningFrame"), panel, {45, 45, 2610, 690});
+    Place(new QComboBox, QStringLiteral("Combo1"), tuning, {60, 270, 2490, 330});
+    auto* capo = Place(new QGroupBox, QStringLiteral("CapoFrame"), panel, {45, 810, 2610, 780});
+    Place(new QLabel, QStringLiteral("Panel3d2"), capo, {60, 270, 1950, 420});
+    Place(new QSpinBox, QStringLiteral("Spin1"), capo, {2070, 270, 480, 420});
+    auto* timer = Place(new QGroupBox, QStringLiteral("PickTimerFrame"), panel, {45, 1665, 2610, 780});
+    Place(new QLabel, QStringLiteral("Panel3D7"), timer, {60, 270, 1950, 420});
+    Place(new QSpinBox, QStringLiteral("Spin2"), timer, {2070, 270, 480, 420});
+    Place(new QPushButton, QStringLiteral("Command3D6"), panel, {750, 2640, 1200, 420});
 }
 
 void MainWindow::BuildStrumPanel(QWidget* surface)

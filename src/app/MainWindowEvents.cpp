@@ -372,6 +372,10 @@ void MainWindowEvents::ConnectStrings()
 
 void MainWindowEvents::StringPressed(int index)
 {
+    if (m_context.Tuning.TunerActive && TuneString) {
+        TuneString(index);
+        return;
+    }
     // The guitar remembers the string as the one whose peg was used last.
     if (QWidget* mark = m_window.Control(QStringLiteral("Line1"), index + 1))
         mark->show();
@@ -382,6 +386,9 @@ void MainWindowEvents::StringPressed(int index)
 
 void MainWindowEvents::StringReleased(int index)
 {
+    // The tuner keeps sounding the string chosen.
+    if (m_context.Tuning.TunerActive)
+        return;
     if (QWidget* mark = m_window.Control(QStringLiteral("Line1"), index + 1))
         mark->hide();
 }

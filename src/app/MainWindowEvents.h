@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 
 class QAbstractButton;
 
@@ -37,6 +38,9 @@ public:
 
     // The sound toggle, its menu entry and tip follow the sound state.
     void UpdateSoundCaptions();
+
+    // While the tuner runs a string button chooses the string it sounds.
+    std::function<void(int index)> TuneString;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -52,6 +52,8 @@ RunWindows::RunWindows(RunContext& context)
     QObject::connect(Window.Action(QStringLiteral("BackMenu")), &QAction::triggered, &Window,
                      showBackdrop);
     Dispatch.HideAllNotes = [&context] { context.Board().SeeAllNotes(0); };
+    Tuning.PositionGuitar = [this] { Graphics.PositionGuitar(); };
+    Events.TuneString = [this](int index) { Tuning.TuneString(index); };
     Dispatch.ClearGuitarMessage = [guitar] {
         if (guitar->GuitarMessageActive())
             guitar->ClearMessage();

@@ -1,11 +1,10 @@
 #include "guitar/CapoSpinner.h"
 
 #include "app/RunContext.h"
+#include "guitar/ArrowSpin.h"
 #include "guitar/Fretboard.h"
 #include "guitar/GuitarTuning.h"
 
-#include <QSignalBlocker>
-#include <QSpinBox>
 
 namespace fingrove {
 
@@ -33,27 +32,7 @@ void CapoSpinner::Spin(bool up) {
 }
 
 void CapoSpinner::Attach(QSpinBox* spin) {
-    if (!spin)
-        return;
-    {
-        const QSignalBlocker block(spin);
-        spin->setRange(-1, 1);
-        spin->setValue(0);
-    }
-    spin->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
-    spin->setFocusPolicy(Qt::NoFocus);
-    spin->setStyleSheet(
-        QStringLiteral("QSpinBox { color: transparent; selection-color: transparent;"
-                       " selection-background-color: transparent; }"));
-    connect(spin, &QSpinBox::valueChanged, this, [this, spin](int value) {
-        if (value == 0)
-            return;
-        {
-            const QSignalBlocker block(spin);
-            spin->setValue(0);
-        }
-        Spin(value > 0);
-    });
+    AttachArrows(spin, this, [this](bool up) { Spin(up); });
 }
 
 } // namespace fingrove

@@ -214,6 +214,13 @@ void Fretboard::CloseToClicks() {
         column.fill(-m_shapeWidth);
 }
 
+void Fretboard::SetMarkerVisible(int index, bool visible) {
+    if (!IsMarker(index))
+        return;
+    MarkerAt(index).Visible = visible;
+    Changed();
+}
+
 void Fretboard::QuickDisplay(int slot) {
     const ChordObject& chord = m_context.Chord();
     for (int s = 1; s <= Strings; ++s) {

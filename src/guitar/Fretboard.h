@@ -91,6 +91,8 @@ public:
     // No position takes clicks any more; the markers stay as they are. Offering
     // notes again (SeeAllNotes, SeeChordNotes) opens the neck again.
     void CloseToClicks();
+    // Shows or hides one marker, as it is (the tuner blinks the string it sounds).
+    void SetMarkerVisible(int index, bool visible);
     // Shows the stored chord of bank slot `slot` (the slot a sequence cell
     // points at) without touching the working chord.
     void QuickDisplay(int slot);

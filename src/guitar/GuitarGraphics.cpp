@@ -168,7 +168,10 @@ void GuitarGraphics::PositionGuitar()
     const QSizeF size = m_guitar.SizeTwips();
     const int width = int(size.width() / TwipsPerPixel);
     // A right-handed neck starts at the left; a left-handed one ends at the right.
-    const int left = m_orientation == -1 ? host->width() - width : 0;
+    // The tuner's panel, while it shows, keeps the head and its pegs free.
+    const QWidget* tuner = m_window.Control(QStringLiteral("SSPanel3"));
+    const int tunerWidth = tuner && tuner->isVisible() ? tuner->width() : 0;
+    const int left = m_orientation == -1 ? host->width() - width - tunerWidth : tunerWidth;
     const int top =
         (m_guitar.VerticalAdjust() - m_guitar.MiddlePosition()) / TwipsPerPixel + host->height() / 2;
     m_guitar.move(left, top);

@@ -55,7 +55,9 @@ GuitarTuning::GuitarTuning(RunContext& context, Fretboard& board, TuningState& s
     m_selection = chord.Selection();
     m_root = chord.Root();
     m_subscript = chord.Subscript;
+    m_sequencePointer = context.Sequence().Pointer();
     // The tuning works on the working chord.
+    context.Sequence().ResetPlayRange();
     chord.SetPointer(0);
     m_expert.Init(QStringLiteral("037 040 436"), TuningHelpContext);
 }
@@ -136,6 +138,44 @@ void GuitarTuning::Labels() {
     m_state.TuningCaption = entry + u' ' + openNotes + QStringLiteral(", ") + capoText + u')';
     m_view.ShowMainCaption(QLatin1String(ProgramTitle) + m_view.SequenceName() +
                            QStringLiteral(" (") + m_state.TuningCaption);
+}
+
+void GuitarTuning::StartTuner() {
+    m_state.TunerActive = -1;
+    Change();
+}
+
+void GuitarTuning::StopTuner(int16_t& changeTask) {
+    bool retuned = false;
+    for (int s = 1; s <= Fretboard::Strings; ++s)
+        retuned = retuned || m_board.OpenString(s) != m_state.SavedTuning[size_t(s)];
+    if (retuned) {
+        m_state.SavedTuning[7] = TuningPresets::Custom;
+        m_board.SetOpenString(7, TuningPresets::Custom);
+    }
+    m_view.SetTuningListIndex(m_state.SavedTuning[7]);
+    changeTask = m_context.TaskMode != m_startTask &&
+                         m_view.TuningListIndex() != TuningPresets::Standard
+                     ? -1
+                     : 0;
+    m_state.TunerActive = 0;
+    m_context.Sequence().SetPointer(m_sequencePointer);
+    ChordObject& chord = m_context.Chord();
+    chord.SetSelection(m_selection);
+    chord.SetRoot(m_root);
+    chord.Subscript = m_subscript;
+}
+
+int GuitarTuning::NoteLengthAfterArrow(int length, bool up) {
+    constexpr int Step = 800;
+    constexpr int Shortest = 400;
+    constexpr int Longest = 4800;
+    if (up) {
+        const int shorter = length - Step;
+        return shorter <= 0 ? Shortest : shorter;
+    }
+    const int longer = length + Step;
+    return longer > Longest - 1 ? Longest : longer;
 }
 
 void GuitarTuning::PositionCapo() {

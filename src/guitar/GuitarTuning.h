@@ -36,6 +36,20 @@ public:
     // the tutorial message (also for 101, the tuner's start).
     void Executive();
 
+    // The tuner starts: the list's tuning is applied and the tuner's caption shown.
+    void StartTuner();
+    // The tuner ends: a tuning changed peg by peg becomes "Custom", the chord in
+    // force when this object was made comes back. `changeTask` becomes -1 when
+    // the user took a non-standard tuning in a task that needs standard tuning
+    // (the program then moves on to Designer chords).
+    void StopTuner(int16_t& changeTask);
+
+    // The tuner's note length after an arrow of its spin button: up shortens by
+    // 800 ms (not below 400), down lengthens by 800 ms (not above 4800).
+    static int NoteLengthAfterArrow(int length, bool up);
+    // How full the note-length gauge is, in percent.
+    static int NoteLengthGauge(int length) { return 100 - length / 48; }
+
     // The capo after an arrow of its spin button: up moves it by the guitar's
     // orientation (the arrows are reversed on a left-handed guitar), within
     // 0..11, and not at all while chords are stored.
@@ -63,6 +77,7 @@ private:
     ExpertClass& m_expert;
 
     int m_startTask = 0;
+    int m_sequencePointer = 0;
     int m_selection = 0;
     int m_root = 0;
     int16_t m_subscript = 0;

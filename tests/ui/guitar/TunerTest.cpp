@@ -1,0 +1,151 @@
+#include "guitar/GuitarTuning.h"
+#include "ui/app/AppRun.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabBar>
+#include <gtest/gtest.h>
+
+using namespace fingrove;
+
+namespace {
+
+constexpr int Offset = 32; // note number to MIDI key
+constexpr int LowE = 8;
+constexpr int HighE = 32;
+
+class TunerRun : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(run.Start());
+        run.dialogs.Messages.clear();
+    }
+    GuitarEvents& Tuner() { return run.windows.Tuning; }
+    QWidget* Control(const char* name) { return run.window.Control(QString::fromLatin1(name)); }
+    QComboBox* Tunings() { return run.window.Control<QComboBox>(QStringLiteral("Combo1")); }
+    void ChooseTuning(int index)
+    {
+        Tunings()->setCurrentIndex(index);
+        emit Tunings()->activated(index);
+    }
+    // Notes sent at once since `from`: key, positive for on, negative for off.
+    std::vector<int> Notes(size_t from)
+    {
+        std::vector<int> notes;
+        const auto& log = run.world.Backend->Log;
+        for (size_t i = from; i < log.size(); ++i) {
+            const MidiMessage& m = log[i].Message;
+            if (log[i].Queued || (m.Status & 0xE0) != 0x80)
+                continue;
+            const bool on = (m.Status & 0xF0) == 0x90 && m.Data2 > 0;
+            notes.push_back(on ? m.Data1 : -m.Data1);
+        }
+        return notes;
+    }
+    size_t Sent() const { return run.world.Backend->Log.size(); }
+
+    test::TempDir config;
+    test::AppRun run{config.Path(QStringLiteral("fingrove.ini"))};
+};
+
+} // namespace
+
+TEST_F(TunerRun, TheTunerRestsTheTaskAndSoundsOneOpenStringAtATime)
+{
+    const size_t before = Sent();
+    run.window.Control<QPushButton>(QStringLiteral("Command3d4"))->click();
+    ASSERT_TRUE(Tuner().TunerRunning());
+    EXPECT_TRUE(Control("SSPanel3")->isVisible());
+    EXPECT_FALSE(Control("SSTab1")->isEnabled());
+    EXPECT_TRUE(Control("Saver")->isHidden());
+    EXPECT_FALSE(Control("StrummerButton")->isEnabled());
+    EXPECT_EQ(run.window.Control<QGroupBox>(QStringLiteral("Panel3d4"))->title(),
+              QStringLiteral("Standard tuning - E A D G B E / No Capo"));
+    // The high E string first; its note goes off for a moment and on again.
+    EXPECT_EQ(Notes(before), std::vector<int>{HighE + Offset});
+    Tuner().Blink();
+    Tuner().Blink();
+    EXPECT_EQ(Notes(before), (std::vector<int>{HighE + Offset, -(HighE + Offset), HighE + Offset}));
+
+    // Another string button: the high E stops, the low E sounds; releasing the
+    // button keeps it sounding.
+    const size_t second = Sent();
+    auto* lowE = run.window.Control<QPushButton>(QStringLiteral("SSRibbon1"), 0);
+    lowE->click();
+    EXPECT_EQ(Notes(second), (std::vector<int>{-(HighE + Offset), LowE + Offset}));
+    EXPECT_TRUE(run.window.Control(QStringLiteral("Line1"), 1)->isVisible());
+
+    // Finish: the note stops, the task takes its controls back.
+    const size_t third = Sent();
+    run.window.Control<QPushButton>(QStringLiteral("Command3D6"))->click();
+    EXPECT_FALSE(Tuner().TunerRunning());
+    EXPECT_EQ(Notes(third), std::vector<int>{-(LowE + Offset)});
+    EXPECT_FALSE(Control("SSPanel3")->isVisible());
+    EXPECT_TRUE(Control("SSTab1")->isEnabled());
+    EXPECT_TRUE(Control("StrummerButton")->isEnabled());
+    EXPECT_EQ(run.context.TaskMode, 1);
+    EXPECT_EQ(run.window.Control<QGroupBox>(QStringLiteral("Panel3d4"))->title(),
+              run.context.UiText(272));
+}
+
+TEST_F(TunerRun, TheNoteLengthArrowsStepBy800WithinTheirLimits)
+{
+    Tuner().StartTuner();
+    auto* arrows = run.window.Control<QSpinBox>(QStringLiteral("Spin2"));
+    int& length = run.context.Tuning.TuningNoteLength;
+    EXPECT_EQ(length, 1200);
+    const struct {
+        int from;
+        bool up;
+        int to;
+    } cases[] = {{1200, true, 400}, {400, true, 400}, {4400, false, 4800}, {2000, false, 2800}};
+    for (const auto& c : cases) {
+        length = c.from;
+        arrows->stepBy(c.up ? 1 : -1);
+        EXPECT_EQ(length, c.to) << c.from;
+    }
+    EXPECT_EQ(run.window.Control<QLabel>(QStringLiteral("Panel3D7"))->text(),
+              QStringLiteral("2.8 s"));
+}
+
+TEST_F(TunerRun, ANonStandardTuningTakenInStandardChordsLeadsToDesignerChords)
+{
+    Tuner().StartTuner();
+    run.dialogs.Answers = {DialogAnswer::Yes};
+    ChooseTuning(5); // 'D' modal
+    ASSERT_EQ(run.dialogs.Messages.size(), 1);
+    EXPECT_EQ(run.dialogs.Messages[0].Title, run.context.UiText(58));
+    const Fretboard& board = run.context.Board();
+    const int dadgad[] = {6, 1, 6, 11, 1, 6};
+    for (int s = 1; s <= 6; ++s)
+        EXPECT_EQ(ChordObject::RelativeNoteNumber(board.OpenString(s)), dadgad[s - 1]) << s;
+    EXPECT_EQ(run.context.Tuning.SavedTuning[7], 5);
+
+    run.window.Control<QPushButton>(QStringLiteral("Command3D6"))->click();
+    EXPECT_EQ(run.context.TaskMode, 2);
+    EXPECT_EQ(run.window.Control<QTabBar>(QStringLiteral("SSTab1"))->currentIndex(), 1);
+    EXPECT_EQ(Tunings()->currentIndex(), 5);
+}
+
+TEST_F(TunerRun, APegTurnedInCustomTuningStaysCustomAfterTheTuner)
+{
+    run.window.Control<QTabBar>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
+    Tuner().StartTuner();
+    ChooseTuning(1); // Custom
+    Fretboard& board = run.context.Board();
+    board.PegNumber = 1;
+    board.PegUp = -1;
+    run.context.CommandCode = 205;
+    Tuner().Executive();
+    EXPECT_EQ(board.OpenString(1), LowE + 1);
+
+    run.window.Control<QPushButton>(QStringLiteral("Command3D6"))->click();
+    EXPECT_EQ(Tunings()->currentIndex(), 1);
+    EXPECT_EQ(board.OpenString(7), 1);
+    EXPECT_EQ(run.context.Tuning.SavedTuning[7], 1);
+    EXPECT_EQ(run.context.TaskMode, 2);
+}
