@@ -108,6 +108,8 @@ public:
     int16_t ChordSelectorState = 0;
     int16_t DemoActive = 0;
     int16_t DialogOpen = 0;
+    // The MIDI setup window last closed on its accompaniment page.
+    bool MIDIJazzSelected = false;
     // The chord-book picture chosen last.
     int16_t SelectedStandard = 0;
     int16_t MidiFileWindowOpen = 0;

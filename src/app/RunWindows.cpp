@@ -1,6 +1,7 @@
 #include "app/RunWindows.h"
 
 #include "app/GUIClass.h"
+#include "app/MidiSetupWindow.h"
 #include "app/RunContext.h"
 #include "app/TaskBase.h"
 #include "guitar/Backdrop.h"
@@ -51,6 +52,16 @@ RunWindows::RunWindows(RunContext& context)
                      &QPushButton::clicked, &Window, showBackdrop);
     QObject::connect(Window.Action(QStringLiteral("BackMenu")), &QAction::triggered, &Window,
                      showBackdrop);
+    // The MIDI setup window: device, instruments and the accompaniment.
+    const auto showMidiSetup = [this] {
+        MidiSetupWindow setup(Context, Window);
+        setup.exec();
+        Events.UpdateSoundCaptions();
+    };
+    QObject::connect(Window.Control<QPushButton>(QStringLiteral("Command3D2")),
+                     &QPushButton::clicked, &Window, showMidiSetup);
+    QObject::connect(Window.Action(QStringLiteral("MIDIMenu")), &QAction::triggered, &Window,
+                     showMidiSetup);
     Dispatch.HideAllNotes = [&context] { context.Board().SeeAllNotes(0); };
     Tuning.PositionGuitar = [this] { Graphics.PositionGuitar(); };
     Events.TuneString = [this](int index) { Tuning.TuneString(index); };

@@ -3,13 +3,17 @@
 #include "app/Dialogs.h"
 #include "app/RunContext.h"
 #include "sound/QtEventPump.h"
+#include "sound/ScalePlayerClass.h"
 #include "sound/SequencePlayer.h"
 #include "sound/SoundView.h"
 #include "sound/SystemMidiBackend.h"
 #include "util/Rounding.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <limits>
+#include <random>
 
 namespace fingrove {
 
@@ -21,13 +25,27 @@ constexpr double DelayUnit = 2.6042;
 // The tempo slider's value at 120 beats per minute.
 constexpr double StartTempoSlider = 320.0 / DelayUnit;
 
+// Random numbers in [0, 1) from a generator seeded once from the clock.
+std::function<double()> ClockSeededRandom()
+{
+    const auto seed = static_cast<std::mt19937_64::result_type>(
+        std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    return [generator = std::mt19937_64(seed),
+            numbers = std::uniform_real_distribution<double>(0.0, 1.0)]() mutable {
+        return numbers(generator);
+    };
+}
+
 } // namespace
 
 MCIClass::MCIClass(RunContext& context, std::unique_ptr<MidiOutput> output,
                    std::unique_ptr<EventPump> events)
-    : m_context(context), m_output(std::move(output)), m_events(std::move(events))
+    : m_context(context), m_output(std::move(output)), m_events(std::move(events)),
+      m_scalePlayer(std::make_unique<ScalePlayerClass>(context, *this)),
+      m_random(ClockSeededRandom())
 {
     Calibration = context.DelayCalibration;
+    InitJazz();
     m_output->QueueEmpty = [this] { OnQueueEmpty(); };
     m_output->MessageSent = [this](int32_t tag) { OnMessageSent(tag); };
     m_output->Error = [this](int16_t code, const QString& message) { OnError(code, message); };
@@ -144,6 +162,61 @@ void MCIClass::InitialiseJazz()
         return;
     // Always channel index 11, the accompaniment's.
     SendMIDIOut(203, JazzInstrType, 0, 0, MidiOutput::ActionSendNow, 0);
+}
+
+void MCIClass::InitJazz()
+{
+    NoteMask = {17, 25, 85, 49};
+    NoteMaskProb = {1, 1, 1, 1};
+    NumberNotes = 8;
+    ScaleChance = 0.0f;
+    JazzVol = 127;
+    GuitarVol = 1.0f;
+    JazzSequence = false;
+    JazzOnly = false;
+    PlayJazz = 0;
+    m_maskPlaces = {1, 1, 1, 1};
+}
+
+void MCIClass::SetMonteCarlo()
+{
+    // A weight below 0 gives its mask no place.
+    for (size_t i = 0; i < m_maskPlaces.size(); ++i)
+        m_maskPlaces[i] = std::max<int64_t>(0, NoteMaskProb[i]);
+}
+
+int32_t MCIClass::RandomNoteMask()
+{
+    // Drawn even from an empty table, so that an entry always takes the same
+    // draws in the same order.
+    const double r = RandomNumber();
+    int64_t places = 0;
+    for (const int64_t n : m_maskPlaces)
+        places += n;
+    if (places == 0)
+        return 0;
+    // Halves to even, as Round does.
+    int64_t place = static_cast<int64_t>(std::nearbyint(r * static_cast<double>(places - 1)));
+    place = std::clamp<int64_t>(place, 0, places - 1);
+    for (size_t i = 0; i < m_maskPlaces.size(); ++i) {
+        if (place < m_maskPlaces[i])
+            return NoteMask[i];
+        place -= m_maskPlaces[i];
+    }
+    return NoteMask.back();
+}
+
+double MCIClass::RandomNumber()
+{
+    const double r = m_random ? m_random() : 0.0;
+    if (!(r > 0.0))
+        return 0.0; // also what a source that is not a number gives
+    return std::min(r, std::nextafter(1.0, 0.0));
+}
+
+void MCIClass::SetRandomSource(std::function<double()> source)
+{
+    m_random = source ? std::move(source) : ClockSeededRandom();
 }
 
 void MCIClass::SetTempo(double value)

@@ -4,12 +4,15 @@
 #include "sound/MidiOutput.h"
 
 #include <QString>
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace fingrove {
 
 class RunContext;
+class ScalePlayerClass;
 class SequencePlayer;
 class SoundView;
 
@@ -70,6 +73,37 @@ public:
     int32_t ScaleMask = 0;
     int16_t PlayJazz = 0;
 
+    // The accompaniment ("Jazz"): one random note at a time beside the guitar,
+    // on its own instrument and channel. For each entry one of the four rhythm
+    // masks is drawn by its weight (bit i set = slot i of the entry sounds), and
+    // the slots take notes of the chord or, by ScaleChance, of the chosen scale.
+    std::array<int32_t, 4> NoteMask{};
+    std::array<int32_t, 4> NoteMaskProb{};
+    int16_t NumberNotes = 8;   // slots in an entry: 8 (4/4) or 6 (6/4)
+    float ScaleChance = 0.0f;  // 0..1: chance that an entry draws from the scale
+    int16_t JazzOctave = 0;    // semitones: -24, -12, 0, 12 or 24; InitJazz keeps it
+    bool JazzSequence = false; // accompany the sequencer
+    bool JazzOnly = false;     // the accompaniment alone, without the guitar
+
+    // The accompaniment's defaults: masks 17, 25, 85, 49 of equal weight, 8
+    // slots, chord notes only, not with the sequencer, not alone, full velocity,
+    // the guitar at full loudness and no accompaniment with the next strum.
+    void InitJazz();
+    // Rebuilds the mask table from NoteMaskProb: mask i takes NoteMaskProb[i]
+    // places, in order of i.
+    void SetMonteCarlo();
+    // One of the four masks, drawn through the mask table: place
+    // round(r * (places - 1)) with r in [0, 1), so the first and last places
+    // come half as often as the others. 0 (no slot sounds) when the table is empty.
+    int32_t RandomNoteMask();
+    // The accompaniment's random numbers, in [0, 1). They come from a generator
+    // seeded from the clock unless another source is set (a test scripts them);
+    // whatever a source returns is kept inside [0, 1).
+    double RandomNumber();
+    void SetRandomSource(std::function<double()> source);
+    // Queues the accompaniment of one entry at a time.
+    ScalePlayerClass& ScalePlayer() { return *m_scalePlayer; }
+
     // Opens the device unless it is open, then sends volume and guitar instrument.
     void OpenOutputDevice();
     void CloseOutputDevice();
@@ -122,6 +156,10 @@ private:
     std::unique_ptr<EventPump> m_events;
     SoundView* m_view = nullptr;
     SequencePlayer* m_player = nullptr;
+    std::unique_ptr<ScalePlayerClass> m_scalePlayer;
+    std::function<double()> m_random;
+    // The mask table: how many places each mask takes, as SetMonteCarlo left it.
+    std::array<int64_t, 4> m_maskPlaces{};
     double m_tempo = 0.0;
     double m_practiceFactor = 1.0;
     int16_t m_beatsPerMinute = 0;

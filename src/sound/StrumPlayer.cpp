@@ -4,6 +4,7 @@
 #include "sequence/PickSequenceClass.h"
 #include "sequence/SequenceClass.h"
 #include "sound/MCIClass.h"
+#include "sound/ScalePlayerClass.h"
 #include "sound/SoundView.h"
 
 #include <cstdlib>
@@ -21,6 +22,8 @@ constexpr long TogetherWithin = 8;
 constexpr long PositionFlag = 64;
 constexpr long EditorFlag = 128;
 constexpr long JoinedFlag = 1048576;
+// One 4/4 bar.
+constexpr long JazzRingOn = 2000;
 
 } // namespace
 
@@ -144,6 +147,25 @@ void StrumPlayer::SilenceStrings(uint8_t status)
     m_pending = 0;
 }
 
+void StrumPlayer::PlayAccompanimentAlone()
+{
+    MCIClass& e = m_engine;
+    // Setting the pointer selects each cell's chord.
+    for (int cell = e.Start; cell <= e.Finish; ++cell) {
+        Seq().SetPointer(cell);
+        e.ScalePlayer().PlayScale();
+    }
+    Table().Reset();
+    Seq().SetPointer(e.Start);
+    if (e.ScalePlayer().PassLength() <= 0) {
+        // Strums of no length have nothing to repeat.
+        StartStopStrum();
+        return;
+    }
+    // Everything is queued before playing starts.
+    e.Play();
+}
+
 void StrumPlayer::PlaySequence(int16_t fileOut)
 {
     MCIClass& e = m_engine;
@@ -159,10 +181,22 @@ void StrumPlayer::PlaySequence(int16_t fileOut)
     m_startOffset = FirstPickOffset;
     const auto noteOn = static_cast<uint8_t>(NoteOn + e.Channel);
     const auto noteOff = static_cast<uint8_t>(NoteOff + e.Channel);
-    // The accompaniment takes over here once it exists; without it playing
-    // starts at once and the queue fills faster than it plays.
-    const bool accompaniment = false;
-    e.Play();
+    // The accompaniment plays when a scale is chosen (or the MIDI setup tries
+    // it) or with the sequencer, never beside the strum setup panel or into a
+    // MIDI file.
+    const bool accompaniment = !c.StrumSetupActive && !c.MidiFileWindowOpen &&
+                               (e.PlayJazz != 0 || (e.JazzSequence && Seq().Active != 0));
+    if (accompaniment) {
+        e.InitialiseJazz();
+        e.ScalePlayer().InitPlay();
+        if (e.JazzOnly) {
+            PlayAccompanimentAlone();
+            return;
+        }
+    } else {
+        // Playing starts at once and the queue fills faster than it plays.
+        e.Play();
+    }
     ResetPlayPosition();
 
     // Whether the pass ran to its end (rather than being stopped during a wait).
@@ -234,7 +268,15 @@ void StrumPlayer::PlaySequence(int16_t fileOut)
         // The cell is played.
         m_previousChord = Seq().ChordNumber();
         m_firstPickOfEntry = true;
-        // The accompaniment of the cell is queued here once it exists.
+        if (accompaniment) {
+            e.ScalePlayer().PlayScale();
+            // Playing starts once the first cell, guitar and accompaniment, is
+            // queued: the accompaniment of a cell is queued after its guitar, and
+            // starting earlier could find its first notes already due. The cells
+            // after it are queued long before they are due.
+            if (!e.Playing())
+                e.Play();
+        }
         Seq().SetPointer(Seq().Pointer() + 1);
         m_pickIndex = 0;
         if (Seq().Pointer() <= e.Finish) {
@@ -274,6 +316,9 @@ void StrumPlayer::PlaySequence(int16_t fileOut)
         e.SendMIDIOut(noteOff, m_sounding[1], 0, e.TotalTime + m_pending,
                       MidiOutput::ActionQueue, 0);
     } else {
+        // With the sequencer the guitar rings a bar longer under the accompaniment.
+        if (passEnded && accompaniment && e.JazzSequence)
+            m_pending += JazzRingOn;
         const bool anySounding = m_sounding[1] || m_sounding[2] || m_sounding[3] ||
                                  m_sounding[4] || m_sounding[5] || m_sounding[6];
         if (SoundOn() && fileOut == 0 && !anySounding) {

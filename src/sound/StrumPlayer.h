@@ -30,6 +30,8 @@ public:
     void ShowPlayMarks(int32_t tag) override;
 
 private:
+    // The accompaniment of every cell Start..Finish without the guitar.
+    void PlayAccompanimentAlone();
     void ResetPlayPosition();
     void NextRiffCarry(int first);
     // Stops every sounding string with `status` after the pending delay.

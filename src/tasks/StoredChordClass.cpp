@@ -201,6 +201,7 @@ void StoredChordClass::Reset() {
     c.Chord().SetBankNumber(1);
 
     window.ShowFoundChords({});
+    c.MCI().InitJazz();
     // The strum list afresh, its first strum chosen, at 120 beats a minute.
     c.Strums().Init();
     if (auto* strums = window.findChild<StrumListEvents*>()) {

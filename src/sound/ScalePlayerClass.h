@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace fingrove {
+
+class MCIClass;
+class RunContext;
+
+// The accompaniment of one sequence entry at a time: one note a slot, queued
+// on the accompaniment's channel beside the guitar.
+//
+// An entry lasts as long as the guitar spends on it. Its time is cut into
+// NumberNotes slots (half as many for an entry shorter than about half a bar),
+// a rhythm mask drawn by weight says which slots sound, and each sounding slot
+// takes a random note of the chord or, by ScaleChance, of the chosen scale.
+// The first note of an entry is mostly the chord's root. A note rings until
+// the next one starts, and the last one of an entry stops at the entry's end.
+//
+// Notes are counted in semitones above the key note of the chord selector's
+// key (between D sharp 4 and D 5, moved by JazzOctave).
+class ScalePlayerClass {
+public:
+    ScalePlayerClass(RunContext& context, MCIClass& engine);
+    ScalePlayerClass(const ScalePlayerClass&) = delete;
+    ScalePlayerClass& operator=(const ScalePlayerClass&) = delete;
+
+    // A new pass: the key note from the chord selector's key and the octave,
+    // and time back to 0.
+    void InitPlay();
+    // Queues the accompaniment of the current sequence entry (its chord, its
+    // strum and the strum's length) after those queued before in this pass.
+    void PlayScale();
+    // The length of the entries queued in this pass.
+    long PassLength() const { return m_accumulated; }
+
+    // Told each new note (semitones above the key) as it is queued; the chord
+    // selector's scale keyboard shows it.
+    std::function<void(int offset)> NoteShown;
+
+private:
+    // The chord selector's key, 0 = A .. 11.
+    int KeyIndex() const;
+    // The notes of the current chord's type, bit k = k semitones above its root.
+    int ChordSet() const;
+    // A random note of `set` (not empty), in semitones above the set's first note.
+    int DrawNote(int set);
+    // Queues the note `offset` semitones above the key at the current time.
+    void Queue(int offset, uint8_t velocity);
+
+    RunContext& m_context;
+    MCIClass& m_engine;
+    int m_keyBase = 0;      // the key note's MIDI key, less 32
+    long m_accumulated = 0; // the length of the entries queued so far in the pass
+    long m_time = 0;        // time of the next slot
+    int m_sounding = 0;     // the note last started, kept from entry to entry
+};
+
+} // namespace fingrove
