@@ -62,9 +62,10 @@ int Executives::Main(QApplication& app, const QString& commandLine)
     // Shut-down: the offer to save unsaved chords hooks in here; playing stops
     // (without sound it runs its own waits, which must end) and the sound device
     // closes whatever happens.
-    QObject::connect(&window, &MainWindow::ExitRequested, &app, [&app, &context] {
+    QObject::connect(&window, &MainWindow::ExitRequested, &app, [&app, &context, &windows] {
         if (context.MCI().MIDIToggle)
             context.MCI().StartStopStrum();
+        windows.Tuning.StopString();
         context.MCI().CloseOutputDevice();
         QCoreApplication::processEvents();
         app.quit();

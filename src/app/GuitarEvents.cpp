@@ -53,8 +53,9 @@ GuitarEvents::GuitarEvents(RunContext& context, MainWindow& window, ExpertClass&
     });
     connect(window.GuitarWindow(), &Guitar::PegClicked, this, &GuitarEvents::Executive);
 
-    m_blink.setObjectName(QStringLiteral("Timer2"));
-    connect(&m_blink, &QTimer::timeout, this, &GuitarEvents::Blink);
+    m_blink = new QTimer(this);
+    m_blink->setObjectName(QStringLiteral("Timer2"));
+    connect(m_blink, &QTimer::timeout, this, &GuitarEvents::Blink);
     connect(window.Control<QPushButton>(QStringLiteral("Command3d4")), &QPushButton::clicked, this,
             &GuitarEvents::StartTuner);
     connect(window.Action(QStringLiteral("TuningMenu")), &QAction::triggered, this,
@@ -144,11 +145,12 @@ void GuitarEvents::FinishTuner()
     if (!TunerRunning())
         return;
     StopString();
+    // Nothing on the panel may act while the tuner closes.
+    m_window.Control(QStringLiteral("SSPanel3"))->hide();
+    QCoreApplication::processEvents();
     int16_t changeTask = 0;
     Tuning().StopTuner(changeTask);
     m_tuning.reset();
-    QCoreApplication::processEvents();
-    m_window.Control(QStringLiteral("SSPanel3"))->hide();
     if (PositionGuitar)
         PositionGuitar();
     if (auto* pictures = m_window.Control<QGroupBox>(QStringLiteral("Panel3d4")))
@@ -157,6 +159,7 @@ void GuitarEvents::FinishTuner()
     GUIClass gui(m_window, c);
     gui.EnableSetup(-1);
     gui.EnableFileChoice(-1);
+    gui.EnableOpenPrint(-1);
     m_window.Control(QStringLiteral("Sound"))->setEnabled(true);
     m_window.Control(QStringLiteral("StrummerButton"))->setEnabled(c.MCI().HasPlayer());
     m_window.Action(QStringLiteral("StrumM"))->setEnabled(c.MCI().HasPlayer());
@@ -182,20 +185,24 @@ void GuitarEvents::Blink()
     if (m_string == 0)
         return;
     RunContext& c = m_context;
-    const int note = c.Chord().Note(m_string);
     m_noteOn = !m_noteOn;
     LightString(m_noteOn);
-    c.MCI().PlayNote(note, m_noteOn ? -1 : 0);
-    m_blink.start(m_noteOn ? c.Tuning.TuningNoteLength : SilenceBetweenNotes);
+    if (m_noteOn) {
+        m_soundingNote = c.Chord().Note(m_string);
+        c.MCI().PlayNote(m_soundingNote, -1);
+    } else {
+        c.MCI().PlayNote(m_soundingNote, 0);
+    }
+    m_blink->start(m_noteOn ? c.Tuning.TuningNoteLength : SilenceBetweenNotes);
 }
 
 void GuitarEvents::StopString()
 {
     if (m_string == 0)
         return;
-    m_blink.stop();
+    m_blink->stop();
     if (m_noteOn)
-        m_context.MCI().PlayNote(m_context.Chord().Note(m_string), 0);
+        m_context.MCI().PlayNote(m_soundingNote, 0);
     m_noteOn = false;
     LightString(false);
     // The open string's dot stays on the neck.
@@ -220,7 +227,7 @@ void GuitarEvents::NoteLengthArrow(bool up)
     length = GuitarTuning::NoteLengthAfterArrow(length, up);
     ShowNoteLength();
     if (m_string != 0)
-        m_blink.start(m_noteOn ? length : SilenceBetweenNotes);
+        m_blink->start(m_noteOn ? length : SilenceBetweenNotes);
 }
 
 void GuitarEvents::ShowNoteLength()

@@ -43,6 +43,8 @@ public:
     void NoteLengthArrow(bool up);
     // The blink timer's tick: the string's note goes off for a moment, or on.
     void Blink();
+    // The tuner's note stops (the program is leaving).
+    void StopString();
 
     // The guitar window goes where it belongs (beside the tuner panel while it
     // shows); set by the windows.
@@ -51,7 +53,6 @@ public:
 private:
     // The tuning logic of the tuner's run, or a fresh one for a single command.
     GuitarTuning& Tuning();
-    void StopString();
     void ShowNoteLength();
     void LightString(bool on);
 
@@ -62,9 +63,12 @@ private:
     CapoSpinner* m_capo = nullptr;
     // Kept from the tuner's start to its end (it remembers the task and chord).
     std::unique_ptr<GuitarTuning> m_tuning;
-    QTimer m_blink;
+    QTimer* m_blink = nullptr;
     int m_string = 0;      // the string sounding, 1..6 (0 none)
     bool m_noteOn = false; // its note is on (blinking: on, then off for a moment)
+    // The note switched on, switched off by that number even when the string
+    // was retuned meanwhile.
+    int m_soundingNote = 0;
 };
 
 } // namespace fingrove

@@ -57,6 +57,9 @@ MidiSetupWindow::MidiSetupWindow(RunContext& context, MainWindow& window)
     setWindowTitle(QStringLiteral("Midi Control"));
     setModal(true);
 
+    // OK without a new choice stores the instruments in use at their places.
+    m_filer.NewInstrumentIndex = InstrumentListClass::IndexOf(mci.InstrumentType);
+    m_filer.NewJazzInstrIndex = InstrumentListClass::IndexOf(mci.JazzInstrType);
     // What Cancel puts back.
     m_numberNotes = mci.NumberNotes;
     m_octave = mci.JazzOctave;

@@ -202,8 +202,8 @@ bool Starter::Application(const QString& commandLine)
     m_windows.Strums.ChooseStrum(0);
 
     // The tempo slider's first position is 120 beats a minute.
-    m_window.Control<QSlider>(QStringLiteral("HScroll1"))->setValue(123);
-    c.MCI().SetTempo(123 / 320.0);
+    m_window.Control<QSlider>(QStringLiteral("HScroll1"))->setValue(MainWindow::StandardTempoSlider);
+    c.MCI().SetTempo(MainWindow::StandardTempoSlider / 320.0);
     m_window.unsetCursor();
     // Standard tuning first.
     m_window.Control<QComboBox>(QStringLiteral("Combo1"))->setCurrentIndex(0);

@@ -34,7 +34,7 @@ StrumPlayer::StrumPlayer(RunContext& context, MCIClass& engine)
 
 bool StrumPlayer::SoundOn() const
 {
-    return m_engine.MIDIError.isEmpty();
+    return !m_silent;
 }
 
 bool StrumPlayer::SequencerPlays() const
@@ -176,6 +176,9 @@ void StrumPlayer::PlaySequence(int16_t fileOut)
     // The sequence and the pick table are asked for afresh after every wait: a
     // command handled during a wait may have replaced them (a reset of the
     // stored chords).
+    // Whether the pass sounds is settled here: a window opened during a silent
+    // pass may switch sound on before the pass has stopped.
+    m_silent = !e.MIDIError.isEmpty();
     m_lastSounding = 0;
     ++e.DemoFlag;
     m_startOffset = FirstPickOffset;
@@ -249,6 +252,9 @@ void StrumPlayer::PlaySequence(int16_t fileOut)
                           m_messageTag + m_stringsMask);
                 } else {
                     e.Delay(static_cast<double>(m_pending));
+                    // Stopped while waiting: the strings are put out below.
+                    if (!e.MIDIToggle)
+                        break;
                     if (fileOut != -1)
                         e.ShowGraphics(static_cast<int32_t>(m_messageTag + m_stringsMask));
                 }

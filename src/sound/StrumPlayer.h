@@ -49,6 +49,7 @@ private:
     RunContext& m_context;
     MCIClass& m_engine;
 
+    bool m_silent = false; // the pass runs in real time without sound
     int m_pickIndex = 0;
     std::array<uint8_t, 7> m_sounding{}; // key sounding on string 1..6, 0 = none
     long m_pending = 0;

@@ -27,8 +27,6 @@ constexpr int StoredChordsTask = 4;
 constexpr int DesignerChordsTab = 1;
 // A chord whose fretted notes reach over more frets than this is hard to play.
 constexpr int FingerSpan = 4;
-// The tempo slider's place for 120 beats a minute.
-constexpr int StandardTempoSlider = 123;
 
 // Command codes of this task.
 constexpr int StartCode = 1;
@@ -208,10 +206,8 @@ void StoredChordClass::Reset() {
         strums->FillList();
         strums->ChooseStrum(0);
     }
-    window.Control<QSlider>(QStringLiteral("HScroll1"))->setValue(StandardTempoSlider);
-    c.MCI().SetTempo(StandardTempoSlider / 320.0);
-    // The accompaniment's draws, the strum list and the strummer start afresh here
-    // once they exist.
+    window.Control<QSlider>(QStringLiteral("HScroll1"))->setValue(MainWindow::StandardTempoSlider);
+    c.MCI().SetTempo(MainWindow::StandardTempoSlider / 320.0);
     c.Chord().SetRoot(1);
     if (auto* tuning = window.findChild<GuitarEvents*>())
         GuitarTuning(c, c.Board(), c.Tuning, tuning->Panel(), expert).Labels();

@@ -13,6 +13,8 @@
 #include "support/TempDir.h"
 #include "text/ExpertClass.h"
 
+#include <vector>
+
 namespace fingrove::test {
 
 // Stands in for the strum player: starting and stopping just flips the engine's
@@ -43,6 +45,23 @@ struct AppRun {
         context.VersionTag = QStringLiteral("^1.0h");
         context.Dialog = &dialogs;
     }
+    // Notes sent at once (not queued) since log entry `from`: the MIDI key,
+    // positive for a note on, negative for a note off.
+    std::vector<int> SentNotes(size_t from) const
+    {
+        std::vector<int> notes;
+        const auto& log = world.Backend->Log;
+        for (size_t i = from; i < log.size(); ++i) {
+            const MidiMessage& m = log[i].Message;
+            if (log[i].Queued || (m.Status & 0xE0) != 0x80)
+                continue;
+            const bool on = (m.Status & 0xF0) == 0x90 && m.Data2 > 0;
+            notes.push_back(on ? m.Data1 : -m.Data1);
+        }
+        return notes;
+    }
+    size_t SentCount() const { return world.Backend->Log.size(); }
+
     bool Start(const QString& commandLine = QString())
     {
         return Executives::ShowSplashAndStart(context, windows, commandLine);

@@ -24,18 +24,6 @@ protected:
     {
         return window.findChild<T*>(QString::fromLatin1(name));
     }
-    // Keys of the notes sent at once since `from`: positive on, negative off.
-    std::vector<int> Notes(size_t from)
-    {
-        std::vector<int> notes;
-        const auto& log = run.world.Backend->Log;
-        for (size_t i = from; i < log.size(); ++i) {
-            const MidiMessage& m = log[i].Message;
-            if (!log[i].Queued && (m.Status & 0xE0) == 0x80)
-                notes.push_back((m.Status & 0xF0) == 0x90 && m.Data2 > 0 ? m.Data1 : -m.Data1);
-        }
-        return notes;
-    }
 
     test::TempDir config;
     test::AppRun run{config.Path(QStringLiteral("fingrove.ini"))};
@@ -53,15 +41,15 @@ TEST_F(MidiSetupRun, TheGuitarPageListsTheInstrumentsAndHoldingOneSoundsIt)
     EXPECT_EQ(tree->topLevelItem(15)->childCount(), 127 - 16);
     EXPECT_EQ(tree->currentItem(), tree->topLevelItem(1)); // the guitar in use, program 25
 
-    const size_t before = run.world.Backend->Log.size();
+    const size_t before = run.SentCount();
     QTreeWidgetItem* nylon = tree->topLevelItem(0);
     emit tree->itemPressed(nylon, 0);
     EXPECT_EQ(Engine().InstrumentType, 24);
-    EXPECT_EQ(Notes(before), (std::vector<int>{48, 64, 67}));
+    EXPECT_EQ(run.SentNotes(before), (std::vector<int>{48, 64, 67}));
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
                         Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(tree->viewport(), &release);
-    EXPECT_EQ(Notes(before), (std::vector<int>{48, 64, 67, -48, -64, -67}));
+    EXPECT_EQ(run.SentNotes(before), (std::vector<int>{48, 64, 67, -48, -64, -67}));
 
     // OK keeps the new guitar in the settings, at its list position.
     window.Ok();
@@ -102,7 +90,29 @@ TEST_F(MidiSetupRun, TheAccompanimentPageChangesTheRhythmsAndCancelPutsThemBack)
     EXPECT_FLOAT_EQ(Engine().GuitarVol, 64 / 127.0f);
     EXPECT_EQ(Engine().JazzVol, 127);
 
+    // Holding an instrument plays the accompaniment alone on it; letting go ends it.
+    auto* tree = Find<QTreeWidget>(window, "Outline1");
+    // Under the last guitar: programs 1..23, then 40 on.
+    QTreeWidgetItem* strings = tree->topLevelItem(15)->child(23 + 49 - 40);
+    ASSERT_EQ(strings->text(0), QStringLiteral("String Ensemble 2"));
+    Engine().SetPlayer(&run.windows.Player); // the program's own player
+    const size_t queuedBefore = run.world.Backend->QueuedLog().size();
+    emit tree->itemPressed(strings, 0);
+    EXPECT_EQ(Engine().JazzInstrType, 49);
+    EXPECT_TRUE(Engine().MIDIToggle);
+    run.world.Run(100);
+    EXPECT_GT(run.world.Backend->QueuedLog().size(), queuedBefore);
+    for (const auto& sent : run.world.Backend->QueuedLog())
+        EXPECT_EQ(sent.Message.Status & 0x0F, Engine().Channel - 1); // the accompaniment's
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(tree->viewport(), &release);
+    EXPECT_FALSE(Engine().MIDIToggle);
+    EXPECT_FALSE(run.world.Backend->IsOpen());
+
     window.reject();
+    EXPECT_TRUE(run.window.Control(QStringLiteral("SSTab1"))->isEnabled());
+    EXPECT_EQ(Engine().JazzInstrType, 50);
     EXPECT_EQ(Engine().NumberNotes, 8);
     EXPECT_EQ(Engine().NoteMask, (std::array<int32_t, 4>{17, 25, 85, 49}));
     EXPECT_EQ(Engine().JazzOctave, 0);

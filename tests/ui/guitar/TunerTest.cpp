@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QAction>
 #include <QTabBar>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace fingrove;
@@ -32,21 +34,6 @@ protected:
         Tunings()->setCurrentIndex(index);
         emit Tunings()->activated(index);
     }
-    // Notes sent at once since `from`: key, positive for on, negative for off.
-    std::vector<int> Notes(size_t from)
-    {
-        std::vector<int> notes;
-        const auto& log = run.world.Backend->Log;
-        for (size_t i = from; i < log.size(); ++i) {
-            const MidiMessage& m = log[i].Message;
-            if (log[i].Queued || (m.Status & 0xE0) != 0x80)
-                continue;
-            const bool on = (m.Status & 0xF0) == 0x90 && m.Data2 > 0;
-            notes.push_back(on ? m.Data1 : -m.Data1);
-        }
-        return notes;
-    }
-    size_t Sent() const { return run.world.Backend->Log.size(); }
 
     test::TempDir config;
     test::AppRun run{config.Path(QStringLiteral("fingrove.ini"))};
@@ -56,7 +43,7 @@ protected:
 
 TEST_F(TunerRun, TheTunerRestsTheTaskAndSoundsOneOpenStringAtATime)
 {
-    const size_t before = Sent();
+    const size_t before = run.SentCount();
     run.window.Control<QPushButton>(QStringLiteral("Command3d4"))->click();
     ASSERT_TRUE(Tuner().TunerRunning());
     EXPECT_TRUE(Control("SSPanel3")->isVisible());
@@ -66,30 +53,41 @@ TEST_F(TunerRun, TheTunerRestsTheTaskAndSoundsOneOpenStringAtATime)
     EXPECT_EQ(run.window.Control<QGroupBox>(QStringLiteral("Panel3d4"))->title(),
               QStringLiteral("Standard tuning - E A D G B E / No Capo"));
     // The high E string first; its note goes off for a moment and on again.
-    EXPECT_EQ(Notes(before), std::vector<int>{HighE + Offset});
+    EXPECT_EQ(run.SentNotes(before), std::vector<int>{HighE + Offset});
+    auto* blink = Tuner().findChild<QTimer*>(QStringLiteral("Timer2"));
+    ASSERT_NE(blink, nullptr);
+    EXPECT_TRUE(blink->isActive());
+    EXPECT_EQ(blink->interval(), 1200);
     Tuner().Blink();
+    EXPECT_EQ(blink->interval(), 300);
     Tuner().Blink();
-    EXPECT_EQ(Notes(before), (std::vector<int>{HighE + Offset, -(HighE + Offset), HighE + Offset}));
+    EXPECT_EQ(blink->interval(), 1200);
+    EXPECT_EQ(run.SentNotes(before),
+              (std::vector<int>{HighE + Offset, -(HighE + Offset), HighE + Offset}));
 
     // Another string button: the high E stops, the low E sounds; releasing the
     // button keeps it sounding.
-    const size_t second = Sent();
+    const size_t second = run.SentCount();
     auto* lowE = run.window.Control<QPushButton>(QStringLiteral("SSRibbon1"), 0);
     lowE->click();
-    EXPECT_EQ(Notes(second), (std::vector<int>{-(HighE + Offset), LowE + Offset}));
+    EXPECT_EQ(run.SentNotes(second), (std::vector<int>{-(HighE + Offset), LowE + Offset}));
     EXPECT_TRUE(run.window.Control(QStringLiteral("Line1"), 1)->isVisible());
 
     // Finish: the note stops, the task takes its controls back.
-    const size_t third = Sent();
+    const size_t third = run.SentCount();
     run.window.Control<QPushButton>(QStringLiteral("Command3D6"))->click();
     EXPECT_FALSE(Tuner().TunerRunning());
-    EXPECT_EQ(Notes(third), std::vector<int>{-(LowE + Offset)});
+    EXPECT_EQ(run.SentNotes(third), std::vector<int>{-(LowE + Offset)});
     EXPECT_FALSE(Control("SSPanel3")->isVisible());
     EXPECT_TRUE(Control("SSTab1")->isEnabled());
     EXPECT_TRUE(Control("StrummerButton")->isEnabled());
+    EXPECT_FALSE(blink->isActive());
     EXPECT_EQ(run.context.TaskMode, 1);
     EXPECT_EQ(run.window.Control<QGroupBox>(QStringLiteral("Panel3d4"))->title(),
               run.context.UiText(272));
+    for (const char* command : {"FileChoice_0", "PrintChoice_0", "PrintChoice_1", "TuningMenu"})
+        EXPECT_TRUE(run.window.findChild<QAction*>(QString::fromLatin1(command))->isEnabled())
+            << command;
 }
 
 TEST_F(TunerRun, TheNoteLengthArrowsStepBy800WithinTheirLimits)
@@ -136,12 +134,16 @@ TEST_F(TunerRun, APegTurnedInCustomTuningStaysCustomAfterTheTuner)
     run.window.Control<QTabBar>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
     Tuner().StartTuner();
     ChooseTuning(1); // Custom
+    // The peg of the high E string, which is sounding: its old note stops, the
+    // raised one sounds.
+    const size_t before = run.SentCount();
     Fretboard& board = run.context.Board();
-    board.PegNumber = 1;
+    board.PegNumber = 6;
     board.PegUp = -1;
     run.context.CommandCode = 205;
     Tuner().Executive();
-    EXPECT_EQ(board.OpenString(1), LowE + 1);
+    EXPECT_EQ(board.OpenString(6), HighE + 1);
+    EXPECT_EQ(run.SentNotes(before), (std::vector<int>{-(HighE + Offset), HighE + 1 + Offset}));
 
     run.window.Control<QPushButton>(QStringLiteral("Command3D6"))->click();
     EXPECT_EQ(Tunings()->currentIndex(), 1);
