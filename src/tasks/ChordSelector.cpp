@@ -2,6 +2,7 @@
 
 #include "app/RunContext.h"
 #include "app/TaskObject.h"
+#include "sound/ScalePlayerClass.h"
 #include "tasks/NoteStrip.h"
 #include "theory/ChordScaleClass.h"
 #include "theory/SystemLists.h"
@@ -57,6 +58,12 @@ ChordSelector::ChordSelector(RunContext& context, QWidget* parent)
     connect(m_scales, &QComboBox::currentIndexChanged, this, [this] { ScaleClick(); });
     connect(m_roots, &QComboBox::currentIndexChanged, this, [this] { RootClick(); });
     connect(m_strip, &NoteStrip::BoxPressed, this, &ChordSelector::PlayNoteAt);
+    // While a scale is chosen here, the accompaniment's notes show on the strip
+    // (which starts at the scale's first note, as the notes are counted).
+    m_context.MCI().ScalePlayer().NoteShown = [this](int offset) {
+        if (Scaler)
+            m_strip->MarkPlayed(offset % 12);
+    };
 
     // Loading: the chord types, the scales and the remembered list positions.
     UnloadChoice = 0;
@@ -65,6 +72,11 @@ ChordSelector::ChordSelector(RunContext& context, QWidget* parent)
     SystemLists(m_context.Folder).AddScales(m_context.Filer, m_context.Texts, m_context.Chord(), this);
     m_roots->setCurrentIndex(m_context.MCI().ChdSelectRoot);
     m_scales->setCurrentIndex(m_context.MCI().ChdSelect);
+}
+
+ChordSelector::~ChordSelector()
+{
+    m_context.MCI().ScalePlayer().NoteShown = nullptr;
 }
 
 void ChordSelector::PlaceBeside(const QPoint& globalTopLeft)

@@ -22,6 +22,7 @@ class ChordSelector : public QWidget, public ChordSelectorListener {
     Q_OBJECT
 public:
     explicit ChordSelector(RunContext& context, QWidget* parent = nullptr);
+    ~ChordSelector() override;
 
     // Places the window at the left of root button 10 and the top of the task band.
     void PlaceBeside(const QPoint& globalTopLeft);

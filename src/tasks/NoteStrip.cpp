@@ -15,6 +15,13 @@ NoteStrip::NoteStrip(QWidget* parent) : QWidget(parent)
 void NoteStrip::SetCircles(const std::array<NoteCircle, 12>& circles)
 {
     m_circles = circles;
+    m_played = -1;
+    update();
+}
+
+void NoteStrip::MarkPlayed(int box)
+{
+    m_played = box >= 0 && box < 12 ? box : -1;
     update();
 }
 
@@ -48,6 +55,12 @@ void NoteStrip::paintEvent(QPaintEvent*)
         p.setBrush(Qt::NoBrush);
         p.setPen(c.IsRoot ? QPen(QColor(230, 200, 0), 2.5) : QPen(Qt::black, 1));
         p.drawEllipse(box.adjusted(0.5, 0.5, -0.5, -0.5));
+        if (k == m_played) {
+            const double inset = box.width() / 4;
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(220, 30, 30));
+            p.drawEllipse(box.adjusted(inset, inset, -inset, -inset));
+        }
     }
 }
 

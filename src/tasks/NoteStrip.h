@@ -15,6 +15,10 @@ public:
     explicit NoteStrip(QWidget* parent = nullptr);
 
     void SetCircles(const std::array<NoteCircle, 12>& circles);
+    // The accompaniment's last note: a red dot in its circle (until the circles
+    // are set again).
+    void MarkPlayed(int box);
+    int Played() const { return m_played; }
     const std::array<NoteCircle, 12>& Circles() const { return m_circles; }
     // The circle under x (0..11).
     int BoxAt(int x) const;
@@ -29,6 +33,7 @@ protected:
 private:
     QRectF BoxRect(int box) const;
     std::array<NoteCircle, 12> m_circles{};
+    int m_played = -1;
 };
 
 } // namespace fingrove

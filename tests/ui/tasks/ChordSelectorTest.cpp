@@ -1,4 +1,6 @@
+#include "sound/ScalePlayerClass.h"
 #include "tasks/ChordSelector.h"
+#include "tasks/NoteStrip.h"
 #include "ui/app/AppRun.h"
 
 #include <QAction>
@@ -93,6 +95,16 @@ TEST_F(SelectorRun, AScaleListsItsChordsWithTheirMarks)
     tree->setCurrentItem(tree->topLevelItem(g));
     EXPECT_EQ(run.context.Chord().Root(), 11);
     EXPECT_EQ(run.context.Chord().Subscript, 0);
+
+    // The accompaniment's notes show on the strip while the scale is chosen.
+    auto* strip = selector->findChild<NoteStrip*>(QStringLiteral("Shape1"));
+    ASSERT_NE(strip, nullptr);
+    ASSERT_TRUE(run.context.MCI().ScalePlayer().NoteShown);
+    run.context.MCI().ScalePlayer().NoteShown(7);
+    EXPECT_EQ(strip->Played(), 7);
+    selector->Scaler = 0;
+    run.context.MCI().ScalePlayer().NoteShown(4);
+    EXPECT_EQ(strip->Played(), 7);
 }
 
 TEST_F(SelectorRun, ArrowKeysChooseOnlyWhereTheyStop)
