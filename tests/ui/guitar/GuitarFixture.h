@@ -6,6 +6,7 @@
 #include "guitar/Guitar.h"
 #include "guitar/GuitarDescription.h"
 #include "guitar/GuitarGeometry.h"
+#include "support/MouseEvents.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
@@ -26,16 +27,6 @@ public:
     void Initialize() override {}
     void Help() override { ++HelpCalls; }
 };
-
-// A mouse button or move sent straight to a widget at a point of it.
-inline void Mouse(QWidget* widget, QEvent::Type type, QPointF at,
-                  Qt::MouseButton button = Qt::LeftButton) {
-    const Qt::MouseButtons buttons =
-        type == QEvent::MouseMove ? Qt::NoButton : Qt::MouseButtons(button);
-    QMouseEvent event(type, at, widget->mapToGlobal(at),
-                      type == QEvent::MouseMove ? Qt::NoButton : button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
 
 // The shipped texts, chord catalogue and steel-string guitar picture, laid out
 // as on a 1280 x 800 screen at the default size, in the view asked for.

@@ -2,11 +2,10 @@
 
 #include "guitar/Fretboard.h"
 #include "guitar/Guitar.h"
+#include "support/MouseEvents.h"
 #include "ui/app/AppRun.h"
 
-#include <QApplication>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabBar>
 #include <functional>
@@ -38,8 +37,8 @@ protected:
         const Fretboard& board = run.context.Board();
         const QPointF at =
             Guitar::ToPixels(board.MarkerRect(board.ShapeFromFretString(fret, string))).center();
-        Send(&Neck(), QEvent::MouseMove, at, Qt::NoButton);
-        Send(&Neck(), QEvent::MouseButtonPress, at, button);
+        Mouse(&Neck(), QEvent::MouseMove, at);
+        Mouse(&Neck(), QEvent::MouseButtonPress, at, button);
     }
     // Clicks the positions of a fingering written low E first; 'x' leaves a string.
     void Finger(const QString& frets)
@@ -53,7 +52,7 @@ protected:
     void MuteString(int string)
     {
         auto* label = Neck().findChild<QLabel*>(QStringLiteral("Label1_%1").arg(string - 1));
-        Send(label, QEvent::MouseButtonPress, QPointF(3, 3), Qt::LeftButton);
+        Mouse(label, QEvent::MouseButtonPress, QPointF(3, 3));
     }
     void Press(const char* button)
     {
@@ -87,14 +86,6 @@ protected:
     AppRun run{config.Path(QStringLiteral("fingrove.ini"))};
 
 private:
-    static void Send(QWidget* widget, QEvent::Type type, QPointF at, Qt::MouseButton button)
-    {
-        QMouseEvent event(type, at, widget->mapToGlobal(at), button,
-                          type == QEvent::MouseMove ? Qt::NoButton : Qt::MouseButtons(button),
-                          Qt::NoModifier);
-        QApplication::sendEvent(widget, &event);
-    }
-
     int m_tab;
 };
 
