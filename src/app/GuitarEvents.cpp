@@ -52,6 +52,14 @@ GuitarEvents::GuitarEvents(RunContext& context, MainWindow& window, ExpertClass&
         Executive();
     });
     connect(window.GuitarWindow(), &Guitar::PegClicked, this, &GuitarEvents::Executive);
+    // A turned peg sounds its string: the tuner's way while it runs (a click
+    // on the button of the string sounding would silence it), else the button's.
+    m_panel->SoundString = [this](int string) {
+        if (TunerRunning())
+            SoundString(string - 1);
+        else if (auto* button = m_window.Control<QPushButton>(QStringLiteral("SSRibbon1"), string - 1))
+            button->click();
+    };
 
     m_blink = new QTimer(this);
     m_blink->setObjectName(QStringLiteral("Timer2"));
@@ -134,7 +142,7 @@ void GuitarEvents::StartTuner()
     if (PositionGuitar)
         PositionGuitar();
     m_window.Control(QStringLiteral("Panel3d4"))->show();
-    TuneString(HighEString - 1);
+    SoundString(HighEString - 1);
     c.CommandCode = TunerStarted;
     tuning.Executive();
 }
@@ -172,6 +180,16 @@ void GuitarEvents::FinishTuner()
 }
 
 void GuitarEvents::TuneString(int index)
+{
+    // The button of the string sounding lets it go quiet.
+    if (m_string == index + 1) {
+        StopString();
+        return;
+    }
+    SoundString(index);
+}
+
+void GuitarEvents::SoundString(int index)
 {
     StopString();
     m_string = index + 1;

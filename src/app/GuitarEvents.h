@@ -37,8 +37,10 @@ public:
     void FinishTuner();
     bool TunerRunning() const;
     // A string button pressed while the tuner runs: that string sounds (0 is the
-    // low E string's button).
+    // low E string's button), or, when it is the string sounding, goes quiet.
     void TuneString(int index);
+    // String `index` sounds, whether it was sounding or not (a peg was turned).
+    void SoundString(int index);
     // The note-length arrows: up shortens the notes, down lengthens them.
     void NoteLengthArrow(bool up);
     // The blink timer's tick: the string's note goes off for a moment, or on.

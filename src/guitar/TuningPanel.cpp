@@ -62,6 +62,10 @@ void TuningPanel::DisableRootAndChordChoice() {
 }
 
 void TuningPanel::PressStringButton(int string) {
+    if (SoundString) {
+        SoundString(string);
+        return;
+    }
     if (auto* button = m_window.Control<QAbstractButton>(QStringLiteral("SSRibbon1"), string - 1))
         button->click();
 }

@@ -25,6 +25,8 @@ public:
 
     // Where the name of the open chord sequence comes from (none: no name).
     std::function<QString()> SequenceNameSource;
+    // Sounds string 1..6 (the tuner); without it the string's button is clicked.
+    std::function<void(int string)> SoundString;
 
     int TuningListIndex() const override;
     QString TuningListText() const override;

@@ -72,6 +72,13 @@ TEST_F(TunerRun, TheTunerRestsTheTaskAndSoundsOneOpenStringAtATime)
     lowE->click();
     EXPECT_EQ(run.SentNotes(second), (std::vector<int>{-(HighE + Offset), LowE + Offset}));
     EXPECT_TRUE(run.window.Control(QStringLiteral("Line1"), 1)->isVisible());
+    // Its button again silences it; once more, it sounds again.
+    const size_t silenced = run.SentCount();
+    lowE->click();
+    EXPECT_EQ(run.SentNotes(silenced), std::vector<int>{-(LowE + Offset)});
+    EXPECT_FALSE(blink->isActive());
+    lowE->click();
+    EXPECT_EQ(run.SentNotes(silenced), (std::vector<int>{-(LowE + Offset), LowE + Offset}));
 
     // Finish: the note stops, the task takes its controls back.
     const size_t third = run.SentCount();
