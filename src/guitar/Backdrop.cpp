@@ -1,11 +1,8 @@
 #include "guitar/Backdrop.h"
 
-#include "app/DialogueClass.h"
 #include "app/RunContext.h"
 #include "guitar/GuitarGraphics.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QImage>
@@ -131,31 +128,12 @@ void Backdrop::ShowPreview()
 
 void Backdrop::SelectGuitar()
 {
-    int cancel = 0;
-    QString path;
-    QString title;
-    DialogueClass(m_context, nullptr)
-        .FileDialogue(m_context.UiText(280), 1, cancel, QStringLiteral("Guitars(*.gim)|*.gim"),
-                      m_context.Folder.ReadDir(QStringLiteral("\\guitar")), path, title);
-    if (cancel > 0)
+    const std::optional<QString> name = m_graphics.AskForGuitar();
+    if (!name || *name == m_guitarFile)
         return;
-    const QFileInfo chosen(path.trimmed());
-    const QString name = chosen.completeBaseName().toLower();
-    if (name == m_guitarFile)
-        return;
-    // A guitar from elsewhere is copied into the guitar folder; copy errors are ignored.
-    const QString gim = m_context.Folder.WritePath(QStringLiteral("\\guitar\\") + name +
-                                                   QStringLiteral(".gim"));
-    if (QFileInfo(gim) != chosen) {
-        QFile::copy(chosen.filePath(), gim);
-        QFile::copy(chosen.absolutePath() + u'/' + chosen.completeBaseName() +
-                        QStringLiteral(".bmp"),
-                    m_context.Folder.WritePath(QStringLiteral("\\guitar\\") + name +
-                                               QStringLiteral(".bmp")));
-    }
-    m_guitarFile = name;
+    m_guitarFile = *name;
     setWindowTitle(m_context.UiText(239).mid(1) + m_graphics.GuitarImage() +
-                   QStringLiteral(" - ") + name);
+                   QStringLiteral(" - ") + *name);
     ShowPreview();
 }
 

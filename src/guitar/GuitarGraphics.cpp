@@ -80,7 +80,7 @@ void GuitarGraphics::Consolidate(const QString& guitarFile)
     m_context.Settings.SaveSetting(GuitarFile, QStringLiteral("GuitarF"), guitarFile);
 }
 
-bool GuitarGraphics::ChooseAnotherGuitar()
+std::optional<QString> GuitarGraphics::AskForGuitar() const
 {
     int cancel = 0;
     QString path;
@@ -89,7 +89,7 @@ bool GuitarGraphics::ChooseAnotherGuitar()
         .FileDialogue(m_context.UiText(280), 1, cancel, QStringLiteral("Guitars(*.gim)|*.gim"),
                       m_context.Folder.ReadDir(QStringLiteral("\\guitar")), path, title);
     if (cancel > 0)
-        return false;
+        return std::nullopt;
     const QFileInfo chosen(path.trimmed());
     const QString name = chosen.completeBaseName().toLower();
     // A guitar from elsewhere is copied into the user's guitar folder.
@@ -105,9 +105,17 @@ bool GuitarGraphics::ChooseAnotherGuitar()
                         QStringLiteral(".bmp"),
                     bmp);
     }
-    m_guitarImage = name;
+    return name;
+}
+
+bool GuitarGraphics::ChooseAnotherGuitar()
+{
+    const std::optional<QString> name = AskForGuitar();
+    if (!name)
+        return false;
+    m_guitarImage = *name;
     m_scaleSize = 2;
-    m_context.Settings.SaveSetting(GuitarFile, QStringLiteral("GuitarF"), name);
+    m_context.Settings.SaveSetting(GuitarFile, QStringLiteral("GuitarF"), *name);
     return true;
 }
 

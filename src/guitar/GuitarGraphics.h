@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace fingrove {
 
@@ -39,6 +40,10 @@ public:
     // The guitar folder's files of a guitar.
     QString DescriptionPath(const QString& name) const;
     QString BitmapPath(const QString& name) const;
+    // The guitar file dialog: the name (lower case) of the guitar chosen, which
+    // is copied into the user's guitar folder when it comes from elsewhere;
+    // nothing on cancel.
+    std::optional<QString> AskForGuitar() const;
 
 private:
     // The guitar file dialog, for a picture that cannot be read; false on cancel.
