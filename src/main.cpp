@@ -1,5 +1,5 @@
 #include "app/Executives.h"
-#include "app/Version.h"
+#include "program/Version.h"
 #include "theory/FingeringNamer.h"
 #include "theory/ShapeLister.h"
 

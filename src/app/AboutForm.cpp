@@ -1,6 +1,6 @@
 #include "app/AboutForm.h"
 
-#include "app/Version.h"
+#include "program/Version.h"
 #include "app/WindowPosClass.h"
 
 #include <QGuiApplication>

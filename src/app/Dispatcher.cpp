@@ -1,9 +1,9 @@
 #include "app/Dispatcher.h"
 
-#include "app/Dialogs.h"
+#include "program/Dialogs.h"
 #include "app/MainWindow.h"
 #include "app/RootButton.h"
-#include "app/RunContext.h"
+#include "program/RunContext.h"
 #include "app/TaskBase.h"
 
 #include <QAbstractButton>

@@ -4,10 +4,10 @@
 #include "app/FormResizeClass.h"
 #include "app/MainWindow.h"
 #include "app/QtDialogs.h"
-#include "app/RunContext.h"
+#include "program/RunContext.h"
 #include "app/RunWindows.h"
 #include "app/Starter.h"
-#include "app/Version.h"
+#include "program/Version.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,9 +1,9 @@
 #include "app/FormResizeClass.h"
 
 #include "app/MainWindow.h"
-#include "app/RunContext.h"
-#include "app/ScreenScale.h"
-#include "app/TaskObject.h"
+#include "program/RunContext.h"
+#include "program/ScreenScale.h"
+#include "program/TaskObject.h"
 #include "util/SettingsStore.h"
 
 namespace fingrove {

@@ -2,8 +2,8 @@
 
 #include "app/MainWindow.h"
 #include "app/RootButton.h"
-#include "app/RunContext.h"
-#include "app/TaskObject.h"
+#include "program/RunContext.h"
+#include "program/TaskObject.h"
 
 #include <QAction>
 #include <QButtonGroup>

@@ -2,13 +2,13 @@
 
 #include "app/GUIClass.h"
 #include "app/MainWindow.h"
-#include "app/RunContext.h"
-#include "app/TaskObject.h"
-#include "guitar/ArrowSpin.h"
-#include "guitar/CapoSpinner.h"
-#include "guitar/Guitar.h"
+#include "program/RunContext.h"
+#include "program/TaskObject.h"
+#include "guitar/ui/ArrowSpin.h"
+#include "guitar/ui/CapoSpinner.h"
+#include "guitar/ui/Guitar.h"
 #include "guitar/GuitarTuning.h"
-#include "guitar/TuningPanel.h"
+#include "guitar/ui/TuningPanel.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -3,8 +3,8 @@
 #include "app/ButtonIcons.h"
 #include "app/GUIClass.h"
 #include "app/RootButton.h"
-#include "app/RunContext.h"
-#include "guitar/Guitar.h"
+#include "program/RunContext.h"
+#include "guitar/ui/Guitar.h"
 #include "tasks/StoredChordPicture.h"
 #include "tasks/StoredChordStrip.h"
 

@@ -1,15 +1,15 @@
 #include "app/MainWindowEvents.h"
 
 #include "app/ButtonIcons.h"
-#include "app/DialogueClass.h"
-#include "app/Dialogs.h"
+#include "program/DialogueClass.h"
+#include "program/Dialogs.h"
 #include "app/Dispatcher.h"
 #include "app/HelpWindow.h"
-#include "app/RunAppClass.h"
+#include "program/RunAppClass.h"
 #include "app/MainWindow.h"
 #include "app/RootButton.h"
-#include "app/RunContext.h"
-#include "app/TaskObject.h"
+#include "program/RunContext.h"
+#include "program/TaskObject.h"
 #include "tasks/ChordSelector.h"
 
 #include <QAction>

@@ -2,8 +2,8 @@
 
 #include "app/GUIClass.h"
 #include "app/MainWindow.h"
-#include "app/RunContext.h"
-#include "guitar/ArrowSpin.h"
+#include "program/RunContext.h"
+#include "guitar/ui/ArrowSpin.h"
 #include "sound/InstrumentListClass.h"
 #include "sound/MCIClass.h"
 

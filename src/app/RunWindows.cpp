@@ -2,10 +2,10 @@
 
 #include "app/GUIClass.h"
 #include "app/MidiSetupWindow.h"
-#include "app/RunContext.h"
+#include "program/RunContext.h"
 #include "app/TaskBase.h"
-#include "guitar/Backdrop.h"
-#include "guitar/Guitar.h"
+#include "guitar/ui/Backdrop.h"
+#include "guitar/ui/Guitar.h"
 #include "tasks/DesignChordClass.h"
 #include "tasks/StandardChordClass.h"
 #include "tasks/StoredChordClass.h"

@@ -6,7 +6,7 @@
 #include "app/MainWindowEvents.h"
 #include "app/QtDialogs.h"
 #include "app/StrumListEvents.h"
-#include "guitar/GuitarGraphics.h"
+#include "guitar/ui/GuitarGraphics.h"
 #include "sound/StrumPlayer.h"
 #include "text/ExpertClass.h"
 

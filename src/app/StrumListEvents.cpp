@@ -1,7 +1,7 @@
 #include "app/StrumListEvents.h"
 
 #include "app/MainWindow.h"
-#include "app/RunContext.h"
+#include "program/RunContext.h"
 #include "sequence/StrumLoading.h"
 
 #include <QSignalBlocker>

@@ -1,7 +1,7 @@
 #include "app/TaskBase.h"
 
 #include "app/GUIClass.h"
-#include "app/RunContext.h"
+#include "program/RunContext.h"
 #include "text/ExpertClass.h"
 
 namespace fingrove {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/TaskObject.h"
+#include "program/TaskObject.h"
 
 namespace fingrove {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/StartupLayout.h"
+#include "program/StartupLayout.h"
 
 #include <QList>
 #include <QRect>

@@ -1,7 +1,7 @@
 #include "guitar/Fretboard.h"
 
-#include "app/RunContext.h"
-#include "app/TaskObject.h"
+#include "program/RunContext.h"
+#include "program/TaskObject.h"
 #include "guitar/FretboardView.h"
 #include "guitar/GuitarGeometry.h"
 #include "util/Rounding.h"

@@ -1,7 +1,7 @@
 #include "guitar/GuitarTuning.h"
 
-#include "app/Dialogs.h"
-#include "app/RunContext.h"
+#include "program/Dialogs.h"
+#include "program/RunContext.h"
 #include "guitar/Fretboard.h"
 #include "guitar/TuningPresets.h"
 #include "guitar/TuningState.h"

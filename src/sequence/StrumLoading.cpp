@@ -1,6 +1,6 @@
 #include "sequence/StrumLoading.h"
 
-#include "app/RunContext.h"
+#include "program/RunContext.h"
 #include "strums/StrumListClass.h"
 #include "strums/StrumReader.h"
 

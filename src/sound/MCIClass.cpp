@@ -1,12 +1,12 @@
 #include "sound/MCIClass.h"
 
-#include "app/Dialogs.h"
-#include "app/RunContext.h"
+#include "program/Dialogs.h"
+#include "program/RunContext.h"
 #include "sound/QtEventPump.h"
 #include "sound/ScalePlayerClass.h"
 #include "sound/SequencePlayer.h"
 #include "sound/SoundView.h"
-#include "sound/SystemMidiBackend.h"
+#include "sound/backends/SystemMidiBackend.h"
 #include "util/Rounding.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "sound/ScalePlayerClass.h"
 
-#include "app/RunContext.h"
+#include "program/RunContext.h"
 #include "sequence/PickSequenceClass.h"
 #include "sequence/SequenceClass.h"
 #include "sound/MCIClass.h"

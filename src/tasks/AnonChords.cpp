@@ -1,7 +1,7 @@
 #include "tasks/AnonChords.h"
 
-#include "app/Dialogs.h"
-#include "app/RunContext.h"
+#include "program/Dialogs.h"
+#include "program/RunContext.h"
 #include "theory/ChordRecord.h"
 #include "theory/ChordWindowListener.h"
 

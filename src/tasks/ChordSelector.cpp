@@ -1,7 +1,7 @@
 #include "tasks/ChordSelector.h"
 
-#include "app/RunContext.h"
-#include "app/TaskObject.h"
+#include "program/RunContext.h"
+#include "program/TaskObject.h"
 #include "sound/ScalePlayerClass.h"
 #include "tasks/NoteStrip.h"
 #include "theory/ChordScaleClass.h"

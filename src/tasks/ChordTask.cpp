@@ -1,8 +1,8 @@
 #include "tasks/ChordTask.h"
 
 #include "app/MainWindow.h"
-#include "app/RunContext.h"
-#include "guitar/Guitar.h"
+#include "program/RunContext.h"
+#include "guitar/ui/Guitar.h"
 #include "tasks/StoredChordClass.h"
 #include "tasks/StoredChordStrip.h"
 

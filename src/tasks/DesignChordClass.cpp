@@ -1,9 +1,9 @@
 #include "tasks/DesignChordClass.h"
 
-#include "app/Dialogs.h"
+#include "program/Dialogs.h"
 #include "app/GUIClass.h"
 #include "app/MainWindow.h"
-#include "app/RunContext.h"
+#include "program/RunContext.h"
 #include "guitar/Fretboard.h"
 #include "text/ExpertClass.h"
 

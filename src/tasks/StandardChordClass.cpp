@@ -1,13 +1,13 @@
 #include "tasks/StandardChordClass.h"
 
-#include "app/Dialogs.h"
-#include "app/ErrorClass.h"
+#include "program/Dialogs.h"
+#include "program/ErrorClass.h"
 #include "app/GUIClass.h"
 #include "app/MainWindow.h"
-#include "app/RunContext.h"
+#include "program/RunContext.h"
 #include "guitar/ChordDiagram.h"
-#include "guitar/ChordGraphics.h"
-#include "guitar/Guitar.h"
+#include "guitar/ui/ChordGraphics.h"
+#include "guitar/ui/Guitar.h"
 #include "text/ExpertClass.h"
 
 #include <QAction>

@@ -1,8 +1,8 @@
 #include "tasks/StoredChordPicture.h"
 
-#include "app/RunContext.h"
-#include "app/TaskObject.h"
-#include "guitar/ChordGraphics.h"
+#include "program/RunContext.h"
+#include "program/TaskObject.h"
+#include "guitar/ui/ChordGraphics.h"
 
 #include <QMouseEvent>
 #include <QPainter>

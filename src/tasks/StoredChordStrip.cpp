@@ -1,8 +1,8 @@
 #include "tasks/StoredChordStrip.h"
 
 #include "app/MainWindow.h"
-#include "app/RunContext.h"
-#include "guitar/ChordGraphics.h"
+#include "program/RunContext.h"
+#include "guitar/ui/ChordGraphics.h"
 #include "tasks/StoredChordPicture.h"
 #include "util/Rounding.h"
 

@@ -1,9 +1,9 @@
 #include "tasks/UnknownChordClass.h"
 
-#include "app/Dialogs.h"
+#include "program/Dialogs.h"
 #include "app/GUIClass.h"
 #include "app/MainWindow.h"
-#include "app/RunContext.h"
+#include "program/RunContext.h"
 #include "guitar/Fretboard.h"
 #include "tasks/AnonChords.h"
 #include "text/ExpertClass.h"

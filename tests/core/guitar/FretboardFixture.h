@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/RunContext.h"
-#include "app/TaskObject.h"
+#include "program/RunContext.h"
+#include "program/TaskObject.h"
 #include "guitar/Fretboard.h"
 #include "guitar/FretboardView.h"
 #include "guitar/GuitarDescription.h"

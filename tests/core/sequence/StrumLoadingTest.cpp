@@ -1,4 +1,4 @@
-#include "app/RunContext.h"
+#include "program/RunContext.h"
 #include "sequence/StrumLoading.h"
 #include "support/TempDir.h"
 #include "util/ProfileFile.h"

@@ -1,9 +1,9 @@
 #include "VirtualWorld.h"
-#include "app/RunContext.h"
-#include "sound/FluidSynthBackend.h"
+#include "program/RunContext.h"
+#include "sound/backends/FluidSynthBackend.h"
 #include "sound/MCIClass.h"
 #include "sound/MidiOutput.h"
-#include "sound/SystemMidiBackend.h"
+#include "sound/backends/SystemMidiBackend.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

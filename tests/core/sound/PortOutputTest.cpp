@@ -1,7 +1,7 @@
 #include "RecordingBackend.h"
 #include "sound/PortScheduler.h"
-#include "sound/RtMidiBackend.h"
-#include "sound/SystemMidiBackend.h"
+#include "sound/backends/RtMidiBackend.h"
+#include "sound/backends/SystemMidiBackend.h"
 
 #include <gtest/gtest.h>
 

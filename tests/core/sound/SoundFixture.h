@@ -2,7 +2,7 @@
 
 #include "RecordingBackend.h"
 #include "VirtualWorld.h"
-#include "app/RunContext.h"
+#include "program/RunContext.h"
 #include "sound/MCIClass.h"
 #include "sound/SequencePlayer.h"
 #include "sound/SoundView.h"

@@ -1,4 +1,4 @@
-#include "app/RunContext.h"
+#include "program/RunContext.h"
 #include "core/theory/TheoryFixture.h"
 
 using namespace fingrove;

@@ -4,7 +4,7 @@
 #include "app/Executives.h"
 #include "app/MainWindow.h"
 #include "app/MainWindowEvents.h"
-#include "app/RunContext.h"
+#include "program/RunContext.h"
 #include "app/RunWindows.h"
 #include "core/sound/VirtualWorld.h"
 #include "sound/MCIClass.h"

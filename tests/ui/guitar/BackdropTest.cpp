@@ -1,5 +1,5 @@
-#include "guitar/Backdrop.h"
-#include "guitar/GuitarGraphics.h"
+#include "guitar/ui/Backdrop.h"
+#include "guitar/ui/GuitarGraphics.h"
 #include "ui/app/AppRun.h"
 
 #include <QGroupBox>

@@ -1,5 +1,5 @@
-#include "guitar/ChordGraphics.h"
-#include "app/RunContext.h"
+#include "guitar/ui/ChordGraphics.h"
+#include "program/RunContext.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
 #include "theory/SystemLists.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/RunContext.h"
-#include "app/TaskObject.h"
+#include "program/RunContext.h"
+#include "program/TaskObject.h"
 #include "guitar/Fretboard.h"
-#include "guitar/Guitar.h"
+#include "guitar/ui/Guitar.h"
 #include "guitar/GuitarDescription.h"
 #include "guitar/GuitarGeometry.h"
 #include "support/MouseEvents.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "guitar/Fretboard.h"
-#include "guitar/Guitar.h"
+#include "guitar/ui/Guitar.h"
 #include "support/MouseEvents.h"
 #include "ui/app/AppRun.h"
 

@@ -1,4 +1,4 @@
-#include "app/TaskObject.h"
+#include "program/TaskObject.h"
 #include "ui/app/AppRun.h"
 
 #include <QComboBox>

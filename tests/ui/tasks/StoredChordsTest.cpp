@@ -1,4 +1,4 @@
-#include "guitar/ChordGraphics.h"
+#include "guitar/ui/ChordGraphics.h"
 #include "tasks/StoredChordClass.h"
 #include "tasks/StoredChordPicture.h"
 #include "tasks/StoredChordStrip.h"

@@ -1,4 +1,4 @@
-#include "guitar/PegButton.h"
+#include "guitar/ui/PegButton.h"
 
 #include <QLinearGradient>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
-#include "guitar/CapoSpinner.h"
+#include "guitar/ui/CapoSpinner.h"
 
-#include "app/RunContext.h"
-#include "guitar/ArrowSpin.h"
+#include "program/RunContext.h"
+#include "guitar/ui/ArrowSpin.h"
 #include "guitar/Fretboard.h"
 #include "guitar/GuitarTuning.h"
 

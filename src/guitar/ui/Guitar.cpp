@@ -1,10 +1,10 @@
-#include "guitar/Guitar.h"
+#include "guitar/ui/Guitar.h"
 
-#include "app/RunContext.h"
+#include "program/RunContext.h"
 #include "guitar/Fretboard.h"
 #include "guitar/GuitarGeometry.h"
-#include "guitar/MarkerPainter.h"
-#include "guitar/PegButton.h"
+#include "guitar/ui/MarkerPainter.h"
+#include "guitar/ui/PegButton.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -1,7 +1,7 @@
-#include "guitar/Backdrop.h"
+#include "guitar/ui/Backdrop.h"
 
-#include "app/RunContext.h"
-#include "guitar/GuitarGraphics.h"
+#include "program/RunContext.h"
+#include "guitar/ui/GuitarGraphics.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

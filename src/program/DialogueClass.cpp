@@ -1,7 +1,7 @@
-#include "app/DialogueClass.h"
+#include "program/DialogueClass.h"
 
-#include "app/Dialogs.h"
-#include "app/RunContext.h"
+#include "program/Dialogs.h"
+#include "program/RunContext.h"
 
 #include <QFileInfo>
 

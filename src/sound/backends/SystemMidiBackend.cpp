@@ -1,7 +1,7 @@
-#include "sound/SystemMidiBackend.h"
+#include "sound/backends/SystemMidiBackend.h"
 
-#include "sound/FluidSynthBackend.h"
-#include "sound/RtMidiBackend.h"
+#include "sound/backends/FluidSynthBackend.h"
+#include "sound/backends/RtMidiBackend.h"
 
 namespace fingrove {
 

@@ -1,4 +1,4 @@
-#include "guitar/ArrowSpin.h"
+#include "guitar/ui/ArrowSpin.h"
 
 #include <QSignalBlocker>
 #include <QSpinBox>

@@ -1,9 +1,9 @@
-#include "guitar/TuningPanel.h"
+#include "guitar/ui/TuningPanel.h"
 
 #include "app/GUIClass.h"
 #include "app/MainWindow.h"
-#include "app/RunContext.h"
-#include "guitar/Guitar.h"
+#include "program/RunContext.h"
+#include "guitar/ui/Guitar.h"
 #include "guitar/TuningPresets.h"
 
 #include <QAbstractButton>

@@ -1,4 +1,4 @@
-#include "app/RunContext.h"
+#include "program/RunContext.h"
 
 namespace fingrove {
 

@@ -1,4 +1,4 @@
-#include "sound/FluidSynthBackend.h"
+#include "sound/backends/FluidSynthBackend.h"
 
 #include "sound/MidiOutput.h"
 

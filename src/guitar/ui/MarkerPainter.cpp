@@ -1,4 +1,4 @@
-#include "guitar/MarkerPainter.h"
+#include "guitar/ui/MarkerPainter.h"
 
 #include <QPainter>
 #include <QRadialGradient>

@@ -1,5 +1,5 @@
-#include "app/StartupLayout.h"
-#include "app/Version.h"
+#include "program/StartupLayout.h"
+#include "program/Version.h"
 #include "support/TempDir.h"
 #include "util/SettingsStore.h"
 

@@ -1,4 +1,4 @@
-#include "app/RunAppClass.h"
+#include "program/RunAppClass.h"
 
 #include "util/ProfileFile.h"
 

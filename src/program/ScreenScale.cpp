@@ -1,4 +1,4 @@
-#include "app/ScreenScale.h"
+#include "program/ScreenScale.h"
 
 #include "util/Rounding.h"
 

@@ -1,6 +1,6 @@
-#include "guitar/ChordGraphics.h"
+#include "guitar/ui/ChordGraphics.h"
 
-#include "app/RunContext.h"
+#include "program/RunContext.h"
 #include "guitar/ChordDiagram.h"
 
 #include <QFontMetricsF>

@@ -1,6 +1,6 @@
-#include "app/DialogueClass.h"
-#include "app/RunAppClass.h"
-#include "app/RunContext.h"
+#include "program/DialogueClass.h"
+#include "program/RunAppClass.h"
+#include "program/RunContext.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 

@@ -1,4 +1,4 @@
-#include "app/StartupLayout.h"
+#include "program/StartupLayout.h"
 
 #include "util/SettingsStore.h"
 

@@ -1,6 +1,6 @@
-#include "app/ErrorClass.h"
+#include "program/ErrorClass.h"
 
-#include "app/Dialogs.h"
+#include "program/Dialogs.h"
 
 namespace fingrove {
 

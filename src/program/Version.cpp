@@ -1,4 +1,4 @@
-#include "app/Version.h"
+#include "program/Version.h"
 
 namespace fingrove {
 

@@ -1,4 +1,4 @@
-#include "sound/RtMidiBackend.h"
+#include "sound/backends/RtMidiBackend.h"
 
 #include "sound/MidiOutput.h"
 #include "sound/PortScheduler.h"

@@ -1,4 +1,4 @@
-#include "text/Language.h"
+#include "text/ui/Language.h"
 
 #include "text/UiTextTable.h"
 
