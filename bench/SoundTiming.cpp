@@ -15,10 +15,10 @@
 // that load takes. Run it alone for the memory figures: resident and peak memory
 // of the process with the General MIDI SoundFont loaded and a guitar chord played.
 
-#include "sound/FluidSynthBackend.h"
+#include "sound/backends/FluidSynthBackend.h"
 #include "sound/MidiOutput.h"
 #include "sound/PortScheduler.h"
-#include "sound/SystemMidiBackend.h"
+#include "sound/backends/SystemMidiBackend.h"
 
 #include <QCoreApplication>
 #include <QFile>
