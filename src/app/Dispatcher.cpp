@@ -3,8 +3,11 @@
 #include "program/Dialogs.h"
 #include "app/MainWindow.h"
 #include "app/RootButton.h"
-#include "program/RunContext.h"
+#include "run/RunContext.h"
 #include "app/TaskBase.h"
+#include "sequence/SequenceClass.h"
+#include "sound/MCIClass.h"
+#include "theory/ChordObject.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -25,14 +28,14 @@ void LetEventsRun()
 Dispatcher::Dispatcher(RunContext& context, MainWindow& window, ExpertClass& expert)
     : m_context(context), m_window(window), m_expert(expert)
 {
-    m_factory = [this](int mode) -> std::shared_ptr<TaskObject> {
+    m_factory = [this](Task mode) -> std::shared_ptr<TaskObject> {
         return std::make_shared<TaskBase>(mode, m_context, m_window, m_expert);
     };
 }
 
 Dispatcher::~Dispatcher()
 {
-    m_context.CurrentTask = nullptr;
+    m_context.Run.CurrentTask = nullptr;
 }
 
 bool Dispatcher::Strumming()
@@ -48,7 +51,7 @@ void Dispatcher::Dispatch()
     if (ClearGuitarMessage)
         ClearGuitarMessage();
 
-    if (c.CommandCode == 26) {
+    if (c.Run.CommandCode == Command::SwitchSound) {
         if (Strumming())
             c.MCI().StartStopStrum();
         const auto* sound = m_window.Control<QAbstractButton>(QStringLiteral("Sound"));
@@ -56,7 +59,7 @@ void Dispatcher::Dispatch()
         m_window.unsetCursor();
         return;
     }
-    if (c.CommandCode == 13) {
+    if (c.Run.CommandCode == Command::Strum) {
         c.MCI().StartStopStrum();
         m_window.unsetCursor();
         return;
@@ -68,13 +71,13 @@ void Dispatcher::Dispatch()
         m_resumeStrum = true;
         LetEventsRun();
     }
-    switch (c.TaskMode) {
-    case 1: StartStandardTask(); break;
-    case 2: StartDesignTask(); break;
-    case 3: StartUnknownTask(); break;
-    case 4: StartStoredTask(); break;
-    case 5: StartSequencerTask(); break;
-    default: break;
+    switch (c.Run.TaskMode) {
+    case Task::StandardChords: StartStandardTask(); break;
+    case Task::DesignerChords: StartDesignTask(); break;
+    case Task::UnknownChords: StartUnknownTask(); break;
+    case Task::StoredChords: StartStoredTask(); break;
+    case Task::Sequencer: StartSequencerTask(); break;
+    case Task::None: break;
     }
     LetEventsRun();
     if (m_resumeStrum) {
@@ -82,41 +85,41 @@ void Dispatcher::Dispatch()
         LetEventsRun();
     }
     m_window.unsetCursor();
-    c.CommandCode = 0;
+    c.Run.CommandCode = Command::None;
 }
 
-void Dispatcher::StartChordTask(int mode)
+void Dispatcher::StartChordTask(Task mode)
 {
-    if (m_context.CommandCode == 1) {
+    if (m_context.Run.CommandCode == Command::StartTask) {
         StartTask(mode);
-    } else if (m_context.CommandCode == 2) {
+    } else if (m_context.Run.CommandCode == Command::EndTask) {
         // The object itself goes when the next task takes its place.
-        m_tasks[mode].reset();
+        m_tasks[Slot(mode)].reset();
     }
 }
 
-void Dispatcher::StartTask(int mode)
+void Dispatcher::StartTask(Task mode)
 {
-    m_context.CurrentTask = nullptr;
+    m_context.Run.CurrentTask = nullptr;
     m_current.reset();
-    if (!m_tasks[mode])
-        m_tasks[mode] = m_factory(mode);
+    if (!m_tasks[Slot(mode)])
+        m_tasks[Slot(mode)] = m_factory(mode);
     ResetPlayback();
-    m_current = m_tasks[mode];
-    m_context.CurrentTask = m_current.get();
+    m_current = m_tasks[Slot(mode)];
+    m_context.Run.CurrentTask = m_current.get();
     m_current->Exec();
 }
 
 void Dispatcher::StartSequencerTask()
 {
-    if (m_context.CommandCode == 1) {
-        StartTask(5);
-    } else if (m_context.CommandCode == 2) {
+    if (m_context.Run.CommandCode == Command::StartTask) {
+        StartTask(Task::Sequencer);
+    } else if (m_context.Run.CommandCode == Command::EndTask) {
         if (m_current)
             m_current->Exec();
-        m_context.CurrentTask = nullptr;
+        m_context.Run.CurrentTask = nullptr;
         m_current.reset();
-        m_tasks[5].reset();
+        m_tasks[Slot(Task::Sequencer)].reset();
     }
 }
 
@@ -129,20 +132,20 @@ void Dispatcher::ResetPlayback()
     m_context.Sequence().ResetPlayRange();
 }
 
-int16_t Dispatcher::CheckStoredChords(int selectedTab)
+Task Dispatcher::CheckStoredChords(int selectedTab)
 {
     RunContext& c = m_context;
     if (c.Chord().Count() > 0)
-        return 0;
-    if (selectedTab == 4) {
-        c.Dialog->MessageBox(c.UiText(281), c.UiText(282), DialogButtons::Ok, DialogIcon::Warning);
-        return c.PreviousTask == 4 ? 2 : c.TaskMode;
+        return Task::None;
+    if (selectedTab == TabOf(Task::Sequencer)) {
+        c.Dialog().MessageBox(c.UiText(281), c.UiText(282), DialogButtons::Ok, DialogIcon::Warning);
+        return c.Run.PreviousTask == Task::StoredChords ? Task::DesignerChords : c.Run.TaskMode;
     }
-    if (selectedTab == 3) {
-        c.Dialog->MessageBox(c.UiText(61), c.UiText(62), DialogButtons::Ok, DialogIcon::Warning);
-        return c.TaskMode;
+    if (selectedTab == TabOf(Task::StoredChords)) {
+        c.Dialog().MessageBox(c.UiText(61), c.UiText(62), DialogButtons::Ok, DialogIcon::Warning);
+        return c.Run.TaskMode;
     }
-    return 0;
+    return Task::None;
 }
 
 void Dispatcher::SelectTab(int tab, bool silently)
@@ -163,31 +166,31 @@ void Dispatcher::SelectTab(int tab, bool silently)
 void Dispatcher::TabChanged(int tab, int previousTab)
 {
     RunContext& c = m_context;
-    if (c.StrumSetupActive) {
+    if (c.Run.StrumSetupActive) {
         // Put the tabs back without running this handler again.
         SelectTab(previousTab, true);
         return;
     }
-    if (c.StartUpDone) {
-        const int16_t back = CheckStoredChords(tab);
-        if (back > 0) {
-            SelectTab(back - 1, false);
+    if (c.Run.StartUpDone) {
+        const Task back = CheckStoredChords(tab);
+        if (back != Task::None) {
+            SelectTab(TabOf(back), false);
             return;
         }
-        c.PreviousTask = c.TaskMode;
-        c.CommandCode = 2;
+        c.Run.PreviousTask = c.Run.TaskMode;
+        c.Run.CommandCode = Command::EndTask;
         Dispatch();
-        c.TaskMode = static_cast<int16_t>(tab + 1);
-        if (c.TaskMode >= 3) {
+        c.Run.TaskMode = TaskOfTab(tab);
+        if (c.Run.TaskMode >= Task::UnknownChords) {
             if (UnloadChordSelector)
                 UnloadChordSelector();
             if (RootButton* selected = m_window.Root(c.Chord().SelectedRoot - 1))
                 selected->SetHighlighted(false);
         }
-        c.CommandCode = 1;
+        c.Run.CommandCode = Command::StartTask;
         Dispatch();
     }
-    if (c.DemoActive && EndDemonstration)
+    if (c.Run.DemoActive && EndDemonstration)
         EndDemonstration();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "program/TaskCodes.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -17,7 +19,7 @@ class TaskObject;
 class Dispatcher {
 public:
     // Makes the task object of a task (1 Standard .. 5 Sequencer).
-    using TaskFactory = std::function<std::shared_ptr<TaskObject>(int mode)>;
+    using TaskFactory = std::function<std::shared_ptr<TaskObject>(Task mode)>;
 
     Dispatcher(RunContext& context, MainWindow& window, ExpertClass& expert);
     ~Dispatcher();
@@ -27,16 +29,16 @@ public:
     // Delivers the run's CommandCode.
     void Dispatch();
     // The task entries, chosen by TaskMode.
-    void StartStandardTask() { StartChordTask(1); }
-    void StartDesignTask() { StartChordTask(2); }
-    void StartUnknownTask() { StartChordTask(3); }
-    void StartStoredTask() { StartChordTask(4); }
+    void StartStandardTask() { StartChordTask(Task::StandardChords); }
+    void StartDesignTask() { StartChordTask(Task::DesignerChords); }
+    void StartUnknownTask() { StartChordTask(Task::UnknownChords); }
+    void StartStoredTask() { StartChordTask(Task::StoredChords); }
     void StartSequencerTask();
 
     // Stops a playing strum, hides the notes on the neck and clears the play range.
     void ResetPlayback();
     // 0 when the chosen tab may open, else the task to return to.
-    int16_t CheckStoredChords(int selectedTab);
+    Task CheckStoredChords(int selectedTab);
     // The task tabs' change from `previousTab` to `tab` (also when set from code).
     void TabChanged(int tab, int previousTab);
 
@@ -50,8 +52,8 @@ public:
     std::function<void()> UnloadChordSelector;
 
 private:
-    void StartChordTask(int mode);
-    void StartTask(int mode);
+    void StartChordTask(Task mode);
+    void StartTask(Task mode);
     void SelectTab(int tab, bool silently);
     bool Strumming();
 
@@ -60,6 +62,7 @@ private:
     ExpertClass& m_expert;
     TaskFactory m_factory;
     // Each chord task's object, made on first use; index 0 unused.
+    static size_t Slot(Task mode) { return static_cast<size_t>(mode); }
     std::array<std::shared_ptr<TaskObject>, 6> m_tasks;
     std::shared_ptr<TaskObject> m_current;
     bool m_resumeStrum = false;

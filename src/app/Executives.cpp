@@ -4,10 +4,13 @@
 #include "app/FormResizeClass.h"
 #include "app/MainWindow.h"
 #include "app/QtDialogs.h"
-#include "program/RunContext.h"
+#include "run/RunContext.h"
 #include "app/RunWindows.h"
 #include "app/Starter.h"
 #include "program/Version.h"
+#include "sound/MCIClass.h"
+#include "sound/QtEventPump.h"
+#include "sound/backends/SystemMidiBackend.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -34,10 +37,11 @@ int Executives::Main(QApplication& app, const QString& commandLine)
     QElapsedTimer sinceStart;
     sinceStart.start();
 
-    RunContext context(ProgramFolder::FromEnvironment(), SettingsStore());
-    context.VersionTag = ProgramVersionTag();
-    context.FormWidth = 1;
-    context.FullFormWidth = 1;
+    QtDialogs dialogs;
+    RunContext context(ProgramFolder::FromEnvironment(), SettingsStore(), dialogs);
+    context.Run.VersionTag = ProgramVersionTag();
+    context.Run.FormWidth = 1;
+    context.Run.FullFormWidth = 1;
 
     const QString error = context.TextsError();
     if (!error.isEmpty()) {
@@ -47,10 +51,16 @@ int Executives::Main(QApplication& app, const QString& commandLine)
         return 1;
     }
 
+    // The desktop's devices: the built-in synthesizer and the system's MIDI
+    // ports, their events delivered through the Qt event loop.
+    context.SetMCI(std::make_unique<MCIClass>(
+        context.Run, context.Texts, context.Dialog(),
+        std::make_unique<MidiOutput>(std::make_unique<SystemMidiBackend>(),
+                                     QtEventPump::QueuedPost()),
+        std::make_unique<QtEventPump>()));
     RunWindows windows(context);
     MainWindow& window = windows.Window;
-    QtDialogs dialogs(&window);
-    context.Dialog = &dialogs;
+    dialogs.SetParent(&window);
     QObject::connect(&window, &MainWindow::LayoutPassDue, &window,
                      [&context, &window] { FormResizeClass(context, window).Activate(); });
     QObject::connect(&window, &MainWindow::AboutRequested, &window, [&window] {

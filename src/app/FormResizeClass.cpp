@@ -1,7 +1,7 @@
 #include "app/FormResizeClass.h"
 
 #include "app/MainWindow.h"
-#include "program/RunContext.h"
+#include "run/RunContext.h"
 #include "program/ScreenScale.h"
 #include "program/TaskObject.h"
 #include "util/SettingsStore.h"
@@ -13,17 +13,17 @@ void FormResizeClass::Activate()
     RunContext& c = m_context;
     SettingsStore& settings = c.Settings;
     const long state = m_window.isMinimized() ? 1 : m_window.isMaximized() ? 2 : 0;
-    c.FormWidth = long(m_window.width()) * long(WindowLayout::TwipsPerPixel);
+    c.Run.FormWidth = long(m_window.width()) * long(WindowLayout::TwipsPerPixel);
     {
         SettingsBatch batch(settings);
         settings.SaveNumber(QStringLiteral("Window"), QStringLiteral("WindowState"), state);
-        settings.SaveNumber(QStringLiteral("Window"), QStringLiteral("FormWidth"), c.FormWidth);
+        settings.SaveNumber(QStringLiteral("Window"), QStringLiteral("FormWidth"), c.Run.FormWidth);
         settings.SaveNumber(QStringLiteral("Window"), QStringLiteral("FormHeight"),
                             long(m_window.height()) * long(WindowLayout::TwipsPerPixel));
     }
 
     m_window.setEnabled(false);
-    const ScreenScale scale(0, 0, c.FormWidth, c.FullFormWidth);
+    const ScreenScale scale(0, 0, c.Run.FormWidth, c.Run.FullFormWidth);
     m_window.Layout().ResizeMDIForm(settings, scale.K());
     if (settings.GetNumber(QStringLiteral("Guitar file"), QStringLiteral("Mirror"), 1) == -1)
         m_window.Layout().Mirror();
@@ -31,8 +31,8 @@ void FormResizeClass::Activate()
     // The strum setup closes, the chord selector hides, the chord-book pictures
     // and the stored chords at the foot are drawn again here as those parts come.
 
-    if (c.CurrentTask)
-        c.CurrentTask->Initialize();
+    if (c.Run.CurrentTask)
+        c.Run.CurrentTask->Initialize();
 }
 
 } // namespace fingrove

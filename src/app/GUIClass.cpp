@@ -2,8 +2,9 @@
 
 #include "app/MainWindow.h"
 #include "app/RootButton.h"
-#include "program/RunContext.h"
+#include "run/RunContext.h"
 #include "program/TaskObject.h"
+#include "theory/ChordObject.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -179,8 +180,8 @@ void GUIClass::EnableAll(int16_t on)
     Enable(m_window.Control(QStringLiteral("SSPanel1")), On(on));
     Enable(m_window.Control(QStringLiteral("SSPanel2")), On(on));
     if (On(on)) {
-        if (m_context.CurrentTask)
-            m_context.CurrentTask->Initialize();
+        if (m_context.Run.CurrentTask)
+            m_context.Run.CurrentTask->Initialize();
     } else {
         EnableRootChoice(0);
         EnableChordChoice(0);
@@ -188,10 +189,10 @@ void GUIClass::EnableAll(int16_t on)
     }
 }
 
-void GUIClass::ApplyTaskControls(int mode)
+void GUIClass::ApplyTaskControls(Task mode)
 {
     switch (mode) {
-    case 1: // Standard chords
+    case Task::StandardChords: // Standard chords
         VisibleControls(0, 0, 0, -1, 0);
         EnableControls(0, 0, 0, -1, 0, 0, 0, -1, 0, 0);
         ShowAllChordButtons(-1);
@@ -199,7 +200,7 @@ void GUIClass::ApplyTaskControls(int mode)
         EnableRootChoice(-1);
         EnableTaskChoice(-1);
         break;
-    case 2: // Designer chords
+    case Task::DesignerChords: // Designer chords
         VisibleControls(0, 0, -1, -1, 0);
         EnableControls(0, 0, -1, -1, 0, 0, -1, -1, 0, 0);
         ShowAllChordButtons(0);
@@ -207,7 +208,7 @@ void GUIClass::ApplyTaskControls(int mode)
         EnableRootChoice(-1);
         EnableTaskChoice(-1);
         break;
-    case 3: // Unknown chords
+    case Task::UnknownChords: // Unknown chords
         VisibleControls(0, 0, -1, -1, -1);
         EnableControls(0, 0, -1, -1, 0, 0, -1, -1, 0, 0);
         ShowAllChordButtons(0);
@@ -215,7 +216,7 @@ void GUIClass::ApplyTaskControls(int mode)
         EnableRootChoice(0);
         EnableTaskChoice(-1);
         break;
-    case 4: // Stored chords
+    case Task::StoredChords: // Stored chords
         VisibleControls(-1, -1, 0, 0, 0);
         EnableControls(-1, -1, 0, 0, -1, -1, 0, 0, 0, 0);
         ShowAllChordButtons(0);
@@ -223,14 +224,14 @@ void GUIClass::ApplyTaskControls(int mode)
         EnableRootChoice(0);
         EnableTaskChoice(-1);
         break;
-    case 5: // Sequencer: its own buttons are set by the sequencer
+    case Task::Sequencer: // Sequencer: its own buttons are set by the sequencer
         VisibleControls(-1, -1, -1, -1, -1);
         ShowAllChordButtons(0);
         EnableChordChoice(0);
         EnableRootChoice(0);
         EnableTaskChoice(-1);
         break;
-    default: // The tuner runs
+    case Task::None: // The tuner runs
         VisibleControls(0, 0, 0, 0, 0);
         EnableControls(0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
         ShowAllChordButtons(0);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "program/TaskCodes.h"
+
 #include <cstdint>
 
 namespace fingrove {
@@ -33,7 +35,7 @@ public:
 
     // The controls a task starts with (1 Standard .. 5 Sequencer); the tuner's
     // set when `mode` is 0.
-    void ApplyTaskControls(int mode);
+    void ApplyTaskControls(Task mode);
 
 private:
     MainWindow& m_window;

@@ -2,13 +2,16 @@
 
 #include "app/GUIClass.h"
 #include "app/MainWindow.h"
-#include "program/RunContext.h"
+#include "run/RunContext.h"
 #include "program/TaskObject.h"
 #include "guitar/ui/ArrowSpin.h"
 #include "guitar/ui/CapoSpinner.h"
 #include "guitar/ui/Guitar.h"
 #include "guitar/GuitarTuning.h"
 #include "guitar/ui/TuningPanel.h"
+#include "guitar/Fretboard.h"
+#include "sound/MCIClass.h"
+#include "theory/ChordObject.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -23,11 +26,17 @@ namespace fingrove {
 
 namespace {
 
-constexpr int TunerStarted = 101;
+// The tuning logic on this run's guitar, tuner panel and tutorial.
+std::unique_ptr<GuitarTuning> NewTuning(RunContext& c, TuningView& view, ExpertClass& expert)
+{
+    return std::make_unique<GuitarTuning>(c, c.Run, c.Texts, c.Filer, c.Dialog(), c.Board(),
+                                          c.Tuning, view, expert);
+}
+
 constexpr int FirstNoteLength = 1200; // ms
 constexpr int SilenceBetweenNotes = 300; // ms
 constexpr int HighEString = 6;
-constexpr int DesignerChordsTab = 1;
+constexpr int DesignerChordsTab = TabOf(Task::DesignerChords);
 constexpr int ChordPicturesCaption = 272;
 
 } // namespace
@@ -39,7 +48,7 @@ GuitarEvents::GuitarEvents(RunContext& context, MainWindow& window, ExpertClass&
     auto* tunings = window.Control<QComboBox>(QStringLiteral("Combo1"));
     TuningPanel::FillTuningTypes(tunings);
     connect(tunings, &QComboBox::activated, this, [this] {
-        m_context.CommandCode = 110;
+        m_context.Run.CommandCode = Command::ChooseTuning;
         if (m_context.Tuning.TunerActive)
             Executive();
         else
@@ -48,7 +57,7 @@ GuitarEvents::GuitarEvents(RunContext& context, MainWindow& window, ExpertClass&
     m_capo = new CapoSpinner(context, context.Board(), this);
     m_capo->Attach(window.Control<QSpinBox>(QStringLiteral("Spin1")));
     connect(m_capo, &CapoSpinner::CapoChanged, this, [this] {
-        m_context.CommandCode = 111;
+        m_context.Run.CommandCode = Command::MoveCapo;
         Executive();
     });
     connect(window.GuitarWindow(), &Guitar::PegClicked, this, &GuitarEvents::Executive);
@@ -79,8 +88,7 @@ GuitarEvents::~GuitarEvents() = default;
 GuitarTuning& GuitarEvents::Tuning()
 {
     if (!m_tuning) {
-        m_tuning = std::make_unique<GuitarTuning>(m_context, m_context.Board(), m_context.Tuning,
-                                                  *m_panel, m_expert);
+        m_tuning = NewTuning(m_context, *m_panel, m_expert);
     }
     return *m_tuning;
 }
@@ -90,7 +98,7 @@ void GuitarEvents::ChangeTuning()
     if (TunerRunning())
         Tuning().Change();
     else
-        GuitarTuning(m_context, m_context.Board(), m_context.Tuning, *m_panel, m_expert).Change();
+        NewTuning(m_context, *m_panel, m_expert)->Change();
 }
 
 void GuitarEvents::Executive()
@@ -98,8 +106,7 @@ void GuitarEvents::Executive()
     if (TunerRunning())
         Tuning().Executive();
     else
-        GuitarTuning(m_context, m_context.Board(), m_context.Tuning, *m_panel, m_expert)
-            .Executive();
+        NewTuning(m_context, *m_panel, m_expert)->Executive();
 }
 
 bool GuitarEvents::TunerRunning() const
@@ -115,13 +122,13 @@ void GuitarEvents::StartTuner()
     if (c.Tuning.TuningNoteLength == 0)
         c.Tuning.TuningNoteLength = FirstNoteLength;
     ShowNoteLength();
-    c.CommandCode = TunerStarted;
+    c.Run.CommandCode = Command::StartTuner;
     // Made now, it remembers the task and the chord to come back to.
     m_tuning.reset();
     GuitarTuning& tuning = Tuning();
 
     // The task's controls rest; nothing else sounds while tuning.
-    GUIClass(m_window, c).ApplyTaskControls(0);
+    GUIClass(m_window, c).ApplyTaskControls(Task::None);
     if (QAction* demo = m_window.Action(QStringLiteral("DemoHelp")))
         demo->setEnabled(false);
     if (c.MCI().MIDIToggle)
@@ -143,7 +150,7 @@ void GuitarEvents::StartTuner()
         PositionGuitar();
     m_window.Control(QStringLiteral("Panel3d4"))->show();
     SoundString(HighEString - 1);
-    c.CommandCode = TunerStarted;
+    c.Run.CommandCode = Command::StartTuner;
     tuning.Executive();
 }
 
@@ -174,8 +181,8 @@ void GuitarEvents::FinishTuner()
     if (changeTask == -1) {
         // A non-standard tuning was taken for a task that needs standard tuning.
         m_window.Control<QTabBar>(QStringLiteral("SSTab1"))->setCurrentIndex(DesignerChordsTab);
-    } else if (c.CurrentTask) {
-        c.CurrentTask->Initialize();
+    } else if (c.Run.CurrentTask) {
+        c.Run.CurrentTask->Initialize();
     }
 }
 

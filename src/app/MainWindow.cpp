@@ -3,10 +3,11 @@
 #include "app/ButtonIcons.h"
 #include "app/GUIClass.h"
 #include "app/RootButton.h"
-#include "program/RunContext.h"
+#include "run/RunContext.h"
 #include "guitar/ui/Guitar.h"
 #include "tasks/StoredChordPicture.h"
 #include "tasks/StoredChordStrip.h"
+#include "theory/ChordObject.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -446,7 +447,7 @@ void MainWindow::WindowResized()
         emit Restored();
         if (QAction* demo = Action(QStringLiteral("DemoHelp")); demo && !isMaximized())
             demo->setEnabled(false);
-        if (m_context.StartUpDone && !m_wasMinimized && !m_context.DialogOpen)
+        if (m_context.Run.StartUpDone && !m_wasMinimized && !m_context.Run.DialogOpen)
             m_resizeTimer.start();
     }
     m_wasMinimized = isMinimized();

@@ -8,9 +8,11 @@
 #include "program/RunAppClass.h"
 #include "app/MainWindow.h"
 #include "app/RootButton.h"
-#include "program/RunContext.h"
+#include "run/RunContext.h"
 #include "program/TaskObject.h"
 #include "tasks/ChordSelector.h"
+#include "sound/MCIClass.h"
+#include "theory/ChordObject.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -83,7 +85,7 @@ void MainWindowEvents::ShowChordSelector()
             m_context.ChordViews.Selector = nullptr;
         });
     }
-    m_context.ChordSelectorState = 5;
+    m_context.Run.ChordSelectorState = 5;
     // At the left of root button 10, level with the top of the task band.
     const QWidget* root10 = m_window.Root(10);
     const QPoint left = root10->mapToGlobal(QPoint(0, 0));
@@ -140,11 +142,13 @@ void MainWindowEvents::ConnectHelpAndDialogs()
         else if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
             problem = QStringLiteral("No web browser could open %1.").arg(path);
         if (!problem.isEmpty())
-            m_context.Dialog->MessageBox(problem, QString(), DialogButtons::Ok, DialogIcon::None);
+            m_context.Dialog().MessageBox(problem, QString(), DialogButtons::Ok, DialogIcon::None);
     });
 
     connect(m_window.Action(QStringLiteral("PrintChoice"), 1), &QAction::triggered, this, [this] {
-        DialogueClass(m_context, [this] { m_dispatcher.Dispatch(); }).Selecter();
+        DialogueClass(m_context.Run, m_context.Dialog(), m_context.Texts,
+                      [this] { m_dispatcher.Dispatch(); })
+            .Selecter();
     });
 }
 
@@ -221,7 +225,7 @@ void MainWindowEvents::RootClicked(int index)
         ->setTitle(root == chord.SelectedRoot
                        ? base + QStringLiteral(" to...")
                        : base + QStringLiteral(" to ") + m_context.Filer.Notes(root));
-    Exec(4);
+    Exec(Command::ChooseChord);
 }
 
 void MainWindowEvents::Transpose(int index)
@@ -240,14 +244,14 @@ void MainWindowEvents::Transpose(int index)
 void MainWindowEvents::ChooseChordType(int type)
 {
     m_context.Chord().Subscript = static_cast<int16_t>(type);
-    Exec(4);
+    Exec(Command::ChooseChord);
 }
 
-void MainWindowEvents::Exec(int code)
+void MainWindowEvents::Exec(Command code)
 {
-    m_context.CommandCode = static_cast<int16_t>(code);
-    if (m_context.CurrentTask)
-        m_context.CurrentTask->Exec();
+    m_context.Run.CommandCode = code;
+    if (m_context.Run.CurrentTask)
+        m_context.Run.CurrentTask->Exec();
 }
 
 void MainWindowEvents::ConnectCommands()
@@ -270,13 +274,15 @@ void MainWindowEvents::ConnectCommands()
     const struct {
         const char* button;
         const char* menu;
-        int code;
-    } commands[] = {{"Backer", "RestartM", 17}, {"Deleter", "DeleteM", 18},
-                    {"DeleteAll", "DeleteAllM", 23}, {"Saver", "StoreM", 20}};
+        Command code;
+    } commands[] = {{"Backer", "RestartM", Command::Restart},
+                    {"Deleter", "DeleteM", Command::Delete},
+                    {"DeleteAll", "DeleteAllM", Command::DeleteAll},
+                    {"Saver", "StoreM", Command::Store}};
     for (const auto& command : commands) {
-        const int code = command.code;
+        const Command code = command.code;
         const auto run = [this, code] {
-            if (code == 20)
+            if (code == Command::Store)
                 QCoreApplication::processEvents();
             Exec(code);
         };
@@ -285,17 +291,17 @@ void MainWindowEvents::ConnectCommands()
         connect(m_window.Action(QString::fromLatin1(command.menu)), &QAction::triggered, this, run);
     }
     connect(m_window.Action(QStringLiteral("Copy2M")), &QAction::triggered, this, [this] {
-        if (m_context.CurrentTask)
-            m_context.CurrentTask->Copy();
+        if (m_context.Run.CurrentTask)
+            m_context.Run.CurrentTask->Copy();
     });
     connect(m_window.Action(QStringLiteral("PasteM")), &QAction::triggered, this, [this] {
-        if (m_context.CurrentTask)
-            m_context.CurrentTask->Paste();
+        if (m_context.Run.CurrentTask)
+            m_context.Run.CurrentTask->Paste();
     });
 
     auto* sound = m_window.Control<QPushButton>(QStringLiteral("Sound"));
     connect(sound, &QPushButton::clicked, this, [this] {
-        m_context.CommandCode = 26;
+        m_context.Run.CommandCode = Command::SwitchSound;
         m_dispatcher.Dispatch();
         UpdateSoundCaptions();
     });
@@ -306,7 +312,7 @@ void MainWindowEvents::ConnectCommands()
     const auto startStopStrum = [this] {
         m_context.MCI().DemoFlag = 0;
         m_window.Control<QPushButton>(QStringLiteral("SSRibbon3"))->setChecked(false);
-        m_context.CommandCode = 13;
+        m_context.Run.CommandCode = Command::Strum;
         m_dispatcher.Dispatch();
     };
     connect(strum, &QPushButton::clicked, this, startStopStrum);
@@ -316,12 +322,12 @@ void MainWindowEvents::ConnectCommands()
             [this] { m_context.MCI().Pause(); });
 
     connect(m_window.Control<QListWidget>(QStringLiteral("List1")), &QListWidget::itemClicked, this,
-            [this] { Exec(5); });
+            [this] { Exec(Command::ChooseFoundChord); });
     m_window.Control(QStringLiteral("Panel3D3"))->installEventFilter(this);
     m_dispatcher.UnloadChordSelector = [this] { UnloadChordSelector(); };
     connect(&m_window, &MainWindow::Minimized, this, [this] { UnloadChordSelector(); });
     connect(&m_window, &MainWindow::Restored, this, [this] {
-        if (m_context.ChordSelectorState == 5 && !m_selector)
+        if (m_context.Run.ChordSelectorState == 5 && !m_selector)
             ShowChordSelector();
     });
     for (int i = 0; i < 5; ++i) {
@@ -457,8 +463,8 @@ bool MainWindowEvents::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::FocusIn:
         if (name.startsWith(u"Standards_")) {
-            m_context.SelectedStandard = static_cast<int16_t>(name.mid(10).toInt());
-            Exec(19);
+            m_context.Run.SelectedStandard = static_cast<int16_t>(name.mid(10).toInt());
+            Exec(Command::ChooseShape);
         }
         break;
     case QEvent::Enter:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "program/TaskCodes.h"
+
 #include <QObject>
 #include <functional>
 
@@ -27,7 +29,7 @@ public:
     // A Chord menu entry: the catalogue type `type`.
     void ChooseChordType(int type);
     // Sends `code` to the current task.
-    void Exec(int code);
+    void Exec(Command code);
     // String button `index` (0..5) pressed or released.
     void StringPressed(int index);
     void StringReleased(int index);

@@ -2,10 +2,11 @@
 
 #include "app/GUIClass.h"
 #include "app/MainWindow.h"
-#include "program/RunContext.h"
+#include "run/RunContext.h"
 #include "guitar/ui/ArrowSpin.h"
 #include "sound/InstrumentListClass.h"
 #include "sound/MCIClass.h"
+#include "sequence/SequenceClass.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -124,7 +125,7 @@ MidiSetupWindow::MidiSetupWindow(RunContext& context, MainWindow& window)
     mci.HideMidiError = false;
     if (auto* sound = window.Control<QPushButton>(QStringLiteral("Sound")); sound && !sound->isChecked())
         sound->click();
-    c.DialogOpen = -1;
+    c.Run.DialogOpen = -1;
     if (mci.MIDIToggle)
         mci.StartStopStrum();
     GUIClass(window, c).EnableAll(0);
@@ -132,7 +133,7 @@ MidiSetupWindow::MidiSetupWindow(RunContext& context, MainWindow& window)
     FillInstruments();
     FillDevices();
     connect(m_jazzOption, &QRadioButton::toggled, this, [this](bool on) { ShowJazzPage(on); });
-    ShowJazzPage(c.MIDIJazzSelected);
+    ShowJazzPage(c.Run.MIDIJazzSelected);
     connect(m_instruments, &QTreeWidget::itemPressed, this,
             [this](QTreeWidgetItem* item) { InstrumentPressed(item); });
     connect(ok, &QPushButton::clicked, this, &MidiSetupWindow::Ok);
@@ -484,9 +485,9 @@ void MidiSetupWindow::Close()
     RunContext& c = m_context;
     MCIClass& mci = c.MCI();
     InstrumentReleased();
-    c.MIDIJazzSelected = m_jazzOption->isChecked();
+    c.Run.MIDIJazzSelected = m_jazzOption->isChecked();
     GUIClass(m_window, c).EnableAll(-1);
-    c.DialogOpen = 0;
+    c.Run.DialogOpen = 0;
     mci.JazzOnly = false;
     mci.PlayJazz = 0;
     mci.MIDIToggle = false;

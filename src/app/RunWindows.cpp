@@ -2,7 +2,7 @@
 
 #include "app/GUIClass.h"
 #include "app/MidiSetupWindow.h"
-#include "program/RunContext.h"
+#include "run/RunContext.h"
 #include "app/TaskBase.h"
 #include "guitar/ui/Backdrop.h"
 #include "guitar/ui/Guitar.h"
@@ -10,6 +10,8 @@
 #include "tasks/StandardChordClass.h"
 #include "tasks/StoredChordClass.h"
 #include "tasks/UnknownChordClass.h"
+#include "guitar/Fretboard.h"
+#include "sound/MCIClass.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -20,18 +22,18 @@ RunWindows::RunWindows(RunContext& context)
     : Context(context), Window(context), Expert(context.Texts, &Window),
       Dispatch(context, Window, Expert), Events(context, Window, Dispatch),
       Graphics(context, Window, *Window.GuitarWindow()), Tuning(context, Window, Expert),
-      Strums(context, Window), Player(context, context.MCI())
+      Strums(context, Window), Player(context, context.Run, context.MCI(), context.ScalePlayer())
 {
     if (!context.MCI().HasPlayer())
         context.MCI().SetPlayer(&Player);
     context.ChordViews.Window = &Window;
     Guitar* guitar = Window.GuitarWindow();
-    Dispatch.SetTaskFactory([this](int mode) -> std::shared_ptr<TaskObject> {
+    Dispatch.SetTaskFactory([this](Task mode) -> std::shared_ptr<TaskObject> {
         switch (mode) {
-        case 1: return std::make_shared<StandardChordClass>(Context, Window, Expert);
-        case 2: return std::make_shared<DesignChordClass>(Context, Window, Expert);
-        case 3: return std::make_shared<UnknownChordClass>(Context, Window, Expert);
-        case 4: return std::make_shared<StoredChordClass>(Context, Window, Expert);
+        case Task::StandardChords: return std::make_shared<StandardChordClass>(Context, Window, Expert);
+        case Task::DesignerChords: return std::make_shared<DesignChordClass>(Context, Window, Expert);
+        case Task::UnknownChords: return std::make_shared<UnknownChordClass>(Context, Window, Expert);
+        case Task::StoredChords: return std::make_shared<StoredChordClass>(Context, Window, Expert);
         default: return std::make_shared<TaskBase>(mode, Context, Window, Expert);
         }
     });
@@ -42,10 +44,10 @@ RunWindows::RunWindows(RunContext& context)
             Context.MCI().StartStopStrum();
         GUIClass gui(Window, Context);
         gui.EnableAll(0);
-        Context.DialogOpen = -1;
+        Context.Run.DialogOpen = -1;
         Backdrop backdrop(Context, Graphics, &Window);
         backdrop.exec();
-        Context.DialogOpen = 0;
+        Context.Run.DialogOpen = 0;
         gui.EnableAll(-1);
     };
     QObject::connect(Window.Control<QPushButton>(QStringLiteral("BackGrndButton")),
@@ -76,7 +78,7 @@ RunWindows::~RunWindows()
     Context.ChordViews = {};
     Context.MCI().SetView(nullptr);
     Context.MCI().SetPlayer(nullptr);
-    Context.CurrentTask = nullptr;
+    Context.Run.CurrentTask = nullptr;
 }
 
 } // namespace fingrove

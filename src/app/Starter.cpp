@@ -6,7 +6,7 @@
 #include "program/ErrorClass.h"
 #include "app/GUIClass.h"
 #include "app/MainWindow.h"
-#include "program/RunContext.h"
+#include "run/RunContext.h"
 #include "app/RunWindows.h"
 #include "program/ScreenScale.h"
 #include "program/StartupLayout.h"
@@ -15,6 +15,10 @@
 #include "sound/MIDIFiler.h"
 #include "theory/ChordScaleClass.h"
 #include "theory/SystemLists.h"
+#include "sequence/SequenceClass.h"
+#include "sound/MCIClass.h"
+#include "strums/StrumListClass.h"
+#include "theory/ChordObject.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -56,7 +60,7 @@ Starter::Starter(RunContext& context, RunWindows& windows, AboutForm* splash)
     : m_context(context), m_windows(windows), m_window(windows.Window), m_expert(windows.Expert),
       m_dispatcher(windows.Dispatch), m_splash(splash)
 {
-    m_context.NoteOffset = 32;
+    m_context.Run.NoteOffset = 32;
 }
 
 Starter::~Starter()
@@ -104,13 +108,10 @@ bool Starter::Application(const QString& commandLine)
     RunContext& c = m_context;
     SettingsStore& settings = c.Settings;
 
-    // Title bar and border of a small dialog window.
-    c.CaptionHeight =
-        long(m_window.style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * 4) * TwipsPerPixel;
     const ScreenFacts screen = CurrentScreen();
 
     // Restore the layout recorded for this screen, or record it anew.
-    const LayoutStart start = ChooseStartLayout(settings, screen, c.VersionTag);
+    const LayoutStart start = ChooseStartLayout(settings, screen, c.Run.VersionTag);
     if (start.RecordLayout) {
         Maximize(m_window);
     } else if (start.State == WindowState::Normal) {
@@ -123,13 +124,13 @@ bool Starter::Application(const QString& commandLine)
         Maximize(m_window);
     }
     if (start.RecordLayout)
-        StoreLayoutIdentity(settings, WidthTwips(m_window), screen.LanguageId, c.VersionTag);
-    c.FullFormWidth = settings.GetNumber(QStringLiteral("Window"), QStringLiteral("FullFormWidth"), 2);
-    c.FormWidth = settings.GetNumber(QStringLiteral("Window"), QStringLiteral("FormWidth"), 2);
-    const ScreenScale scale(double(screen.WidthTwips), double(screen.HeightTwips), c.FormWidth,
-                            c.FullFormWidth);
-    c.FontScale = scale.FontScale();
-    c.DiagramTop = scale.DiagramTop();
+        StoreLayoutIdentity(settings, WidthTwips(m_window), screen.LanguageId, c.Run.VersionTag);
+    c.Run.FullFormWidth = settings.GetNumber(QStringLiteral("Window"), QStringLiteral("FullFormWidth"), 2);
+    c.Run.FormWidth = settings.GetNumber(QStringLiteral("Window"), QStringLiteral("FormWidth"), 2);
+    const ScreenScale scale(double(screen.WidthTwips), double(screen.HeightTwips), c.Run.FormWidth,
+                            c.Run.FullFormWidth);
+    c.Run.FontScale = scale.FontScale();
+    c.Run.DiagramTop = scale.DiagramTop();
     if (scale.Rescales())
         m_window.ResizeControlsOn(scale.X(), scale.Y(), scale.FontScale());
     // The guitar window is rescaled here too once it exists.
@@ -150,7 +151,7 @@ bool Starter::Application(const QString& commandLine)
     if (chordError.Number != 0) {
         if (m_splash)
             m_splash->hide();
-        ErrorClass::ErrorMessage(*c.Dialog, chordError.Number, chordError.Description);
+        ErrorClass::ErrorMessage(c.Dialog(), chordError.Number, chordError.Description);
         return false;
     }
     SystemLists(c.Folder).AddScales(c.Filer, c.Texts, c.Chord());
@@ -165,20 +166,20 @@ bool Starter::Application(const QString& commandLine)
     m_window.show();
     LetEventsRun();
 
-    c.DelayCalibration = CalibrateDelay();
-    c.MCI().Calibration = c.DelayCalibration;
+    c.Run.DelayCalibration = CalibrateDelay();
+    c.MCI().Calibration = c.Run.DelayCalibration;
 
-    c.CommandCode = 0;
+    c.Run.CommandCode = Command::None;
     m_expert.Init(QStringLiteral("041"), 0);
     m_expert.RollHelp();
     LetEventsRun();
 
     const bool maximized = m_window.isMaximized();
     if (maximized) {
-        c.FullFormWidth = c.FormWidth = WidthTwips(m_window);
+        c.Run.FullFormWidth = c.Run.FormWidth = WidthTwips(m_window);
         SettingsBatch batch(settings);
-        settings.SaveNumber(QStringLiteral("Window"), QStringLiteral("FullFormWidth"), c.FullFormWidth);
-        settings.SaveNumber(QStringLiteral("Window"), QStringLiteral("FormWidth"), c.FormWidth);
+        settings.SaveNumber(QStringLiteral("Window"), QStringLiteral("FullFormWidth"), c.Run.FullFormWidth);
+        settings.SaveNumber(QStringLiteral("Window"), QStringLiteral("FormWidth"), c.Run.FormWidth);
     }
     if (start.RecordLayout)
         StoreLayoutRecord(settings, m_window.Layout().Record());
@@ -208,16 +209,16 @@ bool Starter::Application(const QString& commandLine)
     // Standard tuning first.
     m_window.Control<QComboBox>(QStringLiteral("Combo1"))->setCurrentIndex(0);
     m_windows.Tuning.ChangeTuning();
-    c.CommandCode = 1;
-    c.TaskMode = 1;
+    c.Run.CommandCode = Command::StartTask;
+    c.Run.TaskMode = Task::StandardChords;
     c.Chord().Subscript = 0;
     m_dispatcher.Dispatch();
-    c.PreviousTask = 2;
+    c.Run.PreviousTask = Task::DesignerChords;
     LetEventsRun();
 
     if (!commandLine.isEmpty()) {
-        c.StartUpDone = -1;
-        c.Dialog->MessageBox(commandLine, QString(), DialogButtons::Ok, DialogIcon::None);
+        c.Run.StartUpDone = -1;
+        c.Dialog().MessageBox(commandLine, QString(), DialogButtons::Ok, DialogIcon::None);
         // Opening the file as a chord sequence hooks in here.
     } else if (maximized) {
         ShowOrientationMessage();
@@ -229,7 +230,7 @@ bool Starter::Application(const QString& commandLine)
     m_window.Control(QStringLiteral("StrummerButton"))->setEnabled(c.MCI().HasPlayer());
     for (int i = 0; i < 6; ++i)
         m_window.Control(QStringLiteral("SSRibbon1"), i)->setEnabled(true);
-    c.StartUpDone = -1;
+    c.Run.StartUpDone = -1;
     return true;
 }
 
@@ -243,7 +244,7 @@ void Starter::ShowOrientationMessage()
     const QString text = c.UiText(18) + (rightHanded ? c.UiText(17) : c.UiText(16)) +
                          (lapView ? c.UiText(19) : c.UiText(42)) + c.UiText(320) +
                          QStringLiteral("\n\n") + c.UiText(20);
-    c.Dialog->MessageBox(text, QString(), DialogButtons::Ok, DialogIcon::None);
+    c.Dialog().MessageBox(text, QString(), DialogButtons::Ok, DialogIcon::None);
 }
 
 } // namespace fingrove

@@ -1,8 +1,9 @@
 #include "app/StrumListEvents.h"
 
 #include "app/MainWindow.h"
-#include "program/RunContext.h"
+#include "run/RunContext.h"
 #include "sequence/StrumLoading.h"
+#include "strums/StrumListClass.h"
 
 #include <QSignalBlocker>
 #include <algorithm>
@@ -87,7 +88,7 @@ void StrumListEvents::Load(int position, int attack)
     // Only attacks the slider can show are played (a file may hold any number).
     attack = std::clamp(attack, LowestAttack, HighestAttack);
     strums.SetAttack(position, attack);
-    const int loaded = LoadStrum(m_context, position, attack);
+    const int loaded = LoadStrum(m_context, m_context.Run, position, attack);
     if (loaded < 0)
         return;
     m_loading = true;
@@ -104,7 +105,7 @@ void StrumListEvents::AttackChanged(int value)
 {
     if (m_loading)
         return;
-    Load(m_context.StrumListIndex, value);
+    Load(m_context.Run.StrumListIndex, value);
 }
 
 } // namespace fingrove

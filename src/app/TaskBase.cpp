@@ -1,35 +1,35 @@
 #include "app/TaskBase.h"
 
 #include "app/GUIClass.h"
-#include "program/RunContext.h"
+#include "run/RunContext.h"
 #include "text/ExpertClass.h"
 
 namespace fingrove {
 
-TaskBase::TaskBase(int mode, RunContext& context, MainWindow& window, ExpertClass& expert)
+TaskBase::TaskBase(Task mode, RunContext& context, MainWindow& window, ExpertClass& expert)
     : m_mode(mode), m_context(context), m_window(window), m_expert(expert)
 {
 }
 
-const char* TaskBase::Ring(int mode)
+const char* TaskBase::Ring(Task mode)
 {
     switch (mode) {
-    case 1: return "022 216 023";
-    case 2: return "027 028 029";
-    case 3: return "027 030 029";
-    case 4: return "292 035";
+    case Task::StandardChords: return "022 216 023";
+    case Task::DesignerChords: return "027 028 029";
+    case Task::UnknownChords: return "027 030 029";
+    case Task::StoredChords: return "292 035";
     default: return "291 050 292 023 022";
     }
 }
 
-int TaskBase::HelpContext(int mode)
+int TaskBase::HelpContext(Task mode)
 {
-    return mode * 10;
+    return static_cast<int>(mode) * 10;
 }
 
 void TaskBase::Exec()
 {
-    if (m_context.CommandCode == 1) {
+    if (m_context.Run.CommandCode == Command::StartTask) {
         Initialize();
         Help();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "program/TaskCodes.h"
 #include "program/TaskObject.h"
 
 namespace fingrove {
@@ -13,20 +14,20 @@ class RunContext;
 // task with no work of its own yet runs as this alone.
 class TaskBase : public TaskObject {
 public:
-    TaskBase(int mode, RunContext& context, MainWindow& window, ExpertClass& expert);
+    TaskBase(Task mode, RunContext& context, MainWindow& window, ExpertClass& expert);
 
     void Exec() override;
     void Initialize() override;
     void Help() override;
 
-    int Mode() const { return m_mode; }
+    Task Mode() const { return m_mode; }
 
     // The tutorial ring and help context a task starts with.
-    static const char* Ring(int mode);
-    static int HelpContext(int mode);
+    static const char* Ring(Task mode);
+    static int HelpContext(Task mode);
 
 protected:
-    int m_mode;
+    Task m_mode;
     RunContext& m_context;
     MainWindow& m_window;
     ExpertClass& m_expert;

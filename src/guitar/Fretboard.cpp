@@ -1,7 +1,11 @@
 #include "guitar/Fretboard.h"
 
-#include "program/RunContext.h"
+#include "program/RunModels.h"
+#include "program/RunVariables.h"
 #include "program/TaskObject.h"
+#include "text/UiTextTable.h"
+#include "theory/ChordFiler.h"
+#include "theory/ChordObject.h"
 #include "guitar/FretboardView.h"
 #include "guitar/GuitarGeometry.h"
 #include "util/Rounding.h"
@@ -21,7 +25,9 @@ constexpr int16_t Muted = -2;
 
 } // namespace
 
-Fretboard::Fretboard(RunContext& context) : m_context(context) {
+Fretboard::Fretboard(RunModels& models, const RunVariables& run, const UiTextTable& texts,
+                     const ChordFiler& filer)
+    : m_models(models), m_run(run), m_texts(texts), m_filer(filer) {
     m_heldShape.fill(NoHeldShape);
     CloseToClicks();
     FillFretboardWithNotes();
@@ -63,8 +69,8 @@ void Fretboard::Changed() {
 }
 
 void Fretboard::TellTask() {
-    if (m_context.CurrentTask)
-        m_context.CurrentTask->Help();
+    if (m_run.CurrentTask)
+        m_run.CurrentTask->Help();
 }
 
 void Fretboard::FillFretboardWithNotes() {
@@ -78,7 +84,7 @@ void Fretboard::FillFretboardWithNotes() {
 }
 
 void Fretboard::ResetStringToOpen(int string) {
-    ChordObject& chord = m_context.Chord();
+    ChordObject& chord = m_models.Chord();
     chord.SetNote(string, OpenString(string) + CapoFretPosition);
     chord.SetFret(string, CapoFretPosition);
     chord.SetInterval(string, 0);
@@ -86,7 +92,7 @@ void Fretboard::ResetStringToOpen(int string) {
 }
 
 void Fretboard::InitialiseStringsSilent(int silence) {
-    ChordObject& chord = m_context.Chord();
+    ChordObject& chord = m_models.Chord();
     for (int s = 1; s <= Strings; ++s) {
         ResetStringToOpen(s);
         chord.SetMute(s, silence);
@@ -95,14 +101,14 @@ void Fretboard::InitialiseStringsSilent(int silence) {
 }
 
 void Fretboard::SetStringNote(int fret, int string) {
-    ChordObject& chord = m_context.Chord();
+    ChordObject& chord = m_models.Chord();
     const int note = FretNotes(fret, string);
     chord.SetInterval(string, chord.NoteInterval(ChordObject::RelativeNoteNumber(note)));
     chord.SetNote(string, note);
 }
 
 void Fretboard::ShowStringLabel(int string) {
-    const ChordObject& chord = m_context.Chord();
+    const ChordObject& chord = m_models.Chord();
     QString text;
     if (chord.Mute(string) < 0) {
         if (m_view) {
@@ -113,7 +119,7 @@ void Fretboard::ShowStringLabel(int string) {
     } else {
         if (m_view)
             m_view->EnableStringButton(string, m_view->SoundToggleDown());
-        text = m_context.Filer.Notes(ChordObject::RelativeNoteNumber(chord.Note(string)));
+        text = m_filer.Notes(ChordObject::RelativeNoteNumber(chord.Note(string)));
     }
     if (m_view)
         m_view->ShowLabelText(string, text);
@@ -149,7 +155,7 @@ void Fretboard::ShowChordToneRing(int visible, int tone, int marker, int fret, i
 }
 
 void Fretboard::SeeChordNotes(int visible) {
-    const ChordObject& chord = m_context.Chord();
+    const ChordObject& chord = m_models.Chord();
     const int capo = CapoFretPosition;
     const auto ring = [&](int tone, int fret, int string) {
         if (fret >= 0 && fret <= m_numberFrets)
@@ -198,7 +204,7 @@ void Fretboard::SeeAllNotes(int all) {
 }
 
 void Fretboard::AutoHoldString() {
-    const ChordObject& chord = m_context.Chord();
+    const ChordObject& chord = m_models.Chord();
     for (int s = 1; s <= Strings; ++s) {
         if (m_heldShape[size_t(s)] != NoHeldShape)
             MarkerAt(m_heldShape[size_t(s)]).Visible = false;
@@ -222,7 +228,7 @@ void Fretboard::SetMarkerVisible(int index, bool visible) {
 }
 
 void Fretboard::QuickDisplay(int slot) {
-    const ChordObject& chord = m_context.Chord();
+    const ChordObject& chord = m_models.Chord();
     for (int s = 1; s <= Strings; ++s) {
         if (m_heldShape[size_t(s)] != NoHeldShape)
             MarkerAt(m_heldShape[size_t(s)]).Visible = false;
@@ -237,7 +243,7 @@ void Fretboard::QuickDisplay(int slot) {
 }
 
 void Fretboard::ClickString(int string, ClickMode mode) {
-    ChordObject& chord = m_context.Chord();
+    ChordObject& chord = m_models.Chord();
     for (int f = CapoFretPosition; f <= m_numberFrets; ++f) {
         if (m_hitCoordinates[size_t(f)][size_t(string)] <= 0)
             continue;
@@ -269,7 +275,7 @@ void Fretboard::ClickString(int string, ClickMode mode) {
 }
 
 bool Fretboard::TakesClicks() const {
-    return m_context.TaskMode != 1 && m_context.TaskMode != 4;
+    return m_run.TaskMode != Task::StandardChords && m_run.TaskMode != Task::StoredChords;
 }
 
 NeckHit Fretboard::HitTest(double x, double y) {
@@ -310,7 +316,7 @@ NeckHit Fretboard::HitTest(double x, double y) {
     hit.String = s;
     if (hit.Matched) {
         // A column at or below the capo sounds the open string.
-        hit.Hint = m_context.UiText(f <= CapoFretPosition ? HintToOpen : HintToFret);
+        hit.Hint = m_texts.UiText(f <= CapoFretPosition ? HintToOpen : HintToFret);
         hit.HintAt = QPointF(x + 3.0 * width, y + 3.0 * width);
     }
     return hit;
@@ -319,7 +325,7 @@ NeckHit Fretboard::HitTest(double x, double y) {
 bool Fretboard::MouseDownOnNeck(bool leftButton) {
     if (!TakesClicks() || !m_hitMatched)
         return false;
-    ChordObject& chord = m_context.Chord();
+    ChordObject& chord = m_models.Chord();
     const int s = m_clickedString;
     if (leftButton) {
         chord.SetMute(s, Sounds);
@@ -335,7 +341,7 @@ bool Fretboard::MouseDownOnNeck(bool leftButton) {
 bool Fretboard::MouseDownOnLabel(int string, bool leftButton) {
     if (!TakesClicks())
         return false;
-    ChordObject& chord = m_context.Chord();
+    ChordObject& chord = m_models.Chord();
     if (leftButton) {
         chord.SetMute(string, Muted);
         ClickString(string, ClickMode::Place);

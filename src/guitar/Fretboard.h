@@ -12,7 +12,10 @@ namespace fingrove {
 
 class FretboardView;
 class GuitarGeometry;
-class RunContext;
+class ChordFiler;
+class RunModels;
+class UiTextTable;
+struct RunVariables;
 
 // The musical model of the guitar neck: the open strings, the note under every
 // fret, which markers are offered and held, and what a click on the neck or on
@@ -33,7 +36,8 @@ public:
 
     enum class ClickMode { Place, Cancel };
 
-    explicit Fretboard(RunContext& context);
+    Fretboard(RunModels& models, const RunVariables& run, const UiTextTable& texts,
+              const ChordFiler& filer);
     Fretboard(const Fretboard&) = delete;
     Fretboard& operator=(const Fretboard&) = delete;
 
@@ -124,7 +128,10 @@ private:
     void Changed();
     void TellTask();
 
-    RunContext& m_context;
+    RunModels& m_models;
+    const RunVariables& m_run;
+    const UiTextTable& m_texts;
+    const ChordFiler& m_filer;
     FretboardView* m_view = nullptr;
 
     int m_numberFrets = MaxFrets;

@@ -1,7 +1,12 @@
 #include "guitar/GuitarTuning.h"
 
 #include "program/Dialogs.h"
-#include "program/RunContext.h"
+#include "program/RunModels.h"
+#include "program/RunVariables.h"
+#include "sequence/SequenceClass.h"
+#include "text/UiTextTable.h"
+#include "theory/ChordFiler.h"
+#include "theory/ChordObject.h"
 #include "guitar/Fretboard.h"
 #include "guitar/TuningPresets.h"
 #include "guitar/TuningState.h"
@@ -16,12 +21,6 @@ namespace {
 const char* const ProgramTitle = "Fingrove -";
 
 constexpr int TuningHelpContext = 80;
-
-// Command codes handled here.
-constexpr int TunerStarted = 101;
-constexpr int TuningListCommand = 110;
-constexpr int CapoCommand = 111;
-constexpr int PegCommand = 205;
 
 // UI texts.
 constexpr int CustomiseTuning = 38;
@@ -42,22 +41,21 @@ constexpr int CapoOnFret = 119;
 constexpr int TuningWord = 120;
 constexpr int OpenStringTuning = 273;
 
-constexpr int StandardChordsTask = 1;
-constexpr int DesignerChordsTask = 2;
-
 } // namespace
 
-GuitarTuning::GuitarTuning(RunContext& context, Fretboard& board, TuningState& state,
-                           TuningView& view, ExpertClass& expert)
-    : m_context(context), m_board(board), m_state(state), m_view(view), m_expert(expert) {
-    ChordObject& chord = context.Chord();
-    m_startTask = context.TaskMode;
+GuitarTuning::GuitarTuning(RunModels& models, const RunVariables& run, const UiTextTable& texts,
+                           const ChordFiler& filer, Dialogs& dialogs, Fretboard& board,
+                           TuningState& state, TuningView& view, ExpertClass& expert)
+    : m_models(models), m_run(run), m_texts(texts), m_filer(filer), m_dialogs(dialogs),
+      m_board(board), m_state(state), m_view(view), m_expert(expert) {
+    ChordObject& chord = models.Chord();
+    m_startTask = run.TaskMode;
     m_selection = chord.Selection();
     m_root = chord.Root();
     m_subscript = chord.Subscript;
-    m_sequencePointer = context.Sequence().Pointer();
+    m_sequencePointer = models.Sequence().Pointer();
     // The tuning works on the working chord.
-    context.Sequence().ResetPlayRange();
+    models.Sequence().ResetPlayRange();
     chord.SetPointer(0);
     m_expert.Init(QStringLiteral("037 040 436"), TuningHelpContext);
 }
@@ -84,7 +82,7 @@ void GuitarTuning::Change() {
     const int entry = m_view.TuningListIndex();
     if (entry == TuningPresets::Custom) {
         // The pegs tune the guitar only while no chord depends on its tuning.
-        m_view.EnableGuitarAndPegs(m_context.Chord().Count() == 0);
+        m_view.EnableGuitarAndPegs(m_models.Chord().Count() == 0);
     } else {
         m_view.EnableGuitarAndPegs(false);
         FillPresetTuning(entry);
@@ -95,7 +93,7 @@ void GuitarTuning::Change() {
 }
 
 void GuitarTuning::ShowOpenStrings() {
-    ChordObject& chord = m_context.Chord();
+    ChordObject& chord = m_models.Chord();
     m_openTuningNote.clear();
     m_board.SeeAllNotes(0);
     chord.SetPointer(0);
@@ -106,7 +104,7 @@ void GuitarTuning::ShowOpenStrings() {
     chord.FindChord(message, found);
     chord.FillBaseFromStore();
     if (found != 0)
-        m_openTuningNote = m_context.UiText(OpenStringTuning);
+        m_openTuningNote = m_texts.UiText(OpenStringTuning);
     else
         m_view.DisableRootAndChordChoice();
 
@@ -116,23 +114,23 @@ void GuitarTuning::ShowOpenStrings() {
 
 QString GuitarTuning::CapoText() const {
     const int capo = m_board.CapoFretPosition;
-    return capo > 0 ? m_context.UiText(CapoOnFret) + QString::number(capo)
-                    : m_context.UiText(NoCapo);
+    return capo > 0 ? m_texts.UiText(CapoOnFret) + QString::number(capo)
+                    : m_texts.UiText(NoCapo);
 }
 
 void GuitarTuning::Labels() {
     QString openNotes;
     for (int s = 1; s <= Fretboard::Strings; ++s) {
         openNotes +=
-            u' ' + m_context.Filer.Notes(ChordObject::RelativeNoteNumber(m_board.OpenString(s)));
+            u' ' + m_filer.Notes(ChordObject::RelativeNoteNumber(m_board.OpenString(s)));
     }
     const int capo = m_board.CapoFretPosition;
-    m_view.ShowCapoLabel(capo > 0 ? m_context.UiText(CapoFret) + QString::number(capo)
-                                  : m_context.UiText(NoCapo));
+    m_view.ShowCapoLabel(capo > 0 ? m_texts.UiText(CapoFret) + QString::number(capo)
+                                  : m_texts.UiText(NoCapo));
     const QString capoText = CapoText();
     const QString entry = m_view.TuningListText();
     if (m_state.TunerActive != 0) {
-        m_view.ShowTunerCaption(entry + m_context.UiText(TuningWord) + openNotes +
+        m_view.ShowTunerCaption(entry + m_texts.UiText(TuningWord) + openNotes +
                                 QStringLiteral(" / ") + capoText);
     }
     m_state.TuningCaption = entry + u' ' + openNotes + QStringLiteral(", ") + capoText + u')';
@@ -154,13 +152,13 @@ void GuitarTuning::StopTuner(int16_t& changeTask) {
         m_board.SetOpenString(7, TuningPresets::Custom);
     }
     m_view.SetTuningListIndex(m_state.SavedTuning[7]);
-    changeTask = m_context.TaskMode != m_startTask &&
+    changeTask = m_run.TaskMode != m_startTask &&
                          m_view.TuningListIndex() != TuningPresets::Standard
                      ? -1
                      : 0;
     m_state.TunerActive = 0;
-    m_context.Sequence().SetPointer(m_sequencePointer);
-    ChordObject& chord = m_context.Chord();
+    m_models.Sequence().SetPointer(m_sequencePointer);
+    ChordObject& chord = m_models.Chord();
     chord.SetSelection(m_selection);
     chord.SetRoot(m_root);
     chord.Subscript = m_subscript;
@@ -183,15 +181,15 @@ void GuitarTuning::PositionCapo() {
 }
 
 void GuitarTuning::Executive() {
-    const int code = m_context.CommandCode;
+    const Command code = m_run.CommandCode;
     switch (code) {
-    case TuningListCommand:
+    case Command::ChooseTuning:
         TuningListClicked();
         break;
-    case PegCommand:
+    case Command::TurnPeg:
         PegClicked();
         break;
-    case CapoCommand:
+    case Command::MoveCapo:
         CapoChanged();
         break;
     default:
@@ -203,27 +201,20 @@ void GuitarTuning::Executive() {
 void GuitarTuning::TuningListClicked() {
     const int entry = m_view.TuningListIndex();
     const int saved = m_state.SavedTuning[7];
-    Dialogs* dialog = m_context.Dialog;
-    if (m_context.Chord().Count() > 0) {
+    if (m_models.Chord().Count() > 0) {
         if (entry == saved)
             return;
-        if (dialog) {
-            dialog->MessageBox(m_context.UiText(StoredWithOtherTuning),
-                               m_context.UiText(TuningAdvice), DialogButtons::Ok,
-                               DialogIcon::Warning);
-        }
+        m_dialogs.MessageBox(m_texts.UiText(StoredWithOtherTuning),
+                             m_texts.UiText(TuningAdvice), DialogButtons::Ok, DialogIcon::Warning);
         m_view.SetTuningListIndex(saved);
-    } else if (m_startTask == StandardChordsTask && entry != TuningPresets::Standard) {
-        const DialogAnswer answer =
-            dialog ? dialog->MessageBox(m_context.UiText(StandardChordsNeedStandard) + u'\n' +
-                                            m_context.UiText(TuneToNonStandard),
-                                        m_context.UiText(TuningAdvice), DialogButtons::YesNo,
-                                        DialogIcon::Warning)
-                   : DialogAnswer::No;
+    } else if (m_startTask == Task::StandardChords && entry != TuningPresets::Standard) {
+        const DialogAnswer answer = m_dialogs.MessageBox(
+            m_texts.UiText(StandardChordsNeedStandard) + u'\n' + m_texts.UiText(TuneToNonStandard),
+            m_texts.UiText(TuningAdvice), DialogButtons::YesNo, DialogIcon::Warning);
         if (answer == DialogAnswer::Yes) {
             Change();
             // The chords of another tuning are made in Designer chords.
-            m_startTask = DesignerChordsTask;
+            m_startTask = Task::DesignerChords;
         } else {
             m_view.SetTuningListIndex(TuningPresets::Standard);
         }
@@ -234,19 +225,16 @@ void GuitarTuning::TuningListClicked() {
 
 void GuitarTuning::PegClicked() {
     // Stored chords keep the tuning they were made in.
-    if (m_context.Chord().Count() > 0) {
-        if (m_context.Dialog) {
-            m_context.Dialog->MessageBox(m_context.UiText(StoredWithOtherTuning),
-                                         m_context.UiText(TuningAdvice), DialogButtons::Ok,
-                                         DialogIcon::Warning);
-        }
+    if (m_models.Chord().Count() > 0) {
+        m_dialogs.MessageBox(m_texts.UiText(StoredWithOtherTuning),
+                             m_texts.UiText(TuningAdvice), DialogButtons::Ok, DialogIcon::Warning);
         return;
     }
     const int string = m_board.PegNumber;
     m_board.SetOpenString(string, m_board.OpenString(string) + (m_board.PegUp != 0 ? 1 : -1));
     const QString tip =
-        m_context.UiText(YouHaveTuned) + QString::number(7 - string) + m_context.UiText(TunedTo) +
-        m_context.Filer.Notes(
+        m_texts.UiText(YouHaveTuned) + QString::number(7 - string) + m_texts.UiText(TunedTo) +
+        m_filer.Notes(
             ChordObject::RelativeNoteNumber(m_board.OpenString(string) + m_board.CapoFretPosition));
     Change();
     // Sounded once the working chord holds the string's new note.
@@ -255,37 +243,35 @@ void GuitarTuning::PegClicked() {
 }
 
 void GuitarTuning::CapoChanged() {
-    if (m_context.Chord().Count() > 0) {
+    if (m_models.Chord().Count() > 0) {
         const int capo = m_board.CapoFretPosition;
-        const QString where = capo > 0 ? m_context.UiText(CapoSetOnFret) + QString::number(capo)
-                                       : m_context.UiText(NoCapoSet);
-        if (m_context.Dialog) {
-            m_context.Dialog->MessageBox(
-                m_context.UiText(StoredChordsWith) + where + m_context.UiText(DeleteToMoveCapo),
-                m_context.UiText(TuningAdvice), DialogButtons::Ok, DialogIcon::Warning);
-        }
+        const QString where = capo > 0 ? m_texts.UiText(CapoSetOnFret) + QString::number(capo)
+                                       : m_texts.UiText(NoCapoSet);
+        m_dialogs.MessageBox(
+            m_texts.UiText(StoredChordsWith) + where + m_texts.UiText(DeleteToMoveCapo),
+            m_texts.UiText(TuningAdvice), DialogButtons::Ok, DialogIcon::Warning);
         return;
     }
     Change();
     PositionCapo();
 }
 
-void GuitarTuning::Tutorial(int code) {
+void GuitarTuning::Tutorial(Command code) {
     switch (code) {
-    case TunerStarted:
+    case Command::StartTuner:
         m_expert.RollHelp();
         break;
-    case PegCommand:
-        m_expert.MainMessage(m_openTuningNote + m_context.UiText(CustomiseTuning), 0);
+    case Command::TurnPeg:
+        m_expert.MainMessage(m_openTuningNote + m_texts.UiText(CustomiseTuning), 0);
         break;
-    case TuningListCommand:
+    case Command::ChooseTuning:
         if (m_view.TuningListIndex() == TuningPresets::Custom)
-            m_expert.MainMessage(m_context.UiText(CustomiseTuning), -1);
+            m_expert.MainMessage(m_texts.UiText(CustomiseTuning), -1);
         else
             m_expert.RollHelp();
         break;
-    case CapoCommand:
-        m_expert.MainMessage(m_context.UiText(TuneWithoutCapo), -1);
+    case Command::MoveCapo:
+        m_expert.MainMessage(m_texts.UiText(TuneWithoutCapo), -1);
         break;
     default:
         break;

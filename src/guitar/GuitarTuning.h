@@ -1,14 +1,20 @@
 #pragma once
 
+#include "program/TaskCodes.h"
+
 #include <QString>
 #include <cstdint>
 
 namespace fingrove {
 
+class ChordFiler;
+class Dialogs;
 class ExpertClass;
 class Fretboard;
-class RunContext;
+class RunModels;
 class TuningView;
+class UiTextTable;
+struct RunVariables;
 struct TuningState;
 
 // Tunings and the capo: applies an entry of the tuning list or the pegs to the
@@ -20,8 +26,9 @@ struct TuningState;
 // and chord in force and starts the tuning tutorial.
 class GuitarTuning {
 public:
-    GuitarTuning(RunContext& context, Fretboard& board, TuningState& state, TuningView& view,
-                 ExpertClass& expert);
+    GuitarTuning(RunModels& models, const RunVariables& run, const UiTextTable& texts,
+                 const ChordFiler& filer, Dialogs& dialogs, Fretboard& board, TuningState& state,
+                 TuningView& view, ExpertClass& expert);
 
     // Applies list entry `choice` to the open strings ("Custom" keeps them).
     void FillPresetTuning(int choice);
@@ -56,8 +63,8 @@ public:
     static int CapoAfterArrow(int capo, bool up, int orientation, int storedChords);
 
     // What was in force when this object was made.
-    int StartTask() const { return m_startTask; }
-    void SetStartTask(int task) { m_startTask = task; }
+    Task StartTask() const { return m_startTask; }
+    void SetStartTask(Task task) { m_startTask = task; }
     int RememberedSelection() const { return m_selection; }
     int RememberedRoot() const { return m_root; }
     int RememberedSubscript() const { return m_subscript; }
@@ -67,16 +74,20 @@ private:
     void TuningListClicked();
     void PegClicked();
     void CapoChanged();
-    void Tutorial(int code);
+    void Tutorial(Command code);
     QString CapoText() const;
 
-    RunContext& m_context;
+    RunModels& m_models;
+    const RunVariables& m_run;
+    const UiTextTable& m_texts;
+    const ChordFiler& m_filer;
+    Dialogs& m_dialogs;
     Fretboard& m_board;
     TuningState& m_state;
     TuningView& m_view;
     ExpertClass& m_expert;
 
-    int m_startTask = 0;
+    Task m_startTask = Task::None;
     int m_sequencePointer = 0;
     int m_selection = 0;
     int m_root = 0;

@@ -1,17 +1,19 @@
 #include "program/DialogueClass.h"
 
 #include "program/Dialogs.h"
-#include "program/RunContext.h"
+#include "program/RunVariables.h"
+#include "text/UiTextTable.h"
 
 #include <QFileInfo>
 
 namespace fingrove {
 
-DialogueClass::DialogueClass(RunContext& context, const std::function<void()>& dispatch)
-    : m_context(context)
+DialogueClass::DialogueClass(RunVariables& run, Dialogs& dialogs, const UiTextTable& texts,
+                             const std::function<void()>& dispatch)
+    : m_dialogs(dialogs), m_texts(texts)
 {
-    if (m_context.StartUpDone && dispatch) {
-        m_context.CommandCode = 0;
+    if (run.StartUpDone && dispatch) {
+        run.CommandCode = Command::None;
         dispatch();
     }
 }
@@ -26,7 +28,7 @@ void DialogueClass::FileDialogue(const QString& title, int mode, int& cancelCode
     request.Filter = filter;
     request.StartFolder = startFolder;
     request.SuggestedName = request.Open ? QString() : fileName;
-    const auto chosen = m_context.Dialog->FileDialog(request);
+    const auto chosen = m_dialogs.FileDialog(request);
     if (!chosen) {
         cancelCode = CancelError;
         return;
@@ -38,7 +40,7 @@ void DialogueClass::FileDialogue(const QString& title, int mode, int& cancelCode
 
 bool DialogueClass::Selecter()
 {
-    return m_context.Dialog->PrinterSetup(m_context.UiText(278));
+    return m_dialogs.PrinterSetup(m_texts.UiText(278));
 }
 
 } // namespace fingrove

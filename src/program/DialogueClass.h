@@ -5,7 +5,9 @@
 
 namespace fingrove {
 
-class RunContext;
+class Dialogs;
+class UiTextTable;
+struct RunVariables;
 
 // The file and printer dialogs as the program asks for them.
 class DialogueClass {
@@ -15,7 +17,8 @@ public:
 
     // Made after start-up, it first lets a playing strum stop and restart around
     // the dialog (the dispatch with command 0).
-    DialogueClass(RunContext& context, const std::function<void()>& dispatch);
+    DialogueClass(RunVariables& run, Dialogs& dialogs, const UiTextTable& texts,
+                  const std::function<void()>& dispatch);
 
     // Mode 1 opens an existing file; any other mode saves (asking before
     // overwriting). On a choice: cancelCode 0, fileName the full path and
@@ -26,7 +29,8 @@ public:
     bool Selecter();
 
 private:
-    RunContext& m_context;
+    Dialogs& m_dialogs;
+    const UiTextTable& m_texts;
 };
 
 } // namespace fingrove

@@ -1,6 +1,8 @@
 #include "sequence/StrumLoading.h"
 
-#include "program/RunContext.h"
+#include "program/RunModels.h"
+#include "program/RunVariables.h"
+#include "sequence/PickSequenceClass.h"
 #include "strums/StrumListClass.h"
 #include "strums/StrumReader.h"
 
@@ -8,9 +10,9 @@
 
 namespace fingrove {
 
-int LoadStrum(RunContext& context, int position, int attack)
+int LoadStrum(RunModels& models, RunVariables& run, int position, int attack)
 {
-    StrumListClass& strums = context.Strums();
+    StrumListClass& strums = models.Strums();
     const StrumLocation where = strums.DecideFile(position);
     const StrumReadResult read = ReadStrum(where.Path, where.Section, attack);
     if (!read.Ok()) {
@@ -18,10 +20,10 @@ int LoadStrum(RunContext& context, int position, int attack)
                              << "cannot be played:" << read.Problem;
         if (position == 0)
             return -1;
-        return LoadStrum(context, 0, strums.Attack(0));
+        return LoadStrum(models, run, 0, strums.Attack(0));
     }
     const StrumPicks& picks = read.Picks;
-    PickSequenceClass& table = context.Picks();
+    PickSequenceClass& table = models.Picks();
     table.SetSequence(position, picks.Limit());
     for (int i = 0; i < static_cast<int>(picks.Entries.size()); ++i) {
         const PickEntry& entry = picks.Entries[static_cast<size_t>(i)];
@@ -29,8 +31,8 @@ int LoadStrum(RunContext& context, int position, int attack)
         table.SetDelay(i, entry.Delay);
         table.SetVolume(i, entry.Volume);
     }
-    context.StrumListIndex = static_cast<int16_t>(position);
-    context.StrumAttack = static_cast<int16_t>(attack);
+    run.StrumListIndex = static_cast<int16_t>(position);
+    run.StrumAttack = static_cast<int16_t>(attack);
     return position;
 }
 

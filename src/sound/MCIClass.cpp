@@ -1,12 +1,10 @@
 #include "sound/MCIClass.h"
 
 #include "program/Dialogs.h"
-#include "program/RunContext.h"
-#include "sound/QtEventPump.h"
-#include "sound/ScalePlayerClass.h"
+#include "program/RunVariables.h"
 #include "sound/SequencePlayer.h"
 #include "sound/SoundView.h"
-#include "sound/backends/SystemMidiBackend.h"
+#include "text/UiTextTable.h"
 #include "util/Rounding.h"
 
 #include <algorithm>
@@ -38,13 +36,12 @@ std::function<double()> ClockSeededRandom()
 
 } // namespace
 
-MCIClass::MCIClass(RunContext& context, std::unique_ptr<MidiOutput> output,
-                   std::unique_ptr<EventPump> events)
-    : m_context(context), m_output(std::move(output)), m_events(std::move(events)),
-      m_scalePlayer(std::make_unique<ScalePlayerClass>(context, *this)),
-      m_random(ClockSeededRandom())
+MCIClass::MCIClass(const RunVariables& run, const UiTextTable& texts, Dialogs& dialogs,
+                   std::unique_ptr<MidiOutput> output, std::unique_ptr<EventPump> events)
+    : m_run(run), m_texts(texts), m_dialogs(dialogs), m_output(std::move(output)),
+      m_events(std::move(events)), m_random(ClockSeededRandom())
 {
-    Calibration = context.DelayCalibration;
+    Calibration = run.DelayCalibration;
     InitJazz();
     m_output->QueueEmpty = [this] { OnQueueEmpty(); };
     m_output->MessageSent = [this](int32_t tag) { OnMessageSent(tag); };
@@ -56,13 +53,6 @@ MCIClass::~MCIClass()
     m_output->QueueEmpty = nullptr;
     m_output->MessageSent = nullptr;
     m_output->Error = nullptr;
-}
-
-std::unique_ptr<MCIClass> MCIClass::ForDesktop(RunContext& context)
-{
-    auto output = std::make_unique<MidiOutput>(std::make_unique<SystemMidiBackend>(),
-                                               QtEventPump::QueuedPost());
-    return std::make_unique<MCIClass>(context, std::move(output), std::make_unique<QtEventPump>());
 }
 
 void MCIClass::OpenOutputDevice()
@@ -95,10 +85,10 @@ void MCIClass::EnableSound(int16_t choice)
         MIDIError.clear();
         OpenOutputDevice();
         if (m_view)
-            m_view->SetSoundMenuCaption(m_context.UiText(121));
+            m_view->SetSoundMenuCaption(m_texts.UiText(121));
     } else {
         if (m_view)
-            m_view->SetSoundMenuCaption(m_context.UiText(122));
+            m_view->SetSoundMenuCaption(m_texts.UiText(122));
         CloseOutputDevice();
         MIDIError = QStringLiteral("Closed");
     }
@@ -122,7 +112,7 @@ void MCIClass::PlayNote(int note, int16_t choice, int16_t jazz)
     if (!MIDIError.isEmpty() || note < 1 || note > 254)
         return;
     const int voice = Channel - (jazz ? 1 : 0);
-    const auto key = static_cast<uint8_t>(note + m_context.NoteOffset);
+    const auto key = static_cast<uint8_t>(note + m_run.NoteOffset);
     uint8_t status = 0;
     uint8_t velocity = 0;
     if (choice) {
@@ -276,11 +266,11 @@ void MCIClass::QueueEmpty()
 {
     if (DemoFlag != -1) {
         m_output->SetAction(MidiOutput::ActionStop);
-        if (m_context.TaskMode == 5 && m_context.StrumSetupActive == 0)
+        if (m_run.TaskMode == Task::Sequencer && m_run.StrumSetupActive == 0)
             Trigger(0);
         else
             PlaySequence(0);
-    } else if (m_context.DemoActive) {
+    } else if (m_run.DemoActive) {
         StartStopStrum();
     }
 }
@@ -288,7 +278,7 @@ void MCIClass::QueueEmpty()
 void MCIClass::OnQueueEmpty()
 {
     // The MIDI-file window plays and ends its own queue.
-    if (m_context.MidiFileWindowOpen)
+    if (m_run.MidiFileWindowOpen)
         return;
     QueueEmpty();
 }
@@ -305,9 +295,8 @@ void MCIClass::OnError(int16_t code, const QString& message)
 {
     if (code != 0 && code != 8) {
         MIDIError = message;
-        if (!HideMidiError && m_context.Dialog)
-            m_context.Dialog->MessageBox(message, QString(), DialogButtons::Ok,
-                                         DialogIcon::Warning);
+        if (!HideMidiError)
+            m_dialogs.MessageBox(message, QString(), DialogButtons::Ok, DialogIcon::Warning);
     } else {
         MIDIError.clear();
     }

@@ -11,9 +11,10 @@
 
 namespace fingrove {
 
-class RunContext;
-class ScalePlayerClass;
+class Dialogs;
 class SequencePlayer;
+class UiTextTable;
+struct RunVariables;
 class SoundView;
 
 // The program's one sound object: the state of MIDI output (device, instruments,
@@ -25,15 +26,11 @@ class SoundView;
 // is sent and the player runs silently in real time.
 class MCIClass {
 public:
-    MCIClass(RunContext& context, std::unique_ptr<MidiOutput> output,
-             std::unique_ptr<EventPump> events);
+    MCIClass(const RunVariables& run, const UiTextTable& texts, Dialogs& dialogs,
+             std::unique_ptr<MidiOutput> output, std::unique_ptr<EventPump> events);
     ~MCIClass();
     MCIClass(const MCIClass&) = delete;
     MCIClass& operator=(const MCIClass&) = delete;
-
-    // The desktop's devices (built-in synthesizer and MIDI ports), its events
-    // delivered through the Qt event loop.
-    static std::unique_ptr<MCIClass> ForDesktop(RunContext& context);
 
     // The main window, once it exists.
     void SetView(SoundView* view) { m_view = view; }
@@ -101,8 +98,6 @@ public:
     // whatever a source returns is kept inside [0, 1).
     double RandomNumber();
     void SetRandomSource(std::function<double()> source);
-    // Queues the accompaniment of one entry at a time.
-    ScalePlayerClass& ScalePlayer() { return *m_scalePlayer; }
 
     // Opens the device unless it is open, then sends volume and guitar instrument.
     void OpenOutputDevice();
@@ -151,12 +146,13 @@ public:
     void StartStopStrum();
 
 private:
-    RunContext& m_context;
+    const RunVariables& m_run;
+    const UiTextTable& m_texts;
+    Dialogs& m_dialogs;
     std::unique_ptr<MidiOutput> m_output;
     std::unique_ptr<EventPump> m_events;
     SoundView* m_view = nullptr;
     SequencePlayer* m_player = nullptr;
-    std::unique_ptr<ScalePlayerClass> m_scalePlayer;
     std::function<double()> m_random;
     // The mask table: how many places each mask takes, as SetMonteCarlo left it.
     std::array<int64_t, 4> m_maskPlaces{};

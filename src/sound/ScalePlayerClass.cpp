@@ -1,6 +1,7 @@
 #include "sound/ScalePlayerClass.h"
 
-#include "program/RunContext.h"
+#include "program/RunModels.h"
+#include "program/RunVariables.h"
 #include "sequence/PickSequenceClass.h"
 #include "sequence/SequenceClass.h"
 #include "sound/MCIClass.h"
@@ -32,8 +33,9 @@ int Semitones(int n)
 
 } // namespace
 
-ScalePlayerClass::ScalePlayerClass(RunContext& context, MCIClass& engine)
-    : m_context(context), m_engine(engine)
+ScalePlayerClass::ScalePlayerClass(RunModels& models, const RunVariables& run,
+                                   const ChordFiler& filer, MCIClass& engine)
+    : m_models(models), m_run(run), m_filer(filer), m_engine(engine)
 {
 }
 
@@ -54,12 +56,12 @@ void ScalePlayerClass::InitPlay()
 
 int ScalePlayerClass::ChordSet() const
 {
-    const ChordObject& chord = m_context.Chord();
+    const ChordObject& chord = m_models.Chord();
     // A stored chord (in a sequence) knows its own type; the working chord's
     // type is the one chosen last.
     const int type = chord.Selection() > 0 ? chord.ChordType() : chord.Subscript;
     // A chord named by the user has no catalogue notes: its root stands for it.
-    const int set = m_context.Filer.ChordClassInteger(type) & Octave;
+    const int set = m_filer.ChordClassInteger(type) & Octave;
     return set != 0 ? set : 1;
 }
 
@@ -79,7 +81,7 @@ void ScalePlayerClass::Queue(int offset, uint8_t velocity)
 {
     if (!m_engine.MIDIError.isEmpty())
         return;
-    const int key = std::clamp(m_context.NoteOffset + m_keyBase + offset, 0, 127);
+    const int key = std::clamp(m_run.NoteOffset + m_keyBase + offset, 0, 127);
     m_engine.SendMIDIOut(JazzNoteOn, static_cast<uint8_t>(key), velocity, m_time,
                          MidiOutput::ActionQueue, 0);
 }
@@ -90,8 +92,8 @@ void ScalePlayerClass::PlayScale()
     const int32_t mask = e.RandomNoteMask();
 
     // The entry lasts as long as the guitar spends on its strum.
-    SequenceClass& sequence = m_context.Sequence();
-    PickSequenceClass& picks = m_context.Picks();
+    SequenceClass& sequence = m_models.Sequence();
+    PickSequenceClass& picks = m_models.Picks();
     picks.CurrentPointer = sequence.StrumChoice();
     long duration = 0;
     for (int i = 0; i <= sequence.Limit(); ++i)
@@ -100,7 +102,7 @@ void ScalePlayerClass::PlayScale()
     const int slotCount = duration >= FullSlots ? e.NumberNotes : Round(e.NumberNotes / 2.0);
 
     const int key = KeyIndex();
-    const int root = m_context.Chord().Root() - 1;
+    const int root = m_models.Chord().Root() - 1;
     const int rootOffset = Semitones(root - key);
     const int chordSet = ChordSet();
     const int scaleSet = e.ScaleMask & Octave;

@@ -5,8 +5,10 @@
 
 namespace fingrove {
 
+class ChordFiler;
 class MCIClass;
-class RunContext;
+class RunModels;
+struct RunVariables;
 
 // The accompaniment of one sequence entry at a time: one note a slot, queued
 // on the accompaniment's channel beside the guitar.
@@ -22,7 +24,8 @@ class RunContext;
 // key (between D sharp 4 and D 5, moved by JazzOctave).
 class ScalePlayerClass {
 public:
-    ScalePlayerClass(RunContext& context, MCIClass& engine);
+    ScalePlayerClass(RunModels& models, const RunVariables& run, const ChordFiler& filer,
+                     MCIClass& engine);
     ScalePlayerClass(const ScalePlayerClass&) = delete;
     ScalePlayerClass& operator=(const ScalePlayerClass&) = delete;
 
@@ -49,7 +52,9 @@ private:
     // Queues the note `offset` semitones above the key at the current time.
     void Queue(int offset, uint8_t velocity);
 
-    RunContext& m_context;
+    RunModels& m_models;
+    const RunVariables& m_run;
+    const ChordFiler& m_filer;
     MCIClass& m_engine;
     int m_keyBase = 0;      // the key note's MIDI key, less 32
     long m_accumulated = 0; // the length of the entries queued so far in the pass

@@ -1,6 +1,8 @@
 #include "sound/StrumPlayer.h"
 
-#include "program/RunContext.h"
+#include "program/RunModels.h"
+#include "program/RunVariables.h"
+#include "theory/ChordObject.h"
 #include "sequence/PickSequenceClass.h"
 #include "sequence/SequenceClass.h"
 #include "sound/MCIClass.h"
@@ -27,8 +29,9 @@ constexpr long JazzRingOn = 2000;
 
 } // namespace
 
-StrumPlayer::StrumPlayer(RunContext& context, MCIClass& engine)
-    : m_context(context), m_engine(engine)
+StrumPlayer::StrumPlayer(RunModels& models, const RunVariables& run, MCIClass& engine,
+                         ScalePlayerClass& accompaniment)
+    : m_models(models), m_run(run), m_engine(engine), m_accompaniment(accompaniment)
 {
 }
 
@@ -39,22 +42,22 @@ bool StrumPlayer::SoundOn() const
 
 bool StrumPlayer::SequencerPlays() const
 {
-    return m_context.Sequence().Active && !m_context.StrumSetupActive;
+    return m_models.Sequence().Active && !m_run.StrumSetupActive;
 }
 
 SequenceClass& StrumPlayer::Seq() const
 {
-    return m_context.Sequence();
+    return m_models.Sequence();
 }
 
 PickSequenceClass& StrumPlayer::Table() const
 {
-    return m_context.Picks();
+    return m_models.Picks();
 }
 
 bool StrumPlayer::StringMuted(int string) const
 {
-    return m_context.Chord().Mute(string) != 0;
+    return m_models.Chord().Mute(string) != 0;
 }
 
 void StrumPlayer::StartStopStrum()
@@ -86,11 +89,11 @@ void StrumPlayer::ShowPlayMarks(int32_t)
 
 void StrumPlayer::ResetPlayPosition()
 {
-    SequenceClass& sequence = m_context.Sequence();
+    SequenceClass& sequence = m_models.Sequence();
     m_engine.TotalTime = 0;
     sequence.SetPointer(m_engine.Start);
     // The sequencer puts its strum picture on the first cell here once it exists.
-    m_context.Picks().CurrentPointer = sequence.StrumChoice();
+    m_models.Picks().CurrentPointer = sequence.StrumChoice();
     m_carry = 0;
     m_nextCarry = 0;
     NextRiffCarry(0);
@@ -103,8 +106,8 @@ void StrumPlayer::ResetPlayPosition()
 
 void StrumPlayer::NextRiffCarry(int first)
 {
-    const PickSequenceClass& picks = m_context.Picks();
-    const int limit = m_context.Sequence().Limit();
+    const PickSequenceClass& picks = m_models.Picks();
+    const int limit = m_models.Sequence().Limit();
     long muted = 0;
     int i = first;
     for (; i <= limit && picks.MIDIDelay(i) >= 0; ++i) {
@@ -153,11 +156,11 @@ void StrumPlayer::PlayAccompanimentAlone()
     // Setting the pointer selects each cell's chord.
     for (int cell = e.Start; cell <= e.Finish; ++cell) {
         Seq().SetPointer(cell);
-        e.ScalePlayer().PlayScale();
+        m_accompaniment.PlayScale();
     }
     Table().Reset();
     Seq().SetPointer(e.Start);
-    if (e.ScalePlayer().PassLength() <= 0) {
+    if (m_accompaniment.PassLength() <= 0) {
         // Strums of no length have nothing to repeat.
         StartStopStrum();
         return;
@@ -166,173 +169,202 @@ void StrumPlayer::PlayAccompanimentAlone()
     e.Play();
 }
 
-void StrumPlayer::PlaySequence(int16_t fileOut)
+bool StrumPlayer::BeginPass(int16_t fileOut)
 {
     MCIClass& e = m_engine;
-    RunContext& c = m_context;
-    // A queue that ran out after playing was stopped starts nothing.
-    if (!e.MIDIToggle)
-        return;
     // The sequence and the pick table are asked for afresh after every wait: a
     // command handled during a wait may have replaced them (a reset of the
     // stored chords).
     // Whether the pass sounds is settled here: a window opened during a silent
     // pass may switch sound on before the pass has stopped.
     m_silent = !e.MIDIError.isEmpty();
+    m_fileOut = fileOut;
     m_lastSounding = 0;
     ++e.DemoFlag;
     m_startOffset = FirstPickOffset;
-    const auto noteOn = static_cast<uint8_t>(NoteOn + e.Channel);
-    const auto noteOff = static_cast<uint8_t>(NoteOff + e.Channel);
+    m_noteOn = static_cast<uint8_t>(NoteOn + e.Channel);
+    m_noteOff = static_cast<uint8_t>(NoteOff + e.Channel);
     // The accompaniment plays when a scale is chosen (or the MIDI setup tries
     // it) or with the sequencer, never beside the strum setup panel or into a
     // MIDI file.
-    const bool accompaniment = !c.StrumSetupActive && !c.MidiFileWindowOpen &&
-                               (e.PlayJazz != 0 || (e.JazzSequence && Seq().Active != 0));
-    if (accompaniment) {
+    m_withAccompaniment = !m_run.StrumSetupActive && !m_run.MidiFileWindowOpen &&
+                          (e.PlayJazz != 0 || (e.JazzSequence && Seq().Active != 0));
+    if (m_withAccompaniment) {
         e.InitialiseJazz();
-        e.ScalePlayer().InitPlay();
+        m_accompaniment.InitPlay();
         if (e.JazzOnly) {
             PlayAccompanimentAlone();
-            return;
+            return false;
         }
     } else {
         // Playing starts at once and the queue fills faster than it plays.
         e.Play();
     }
     ResetPlayPosition();
+    return true;
+}
+
+void StrumPlayer::PlaySequence(int16_t fileOut)
+{
+    // A queue that ran out after playing was stopped starts nothing.
+    if (!m_engine.MIDIToggle || !BeginPass(fileOut))
+        return;
 
     // Whether the pass ran to its end (rather than being stopped during a wait).
     bool passEnded = false;
-    while (e.MIDIToggle && Seq().Pointer() <= e.Finish) {
+    while (m_engine.MIDIToggle && Seq().Pointer() <= m_engine.Finish) {
         m_pending = Table().MIDIDelay(m_pickIndex);
         const bool interval = m_pending < 0;
-        if (!interval) {
-            const int s = Table().Strings(m_pickIndex);
-            if (m_firstPickOfEntry) {
-                m_stringsMask = 0;
-                if (Seq().ChordNumber() != m_previousChord) {
-                    // The old chord's strings stop at the end of its time.
-                    c.Chord().SetSelection(m_previousChord);
-                    m_pending = m_carry;
-                    m_carry = 0;
-                    SilenceStrings(noteOff);
-                    c.Chord().SetSelection(Seq().ChordNumber());
-                }
-                if (SequencerPlays())
-                    m_messageTag = Seq().Pointer() * 256 + PositionFlag;
-            }
-            if (s >= 1 && s <= 6 && !StringMuted(s)) {
-                const auto key = static_cast<uint8_t>(c.Chord().Note(s) + c.NoteOffset);
-                m_pending = m_startOffset + m_carry + Table().MIDIDelay(m_pickIndex);
-                e.TotalTime += m_pending;
-                uint8_t& sounding = m_sounding[static_cast<size_t>(s)];
-                // A string still ringing stops as the new pick sounds.
-                if (SoundOn()) {
-                    if (sounding != 0) {
-                        Queue(noteOn, sounding, 0, m_messageTag);
-                        m_pending = 0;
-                    }
-                } else {
-                    // Without sound the strings go dark here and the pick's delay
-                    // is waited once, below, so they flash at the strum's pace.
-                    e.ShowGraphics(static_cast<int32_t>(m_messageTag));
-                }
-                m_carry = 0;
-                const int velocity = accompaniment ? Table().Volume(m_pickIndex, e.GuitarVol)
-                                                   : Table().EditVolume(m_pickIndex);
-                sounding = key;
-                const int bit = 1 << (s - 1);
-                const bool joined = e.TotalTime - m_lastSounding < TogetherWithin;
-                m_stringsMask = joined ? (m_stringsMask | bit) : bit;
-                if (e.StrumPracticeActive)
-                    m_messageTag = m_pickIndex * 256 + EditorFlag + (joined ? JoinedFlag : 0);
-                if (SoundOn()) {
-                    Queue(noteOn, key, static_cast<uint8_t>(velocity),
-                          m_messageTag + m_stringsMask);
-                } else {
-                    e.Delay(static_cast<double>(m_pending));
-                    // Stopped while waiting: the strings are put out below.
-                    if (!e.MIDIToggle)
-                        break;
-                    if (fileOut != -1)
-                        e.ShowGraphics(static_cast<int32_t>(m_messageTag + m_stringsMask));
-                }
-                m_messageTag = 0;
-                m_lastSounding = e.TotalTime;
-                m_startOffset = 0;
-            }
-            m_firstPickOfEntry = false;
-        }
+        if (!interval && !PlayPick())
+            break;
         if (m_pickIndex < Seq().Limit()) {
             if (interval)
                 NextRiffCarry(m_pickIndex + 1);
             ++m_pickIndex;
             continue;
         }
-
-        // The cell is played.
-        m_previousChord = Seq().ChordNumber();
-        m_firstPickOfEntry = true;
-        if (accompaniment) {
-            e.ScalePlayer().PlayScale();
-            // Playing starts once the first cell, guitar and accompaniment, is
-            // queued: the accompaniment of a cell is queued after its guitar, and
-            // starting earlier could find its first notes already due. The cells
-            // after it are queued long before they are due.
-            if (!e.Playing())
-                e.Play();
-        }
-        Seq().SetPointer(Seq().Pointer() + 1);
-        m_pickIndex = 0;
-        if (Seq().Pointer() <= e.Finish) {
-            Table().CurrentPointer = Seq().StrumChoice();
-            NextRiffCarry(0);
+        if (NextCell())
             continue;
-        }
-        m_pending = m_carry + m_nextCarry;
-        m_carry = 0;
         passEnded = true;
-        if (e.TotalTime + m_pending <= 0) {
-            // A strum that takes no time has nothing to repeat.
-            if (e.MIDIToggle)
-                StartStopStrum();
+        if (!RepeatSilently())
             break;
-        }
-        if (SoundOn() || fileOut == -1)
-            break;
-        // Without sound the pass repeats in real time until stopped.
-        ++e.DemoFlag;
-        if (e.DemoFlag < 0 || !c.DemoActive) {
-            SilenceStrings(noteOn);
-            ResetPlayPosition();
-            passEnded = false;
-        } else if (e.MIDIToggle) {
-            StartStopStrum();
-        } else {
-            e.MIDIToggle = false;
-        }
+        passEnded = false;
     }
+    FinishPass(passEnded);
+}
 
+bool StrumPlayer::PlayPick()
+{
+    MCIClass& e = m_engine;
+    const int s = Table().Strings(m_pickIndex);
+    if (m_firstPickOfEntry) {
+        m_stringsMask = 0;
+        if (Seq().ChordNumber() != m_previousChord) {
+            // The old chord's strings stop at the end of its time.
+            m_models.Chord().SetSelection(m_previousChord);
+            m_pending = m_carry;
+            m_carry = 0;
+            SilenceStrings(m_noteOff);
+            m_models.Chord().SetSelection(Seq().ChordNumber());
+        }
+        if (SequencerPlays())
+            m_messageTag = Seq().Pointer() * 256 + PositionFlag;
+    }
+    if (s >= 1 && s <= 6 && !StringMuted(s)) {
+        const auto key = static_cast<uint8_t>(m_models.Chord().Note(s) + m_run.NoteOffset);
+        m_pending = m_startOffset + m_carry + Table().MIDIDelay(m_pickIndex);
+        e.TotalTime += m_pending;
+        uint8_t& sounding = m_sounding[static_cast<size_t>(s)];
+        // A string still ringing stops as the new pick sounds.
+        if (SoundOn()) {
+            if (sounding != 0) {
+                Queue(m_noteOn, sounding, 0, m_messageTag);
+                m_pending = 0;
+            }
+        } else {
+            // Without sound the strings go dark here and the pick's delay
+            // is waited once, below, so they flash at the strum's pace.
+            e.ShowGraphics(static_cast<int32_t>(m_messageTag));
+        }
+        m_carry = 0;
+        const int velocity = m_withAccompaniment ? Table().Volume(m_pickIndex, e.GuitarVol)
+                                                 : Table().EditVolume(m_pickIndex);
+        sounding = key;
+        const int bit = 1 << (s - 1);
+        const bool joined = e.TotalTime - m_lastSounding < TogetherWithin;
+        m_stringsMask = joined ? (m_stringsMask | bit) : bit;
+        if (e.StrumPracticeActive)
+            m_messageTag = m_pickIndex * 256 + EditorFlag + (joined ? JoinedFlag : 0);
+        if (SoundOn()) {
+            Queue(m_noteOn, key, static_cast<uint8_t>(velocity), m_messageTag + m_stringsMask);
+        } else {
+            e.Delay(static_cast<double>(m_pending));
+            // Stopped while waiting: the strings are put out when the pass ends.
+            if (!e.MIDIToggle)
+                return false;
+            if (m_fileOut != -1)
+                e.ShowGraphics(static_cast<int32_t>(m_messageTag + m_stringsMask));
+        }
+        m_messageTag = 0;
+        m_lastSounding = e.TotalTime;
+        m_startOffset = 0;
+    }
+    m_firstPickOfEntry = false;
+    return true;
+}
+
+bool StrumPlayer::NextCell()
+{
+    MCIClass& e = m_engine;
+    m_previousChord = Seq().ChordNumber();
+    m_firstPickOfEntry = true;
+    if (m_withAccompaniment) {
+        m_accompaniment.PlayScale();
+        // Playing starts once the first cell, guitar and accompaniment, is
+        // queued: the accompaniment of a cell is queued after its guitar, and
+        // starting earlier could find its first notes already due. The cells
+        // after it are queued long before they are due.
+        if (!e.Playing())
+            e.Play();
+    }
+    Seq().SetPointer(Seq().Pointer() + 1);
+    m_pickIndex = 0;
+    if (Seq().Pointer() > e.Finish)
+        return false;
+    Table().CurrentPointer = Seq().StrumChoice();
+    NextRiffCarry(0);
+    return true;
+}
+
+bool StrumPlayer::RepeatSilently()
+{
+    MCIClass& e = m_engine;
+    m_pending = m_carry + m_nextCarry;
+    m_carry = 0;
+    if (e.TotalTime + m_pending <= 0) {
+        // A strum that takes no time has nothing to repeat.
+        if (e.MIDIToggle)
+            StartStopStrum();
+        return false;
+    }
+    if (SoundOn() || m_fileOut == -1)
+        return false;
+    // Without sound the pass repeats in real time until stopped.
+    ++e.DemoFlag;
+    if (e.DemoFlag < 0 || !m_run.DemoActive) {
+        SilenceStrings(m_noteOn);
+        ResetPlayPosition();
+        return true;
+    }
+    if (e.MIDIToggle)
+        StartStopStrum();
+    else
+        e.MIDIToggle = false;
+    return false;
+}
+
+void StrumPlayer::FinishPass(bool passEnded)
+{
+    MCIClass& e = m_engine;
     // Stopped during a wait: nothing is left to wait for.
     if (!passEnded)
         m_pending = 0;
-    if (SoundOn() && c.StrumSetupActive && fileOut == 0) {
+    if (SoundOn() && m_run.StrumSetupActive && m_fileOut == 0) {
         // Marks the end of the strum's time; the strings ring into the next pass.
-        e.SendMIDIOut(noteOff, m_sounding[1], 0, e.TotalTime + m_pending,
+        e.SendMIDIOut(m_noteOff, m_sounding[1], 0, e.TotalTime + m_pending,
                       MidiOutput::ActionQueue, 0);
     } else {
         // With the sequencer the guitar rings a bar longer under the accompaniment.
-        if (passEnded && accompaniment && e.JazzSequence)
+        if (passEnded && m_withAccompaniment && e.JazzSequence)
             m_pending += JazzRingOn;
         const bool anySounding = m_sounding[1] || m_sounding[2] || m_sounding[3] ||
                                  m_sounding[4] || m_sounding[5] || m_sounding[6];
-        if (SoundOn() && fileOut == 0 && !anySounding) {
+        if (SoundOn() && m_fileOut == 0 && !anySounding) {
             // Nothing sounded (every string muted): a silent message still marks
             // the end of the pass, so that the queue runs empty and plays again.
-            e.SendMIDIOut(noteOff, 0, 0, e.TotalTime + m_pending, MidiOutput::ActionQueue, 0);
+            e.SendMIDIOut(m_noteOff, 0, 0, e.TotalTime + m_pending, MidiOutput::ActionQueue, 0);
         }
-        SilenceStrings(noteOn);
+        SilenceStrings(m_noteOn);
     }
     Table().Reset();
     Seq().SetPointer(e.Start);

@@ -9,8 +9,10 @@ namespace fingrove {
 
 class MCIClass;
 class PickSequenceClass;
-class RunContext;
+class RunModels;
+class ScalePlayerClass;
 class SequenceClass;
+struct RunVariables;
 
 // Strums chords: turns the cells Start..Finish of the chord sequence (cell 0,
 // the current chord, outside the sequencer) and the picks of their strums into
@@ -23,13 +25,27 @@ class SequenceClass;
 // into the start of the next riff, so riffs keep their places in the bar.
 class StrumPlayer : public SequencePlayer {
 public:
-    StrumPlayer(RunContext& context, MCIClass& engine);
+    StrumPlayer(RunModels& models, const RunVariables& run, MCIClass& engine,
+                ScalePlayerClass& accompaniment);
 
     void PlaySequence(int16_t fileOut) override;
     void StartStopStrum() override;
     void ShowPlayMarks(int32_t tag) override;
 
 private:
+    // A pass starts: sound or not, the channel's messages, the accompaniment;
+    // false when the accompaniment alone was queued and nothing is left to do.
+    bool BeginPass(int16_t fileOut);
+    // Plays the pick m_pickIndex of the current cell; false when playing was
+    // stopped while it waited (without sound).
+    bool PlayPick();
+    // The cell is played: on to the next; false when the pass is through.
+    bool NextCell();
+    // The pass is through: true when it starts again at once (without sound,
+    // in real time), false when playing goes on from the queue or stops.
+    bool RepeatSilently();
+    // Puts out the strings and marks the end of the pass.
+    void FinishPass(bool passEnded);
     // The accompaniment of every cell Start..Finish without the guitar.
     void PlayAccompanimentAlone();
     void ResetPlayPosition();
@@ -46,10 +62,16 @@ private:
     SequenceClass& Seq() const;
     PickSequenceClass& Table() const;
 
-    RunContext& m_context;
+    RunModels& m_models;
+    const RunVariables& m_run;
     MCIClass& m_engine;
+    ScalePlayerClass& m_accompaniment;
 
     bool m_silent = false; // the pass runs in real time without sound
+    int16_t m_fileOut = 0;
+    bool m_withAccompaniment = false;
+    uint8_t m_noteOn = 0;
+    uint8_t m_noteOff = 0;
     int m_pickIndex = 0;
     std::array<uint8_t, 7> m_sounding{}; // key sounding on string 1..6, 0 = none
     long m_pending = 0;

@@ -1,9 +1,10 @@
 #include "tasks/AnonChords.h"
 
 #include "program/Dialogs.h"
-#include "program/RunContext.h"
+#include "run/RunContext.h"
 #include "theory/ChordRecord.h"
 #include "theory/ChordWindowListener.h"
+#include "theory/ChordObject.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -101,7 +102,7 @@ void AnonChords::Ok()
     m_name->setFocus();
     const QString name = m_name->text();
     if (name.isEmpty()) {
-        m_context.Dialog->MessageBox(m_context.UiText(271), QString(), DialogButtons::Ok,
+        m_context.Dialog().MessageBox(m_context.UiText(271), QString(), DialogButtons::Ok,
                                      DialogIcon::None);
         return;
     }

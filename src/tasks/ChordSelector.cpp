@@ -1,11 +1,13 @@
 #include "tasks/ChordSelector.h"
 
-#include "program/RunContext.h"
+#include "run/RunContext.h"
 #include "program/TaskObject.h"
 #include "sound/ScalePlayerClass.h"
 #include "tasks/NoteStrip.h"
 #include "theory/ChordScaleClass.h"
 #include "theory/SystemLists.h"
+#include "sound/MCIClass.h"
+#include "theory/ChordObject.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -60,7 +62,7 @@ ChordSelector::ChordSelector(RunContext& context, QWidget* parent)
     connect(m_strip, &NoteStrip::BoxPressed, this, &ChordSelector::PlayNoteAt);
     // While a scale is chosen here, the accompaniment's notes show on the strip
     // (which starts at the scale's first note, as the notes are counted).
-    m_context.MCI().ScalePlayer().NoteShown = [this](int offset) {
+    m_context.ScalePlayer().NoteShown = [this](int offset) {
         if (Scaler)
             m_strip->MarkPlayed(offset % 12);
     };
@@ -76,7 +78,7 @@ ChordSelector::ChordSelector(RunContext& context, QWidget* parent)
 
 ChordSelector::~ChordSelector()
 {
-    m_context.MCI().ScalePlayer().NoteShown = nullptr;
+    m_context.ScalePlayer().NoteShown = nullptr;
 }
 
 void ChordSelector::PlaceBeside(const QPoint& globalTopLeft)
@@ -183,7 +185,7 @@ void ChordSelector::TreeClick()
     RunContext& c = m_context;
     ChordObject& chord = c.Chord();
     MCIClass& mci = c.MCI();
-    c.ChordSelectorState = 0;
+    c.Run.ChordSelectorState = 0;
     const int data = m_tree->currentItem()->data(0, Qt::UserRole).toInt();
     const bool withScale = m_scales->currentIndex() > 0;
     bool changed = false;
@@ -203,9 +205,9 @@ void ChordSelector::TreeClick()
         changed = chord.Subscript != m_lastType;
     }
     if (changed) {
-        c.CommandCode = 4;
-        if (c.CurrentTask)
-            c.CurrentTask->Exec();
+        c.Run.CommandCode = Command::ChooseChord;
+        if (c.Run.CurrentTask)
+            c.Run.CurrentTask->Exec();
     }
     // Play the chord once.
     if (!mci.MIDIToggle && mci.MIDIError.isEmpty() && mci.HasPlayer()) {
@@ -216,7 +218,7 @@ void ChordSelector::TreeClick()
     }
     m_lastType = chord.Subscript;
     m_lastRoot = chord.Root();
-    c.ChordSelectorState = 5;
+    c.Run.ChordSelectorState = 5;
     QCoreApplication::processEvents();
 }
 
@@ -254,7 +256,7 @@ void ChordSelector::PlayNoteAt(int box)
 void ChordSelector::Activate()
 {
     RunContext& c = m_context;
-    if (m_scales->currentIndex() == 0 && c.ChordSelectorState == 5 &&
+    if (m_scales->currentIndex() == 0 && c.Run.ChordSelectorState == 5 &&
         c.Chord().Subscript != m_lastType)
         ExpandList(-1, c.Chord().Subscript);
     m_lastType = c.Chord().Subscript;
@@ -292,7 +294,7 @@ void ChordSelector::closeEvent(QCloseEvent* event)
     } else {
         event->accept();
     }
-    m_context.ChordSelectorState = 0;
+    m_context.Run.ChordSelectorState = 0;
     Scaler = 0;
     mci.PlayJazz = 0;
     emit Hidden();

@@ -1,10 +1,11 @@
 #include "tasks/ChordTask.h"
 
 #include "app/MainWindow.h"
-#include "program/RunContext.h"
+#include "run/RunContext.h"
 #include "guitar/ui/Guitar.h"
 #include "tasks/StoredChordClass.h"
 #include "tasks/StoredChordStrip.h"
+#include "theory/ChordObject.h"
 
 #include <QAction>
 #include <QPushButton>

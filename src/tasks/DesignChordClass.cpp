@@ -3,9 +3,10 @@
 #include "program/Dialogs.h"
 #include "app/GUIClass.h"
 #include "app/MainWindow.h"
-#include "program/RunContext.h"
+#include "run/RunContext.h"
 #include "guitar/Fretboard.h"
 #include "text/ExpertClass.h"
+#include "theory/ChordObject.h"
 
 #include <algorithm>
 
@@ -13,24 +14,14 @@ namespace fingrove {
 
 namespace {
 
-constexpr int DesignerChordsTask = 2;
-
-// Command codes of this task.
-constexpr int StartCode = 1;
-constexpr int ChordChosenCode = 4;
-constexpr int RestartCode = 17;
-constexpr int StoreCode = 20;
-constexpr int StoredChordCode = 21;
-
 // Once the chord is complete the tutorial says what it says of a chord-book chord.
-constexpr int StandardChordsTask = 1;
 // Incomplete checks that start the sentences afresh before they just roll on.
 constexpr int FreshIncompleteChecks = 2;
 
 } // namespace
 
 DesignChordClass::DesignChordClass(RunContext& context, MainWindow& window, ExpertClass& expert)
-    : ChordTask(DesignerChordsTask, context, window, expert)
+    : ChordTask(Task::DesignerChords, context, window, expert)
 {
 }
 
@@ -38,18 +29,18 @@ void DesignChordClass::Exec()
 {
     RunContext& c = m_context;
     // Pressing the root below runs this task again with code 4.
-    switch (c.CommandCode) {
-    case StartCode:
+    switch (c.Run.CommandCode) {
+    case Command::StartTask:
         SetStoringTips();
         Initialize();
         break;
-    case ChordChosenCode: OfferChordTones(); break;
-    case RestartCode: Restart(); break;
-    case StoreCode: Store(); break;
-    case StoredChordCode: ShowStoredChords(); return;
+    case Command::ChooseChord: OfferChordTones(); break;
+    case Command::Restart: Restart(); break;
+    case Command::Store: Store(); break;
+    case Command::ShowStoredChord: ShowStoredChords(); return;
     default: break;
     }
-    if (!c.StrumSetupActive)
+    if (!c.Run.StrumSetupActive)
         Help();
 }
 
@@ -78,7 +69,7 @@ void DesignChordClass::Store()
     if (ChordComplete != -1) {
         if (!CheckSavedChord())
             return;
-        if (c.Dialog->MessageBox(c.UiText(54), c.UiText(55), DialogButtons::YesNo,
+        if (c.Dialog().MessageBox(c.UiText(54), c.UiText(55), DialogButtons::YesNo,
                                  DialogIcon::Warning) != DialogAnswer::Yes)
             return;
     }
@@ -89,7 +80,7 @@ void DesignChordClass::Help()
 {
     RunContext& c = m_context;
     ChordObject& chord = c.Chord();
-    if (c.CommandCode == ChordChosenCode)
+    if (c.Run.CommandCode == Command::ChooseChord)
         IncompleteCount = 0;
     QString completeness;
     int16_t success = -1;
@@ -101,7 +92,7 @@ void DesignChordClass::Help()
                                 c.Filer.ShortName(chord.Subscript) + QStringLiteral(" FOUND - ") +
                                 completeness;
         if (CompleteCount <= 1) {
-            m_expert.Init(QString::fromLatin1(Ring(StandardChordsTask)), HelpContext(m_mode));
+            m_expert.Init(QString::fromLatin1(Ring(Task::StandardChords)), HelpContext(m_mode));
             m_expert.MainMessage(message, 0);
         } else {
             m_expert.MainMessage(message, -1);
@@ -115,14 +106,14 @@ void DesignChordClass::Help()
         m_expert.RollHelp();
         ++IncompleteCount;
     }
-    c.CommandCode = 0;
+    c.Run.CommandCode = Command::None;
     m_window.SetMainHelpContext(HelpContext(m_mode));
 }
 
 void DesignChordClass::Initialize()
 {
     RunContext& c = m_context;
-    if (c.StrumSetupActive)
+    if (c.Run.StrumSetupActive)
         return;
     PrepareBuilding();
     c.Chord().SetName(QString());

@@ -4,11 +4,13 @@
 #include "program/ErrorClass.h"
 #include "app/GUIClass.h"
 #include "app/MainWindow.h"
-#include "program/RunContext.h"
+#include "run/RunContext.h"
 #include "guitar/ChordDiagram.h"
 #include "guitar/ui/ChordGraphics.h"
 #include "guitar/ui/Guitar.h"
 #include "text/ExpertClass.h"
+#include "guitar/Fretboard.h"
+#include "theory/ChordObject.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -19,7 +21,7 @@ namespace fingrove {
 
 StandardChordClass::StandardChordClass(RunContext& context, MainWindow& window,
                                        ExpertClass& expert)
-    : ChordTask(1, context, window, expert)
+    : ChordTask(Task::StandardChords, context, window, expert)
 {
 }
 
@@ -30,14 +32,14 @@ bool StandardChordClass::CheckTuning()
     if (!tunings || tunings->currentIndex() == 0)
         return true;
     if (c.Chord().Count() > 0) {
-        c.Dialog->MessageBox(c.UiText(59) + u'\n' + c.UiText(60), c.UiText(58), DialogButtons::Ok,
+        c.Dialog().MessageBox(c.UiText(59) + u'\n' + c.UiText(60), c.UiText(58), DialogButtons::Ok,
                              DialogIcon::Warning);
-        SelectTab(c.PreviousTask - 1);
+        SelectTab(TabOf(c.Run.PreviousTask));
         return false;
     }
-    if (c.Dialog->MessageBox(c.UiText(56) + u'\n' + c.UiText(57), c.UiText(58),
+    if (c.Dialog().MessageBox(c.UiText(56) + u'\n' + c.UiText(57), c.UiText(58),
                              DialogButtons::YesNo, DialogIcon::Warning) != DialogAnswer::Yes) {
-        SelectTab(c.PreviousTask - 1);
+        SelectTab(TabOf(c.Run.PreviousTask));
         return false;
     }
     return true;
@@ -46,40 +48,40 @@ bool StandardChordClass::CheckTuning()
 void StandardChordClass::Exec()
 {
     RunContext& c = m_context;
-    switch (c.CommandCode) {
-    case 1:
+    switch (c.Run.CommandCode) {
+    case Command::StartTask:
         m_window.Control(QStringLiteral("Saver"))->setToolTip(c.UiText(97));
         m_window.Control(QStringLiteral("StrummerButton"))->setToolTip(c.UiText(102));
         if (!CheckTuning())
             return;
         Initialize();
         break;
-    case 4: {
+    case Command::ChooseChord: {
         const ChordBookError error =
             c.Filer.GetChordFile(c.Folder, c.Chord(), c.Board().CapoFretPosition);
         if (error.Number != 0)
-            ErrorClass::ErrorMessage(*c.Dialog, error.Number, error.Description);
+            ErrorClass::ErrorMessage(c.Dialog(), error.Number, error.Description);
         SelectAllChordButtons(-1);
         break;
     }
-    case 19: SelectAllChordButtons(0); break;
-    case 20: SaveSequenceChord(-1); break;
-    case 21: ShowStoredChords(); return;
+    case Command::ChooseShape: SelectAllChordButtons(0); break;
+    case Command::Store: SaveSequenceChord(-1); break;
+    case Command::ShowStoredChord: ShowStoredChords(); return;
     default: return;
     }
     // A running demonstration is released here once demonstrations exist.
-    if (!c.StrumSetupActive)
+    if (!c.Run.StrumSetupActive)
         Help();
 }
 
 void StandardChordClass::Initialize()
 {
     RunContext& c = m_context;
-    if (c.StrumSetupActive)
+    if (c.Run.StrumSetupActive)
         return;
     if (QAction* demo = m_window.Action(QStringLiteral("DemoHelp")))
         demo->setEnabled(c.Chord().Count() == 0 && m_window.isMaximized());
-    m_expert.Init(QString::fromLatin1(Ring(1)), HelpContext(1));
+    m_expert.Init(QString::fromLatin1(Ring(Task::StandardChords)), HelpContext(Task::StandardChords));
     // The working chord, not a stored one, is played; it loses its name.
     c.PlayWorkingChord();
     c.Chord().SetName(QString());
@@ -101,16 +103,16 @@ void StandardChordClass::Initialize()
 void StandardChordClass::Help()
 {
     RunContext& c = m_context;
-    if (c.CommandCode == 0 || c.CommandCode == 4) {
+    if (c.Run.CommandCode == Command::None || c.Run.CommandCode == Command::ChooseChord) {
         const ChordObject& chord = c.Chord();
         const QString message = c.UiText(24) + u' ' + c.Filer.Notes(chord.Root()) + u' ' +
                                 c.Filer.LongName(chord.Subscript) + c.UiText(25);
-        m_expert.MainMessage(message, c.CommandCode == 4 ? -1 : 0);
+        m_expert.MainMessage(message, c.Run.CommandCode == Command::ChooseChord ? -1 : 0);
     } else {
         m_expert.RollHelp();
     }
-    c.CommandCode = 0;
-    m_window.SetMainHelpContext(10);
+    c.Run.CommandCode = Command::None;
+    m_window.SetMainHelpContext(HelpContext(Task::StandardChords));
 }
 
 void StandardChordClass::DrawPicture(int picture, bool selected)
@@ -157,7 +159,7 @@ void StandardChordClass::SelectAllChordButtons(int all)
             label->setFocusPolicy(Qt::StrongFocus);
             if (first < 0) {
                 first = j;
-                c.SelectedStandard = static_cast<int16_t>(j);
+                c.Run.SelectedStandard = static_cast<int16_t>(j);
                 m_shownStandard = j;
             }
             DrawPicture(j, first == j);
@@ -168,11 +170,11 @@ void StandardChordClass::SelectAllChordButtons(int all)
         }
     } else {
         found = true;
-        if (m_shownStandard != c.SelectedStandard) {
+        if (m_shownStandard != c.Run.SelectedStandard) {
             DrawPicture(m_shownStandard, false);
-            c.Filer.GetChord(c.SelectedStandard + 1, chord, capo);
-            DrawPicture(c.SelectedStandard, true);
-            m_shownStandard = c.SelectedStandard;
+            c.Filer.GetChord(c.Run.SelectedStandard + 1, chord, capo);
+            DrawPicture(c.Run.SelectedStandard, true);
+            m_shownStandard = c.Run.SelectedStandard;
         }
     }
     if (!found) {

@@ -3,7 +3,7 @@
 #include "program/Dialogs.h"
 #include "app/GuitarEvents.h"
 #include "app/MainWindow.h"
-#include "program/RunContext.h"
+#include "run/RunContext.h"
 #include "app/StrumListEvents.h"
 #include "guitar/ChordDiagram.h"
 #include "guitar/ui/Guitar.h"
@@ -12,6 +12,11 @@
 #include "tasks/StoredChordPicture.h"
 #include "tasks/StoredChordStrip.h"
 #include "text/ExpertClass.h"
+#include "guitar/Fretboard.h"
+#include "sequence/SequenceClass.h"
+#include "sound/MCIClass.h"
+#include "strums/StrumListClass.h"
+#include "theory/ChordObject.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -23,17 +28,9 @@ namespace fingrove {
 
 namespace {
 
-constexpr int StoredChordsTask = 4;
-constexpr int DesignerChordsTab = 1;
+constexpr int DesignerChordsTab = TabOf(Task::DesignerChords);
 // A chord whose fretted notes reach over more frets than this is hard to play.
 constexpr int FingerSpan = 4;
-
-// Command codes of this task.
-constexpr int StartCode = 1;
-constexpr int DeleteCode = 18;
-constexpr int SaveCode = 20;
-constexpr int ShowCode = 21;
-constexpr int DeleteAllCode = 23;
 
 void LetEventsRun() {
     QCoreApplication::processEvents();
@@ -52,7 +49,7 @@ void Enable(QAction* action, bool on) {
 } // namespace
 
 StoredChordClass::StoredChordClass(RunContext& context, MainWindow& window, ExpertClass& expert)
-    : TaskBase(StoredChordsTask, context, window, expert) {}
+    : TaskBase(Task::StoredChords, context, window, expert) {}
 
 StoredChordClass::~StoredChordClass() {
     // The task showed a stored slot; the next task works on the working chord.
@@ -79,7 +76,7 @@ void StoredChordClass::SaveSequenceChord(int known) {
     Enable(m_window.Action(QStringLiteral("DemoHelp")), false);
 
     if (chord.Count() >= ChordObject::GetLimit) {
-        c.Dialog->MessageBox(c.UiText(47) + QString::number(chord.Last()) + c.UiText(306),
+        c.Dialog().MessageBox(c.UiText(47) + QString::number(chord.Last()) + c.UiText(306),
                              c.UiText(48), DialogButtons::Ok, DialogIcon::Warning);
         return;
     }
@@ -89,7 +86,7 @@ void StoredChordClass::SaveSequenceChord(int known) {
     int max = 0;
     ChordDiagram::FindMinFret(chord.Record(0), c.Board().CapoFretPosition, min, lowest, max);
     if (max - lowest > FingerSpan &&
-        c.Dialog->MessageBox(c.UiText(45), c.UiText(46), DialogButtons::YesNo,
+        c.Dialog().MessageBox(c.UiText(45), c.UiText(46), DialogButtons::YesNo,
                              DialogIcon::Warning) != DialogAnswer::Yes)
         return;
 
@@ -118,7 +115,7 @@ void StoredChordClass::CheckSavedChord(int16_t& flag) {
             flag = -1;
     }
     if (flag == 0) {
-        c.Dialog->MessageBox(c.UiText(340), c.UiText(341), DialogButtons::Ok, DialogIcon::Warning);
+        c.Dialog().MessageBox(c.UiText(340), c.UiText(341), DialogButtons::Ok, DialogIcon::Warning);
     }
 }
 
@@ -210,17 +207,19 @@ void StoredChordClass::Reset() {
     c.MCI().SetTempo(MainWindow::StandardTempoSlider / 320.0);
     c.Chord().SetRoot(1);
     if (auto* tuning = window.findChild<GuitarEvents*>())
-        GuitarTuning(c, c.Board(), c.Tuning, tuning->Panel(), expert).Labels();
+        GuitarTuning(c, c.Run, c.Texts, c.Filer, c.Dialog(), c.Board(), c.Tuning, tuning->Panel(),
+                     expert)
+            .Labels();
 
     // Once sequence files exist, reading one skips the change of task.
-    if (c.TaskMode > 3) {
+    if (c.Run.TaskMode > Task::UnknownChords) {
         if (auto* tabs = window.Control<QTabBar>(QStringLiteral("SSTab1")))
             tabs->setCurrentIndex(DesignerChordsTab);
     }
     c.Sequence().SetPointer(0);
     c.Chord().Subscript = 0;
-    if (c.CurrentTask)
-        c.CurrentTask->Initialize();
+    if (c.Run.CurrentTask)
+        c.Run.CurrentTask->Initialize();
 
     c.Chord().ApplyBlackKeySpellings();
 }
@@ -231,8 +230,8 @@ void StoredChordClass::Exec() {
     // A reset may switch to another task, which releases this one.
     const auto keepAlive = weak_from_this().lock();
     RunContext& c = m_context;
-    switch (c.CommandCode) {
-    case StartCode:
+    switch (c.Run.CommandCode) {
+    case Command::StartTask:
         Strip().SetTips(c.UiText(96), c.Chord().LastChord);
         m_window.Control(QStringLiteral("Saver"))->setToolTip(c.UiText(258));
         m_window.Control(QStringLiteral("DeleteAll"))->setToolTip(c.UiText(113));
@@ -240,37 +239,37 @@ void StoredChordClass::Exec() {
         m_window.Control(QStringLiteral("StrummerButton"))->setToolTip(c.UiText(257));
         Initialize();
         break;
-    case DeleteCode:
+    case Command::Delete:
         DeleteSelected();
         if (c.Chord().Count() == 0)
             Reset();
         break;
-    case SaveCode:
+    case Command::Store:
         // Saving the chords and their sequence to a file comes with sequence
         // files; until then this task offers no Save.
         break;
-    case ShowCode:
+    case Command::ShowStoredChord:
         EnableDeleting(false);
         ShowStoredChord();
         break;
-    case DeleteAllCode:
+    case Command::DeleteAll:
         DeleteAll();
         break;
     default:
         break;
     }
-    if (!c.StrumSetupActive)
+    if (!c.Run.StrumSetupActive)
         TutorialMessage();
-    c.CommandCode = 0;
+    c.Run.CommandCode = Command::None;
 }
 
 void StoredChordClass::TutorialMessage() {
     RunContext& c = m_context;
-    switch (c.CommandCode) {
-    case DeleteCode:
+    switch (c.Run.CommandCode) {
+    case Command::Delete:
         m_expert.MainMessage(c.UiText(36), -1);
         break;
-    case ShowCode: {
+    case Command::ShowStoredChord: {
         const ChordObject& chord = c.Chord();
         const QString text = c.Filer.Notes(chord.Root()).trimmed() + u' ' + chord.Name().trimmed() +
                              QStringLiteral(".  ") + c.UiText(23);
@@ -284,10 +283,10 @@ void StoredChordClass::TutorialMessage() {
 
 void StoredChordClass::Initialize() {
     RunContext& c = m_context;
-    if (c.StrumSetupActive)
+    if (c.Run.StrumSetupActive)
         return;
     Enable(m_window.Action(QStringLiteral("DemoHelp")), false);
-    m_expert.Init(QString::fromLatin1(Ring(StoredChordsTask)), HelpContext(StoredChordsTask));
+    m_expert.Init(QString::fromLatin1(Ring(Task::StoredChords)), HelpContext(Task::StoredChords));
     m_expert.RollHelp();
     // In this task the neck only shows the chord.
     c.Sequence().ResetPlayRange();
@@ -325,7 +324,7 @@ void StoredChordClass::ChooseFirstStoredChord() {
             return;
         chord.SetPointer(found);
     }
-    c.CommandCode = ShowCode;
+    c.Run.CommandCode = Command::ShowStoredChord;
     ShowStoredChord();
 }
 

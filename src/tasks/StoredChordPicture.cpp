@@ -1,8 +1,10 @@
 #include "tasks/StoredChordPicture.h"
 
-#include "program/RunContext.h"
+#include "run/RunContext.h"
 #include "program/TaskObject.h"
 #include "guitar/ui/ChordGraphics.h"
+#include "guitar/Fretboard.h"
+#include "theory/ChordObject.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,9 +14,6 @@ namespace fingrove {
 
 namespace {
 
-constexpr int SequencerTask = 5;
-constexpr int StandardChordsTask = 1;
-constexpr int ShowStoredChordCode = 21;
 // Width of the selection border in screen pixels.
 constexpr double BorderWidth = 3.0;
 
@@ -103,15 +102,15 @@ void StoredChordPicture::paintEvent(QPaintEvent*) {
 bool StoredChordPicture::Click() {
     RunContext& c = m_context;
     // While the sequencer runs, a picture is dragged into its grid instead.
-    if (c.TaskMode == SequencerTask)
+    if (c.Run.TaskMode == Task::Sequencer)
         return false;
-    if (c.TaskMode == StandardChordsTask && c.DemoActive)
+    if (c.Run.TaskMode == Task::StandardChords && c.Run.DemoActive)
         return false;
-    if (!c.CurrentTask)
+    if (!c.Run.CurrentTask)
         return false;
     c.Chord().SetPointer(Slot());
-    c.CommandCode = ShowStoredChordCode;
-    c.CurrentTask->Exec();
+    c.Run.CommandCode = Command::ShowStoredChord;
+    c.Run.CurrentTask->Exec();
     return true;
 }
 

@@ -1,10 +1,12 @@
 #include "tasks/StoredChordStrip.h"
 
 #include "app/MainWindow.h"
-#include "program/RunContext.h"
+#include "run/RunContext.h"
 #include "guitar/ui/ChordGraphics.h"
 #include "tasks/StoredChordPicture.h"
 #include "util/Rounding.h"
+#include "guitar/Fretboard.h"
+#include "theory/ChordObject.h"
 
 #include <QEvent>
 #include <QTimer>

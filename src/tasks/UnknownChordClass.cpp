@@ -3,49 +3,37 @@
 #include "program/Dialogs.h"
 #include "app/GUIClass.h"
 #include "app/MainWindow.h"
-#include "program/RunContext.h"
+#include "run/RunContext.h"
 #include "guitar/Fretboard.h"
 #include "tasks/AnonChords.h"
 #include "text/ExpertClass.h"
+#include "theory/ChordObject.h"
 
 #include <QListWidget>
 
 namespace fingrove {
 
-namespace {
-
-constexpr int UnknownChordsTask = 3;
-
-// Command codes of this task.
-constexpr int StartCode = 1;
-constexpr int FoundChordCode = 5;
-constexpr int RestartCode = 17;
-constexpr int StoreCode = 20;
-constexpr int StoredChordCode = 21;
-
-} // namespace
-
 UnknownChordClass::UnknownChordClass(RunContext& context, MainWindow& window,
                                      ExpertClass& expert)
-    : ChordTask(UnknownChordsTask, context, window, expert)
+    : ChordTask(Task::UnknownChords, context, window, expert)
 {
 }
 
 void UnknownChordClass::Exec()
 {
     RunContext& c = m_context;
-    switch (c.CommandCode) {
-    case StartCode:
+    switch (c.Run.CommandCode) {
+    case Command::StartTask:
         SetStoringTips();
         Initialize();
         return;
-    case FoundChordCode: ShowFoundChord(); break;
-    case RestartCode: ClearFingering(); break;
-    case StoreCode: Store(); break;
-    case StoredChordCode: ShowStoredChords(); return;
+    case Command::ChooseFoundChord: ShowFoundChord(); break;
+    case Command::Restart: ClearFingering(); break;
+    case Command::Store: Store(); break;
+    case Command::ShowStoredChord: ShowStoredChords(); return;
     default: return;
     }
-    if (!c.StrumSetupActive)
+    if (!c.Run.StrumSetupActive)
         Help();
 }
 
@@ -89,7 +77,7 @@ void UnknownChordClass::Store()
     }
     if (!CheckSavedChord())
         return;
-    if (c.Dialog->MessageBox(c.UiText(51), c.UiText(52), DialogButtons::YesNo,
+    if (c.Dialog().MessageBox(c.UiText(51), c.UiText(52), DialogButtons::YesNo,
                              DialogIcon::Warning) != DialogAnswer::Yes)
         return;
     if (!NameChord())
@@ -123,27 +111,27 @@ void UnknownChordClass::Identify()
 void UnknownChordClass::Help()
 {
     RunContext& c = m_context;
-    switch (c.CommandCode) {
-    case RestartCode:
+    switch (c.Run.CommandCode) {
+    case Command::Restart:
         m_expert.Init(QString::fromLatin1(Ring(m_mode)), HelpContext(m_mode));
         m_expert.RollHelp();
         ChordFound = 0;
         break;
-    case StoreCode: m_expert.MainMessage(c.UiText(49), 0); break;
-    case FoundChordCode:
+    case Command::Store: m_expert.MainMessage(c.UiText(49), 0); break;
+    case Command::ChooseFoundChord:
         m_expert.MainMessage(
             c.UiText(32) + QStringLiteral("To start a new chord, click the Restart button . "), 0);
         break;
     default: Identify(); break;
     }
-    c.CommandCode = 0;
+    c.Run.CommandCode = Command::None;
     m_window.SetMainHelpContext(HelpContext(m_mode));
 }
 
 void UnknownChordClass::Initialize()
 {
     RunContext& c = m_context;
-    if (c.StrumSetupActive)
+    if (c.Run.StrumSetupActive)
         return;
     PrepareBuilding();
     m_window.Control(QStringLiteral("List1"))->setEnabled(true);

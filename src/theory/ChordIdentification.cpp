@@ -13,7 +13,6 @@ namespace fingrove {
 
 namespace {
 
-constexpr int UnknownChordsTask = 3;
 // The first character code after "9": a long name starting above it is set off
 // from the root by a blank ("C Major"), one starting with a digit is not ("C7th").
 constexpr char16_t LastDigit = u'9';
@@ -116,7 +115,7 @@ void ChordObject::FindChord(QString& message, int16_t& success)
     if (m_foundCount > 1)
         message += m_texts.UiText(115);
     message += m_texts.UiText(116);
-    if (m_taskMode == UnknownChordsTask && window)
+    if (m_taskMode == Task::UnknownChords && window)
         window->ShowFoundChords(FoundChordLines());
 
     // The first match becomes the current chord.

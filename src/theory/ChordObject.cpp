@@ -21,7 +21,7 @@ constexpr int NoteNameBase = 501;
 
 } // namespace
 
-ChordObject::ChordObject(ChordFiler& filer, const UiTextTable& texts, const int16_t& taskMode)
+ChordObject::ChordObject(ChordFiler& filer, const UiTextTable& texts, const Task& taskMode)
     : m_filer(filer), m_texts(texts), m_taskMode(taskMode)
 {
     m_bank[0].Root = 1;

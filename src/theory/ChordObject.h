@@ -1,5 +1,6 @@
 #pragma once
 
+#include "program/TaskCodes.h"
 #include "theory/ChordBank.h"
 #include "theory/ChordListeners.h"
 
@@ -36,7 +37,7 @@ public:
 
     // `taskMode` is the run's current task: identification fills the found-chords
     // list only in the Unknown chords task (3).
-    ChordObject(ChordFiler& filer, const UiTextTable& texts, const int16_t& taskMode);
+    ChordObject(ChordFiler& filer, const UiTextTable& texts, const Task& taskMode);
 
     void SetListeners(const ChordListeners& listeners) { m_listeners = listeners; }
     const ChordListeners& Listeners() const { return m_listeners; }
@@ -181,7 +182,7 @@ private:
 
     ChordFiler& m_filer;
     const UiTextTable& m_texts;
-    const int16_t& m_taskMode;
+    const Task& m_taskMode;
     ChordListeners m_listeners;
 
     ChordBank m_bank;

@@ -16,8 +16,6 @@ namespace fingrove {
 
 namespace {
 
-constexpr int16_t UnknownChordsTask = 3;
-
 QCommandLineOption NameOption()
 {
     return {QStringLiteral("name"),
@@ -235,7 +233,7 @@ int FingeringNamer::Run(const QStringList& arguments, const QString& shippedDir,
     ChordFiler filer(texts);
     if (!LoadCatalogue(shippedDir, texts, filer, err))
         return NoCatalogue;
-    const int16_t taskMode = UnknownChordsTask;
+    const Task taskMode = Task::UnknownChords;
     ChordObject chord(filer, texts, taskMode);
     const QStringList lines = Name(chord, *frets, *strings, *capo);
     if (lines.isEmpty()) {

@@ -125,7 +125,7 @@ int ShapeLister::Run(const QStringList& arguments, const QString& shippedDir, QT
     if (type < 0)
         return usage(QStringLiteral("\"%1\" is not a chord type of the catalogue").arg(typeName));
 
-    const int16_t taskMode = 1;
+    const Task taskMode = Task::StandardChords;
     ChordObject chord(filer, texts, taskMode);
     QString problem;
     const QStringList lines = Shapes(filer, chord, shippedDir, root, type, capo, &problem);

@@ -1,6 +1,6 @@
 #include "guitar/ui/Backdrop.h"
 
-#include "program/RunContext.h"
+#include "run/RunContext.h"
 #include "guitar/ui/GuitarGraphics.h"
 
 #include <QGroupBox>

@@ -1,18 +1,13 @@
 #include "guitar/ui/CapoSpinner.h"
 
-#include "program/RunContext.h"
+#include "run/RunContext.h"
 #include "guitar/ui/ArrowSpin.h"
 #include "guitar/Fretboard.h"
 #include "guitar/GuitarTuning.h"
+#include "theory/ChordObject.h"
 
 
 namespace fingrove {
-
-namespace {
-
-constexpr int CapoCommand = 111;
-
-} // namespace
 
 CapoSpinner::CapoSpinner(RunContext& context, Fretboard& board, QObject* parent)
     : QObject(parent), m_context(context), m_board(board) {
@@ -20,7 +15,7 @@ CapoSpinner::CapoSpinner(RunContext& context, Fretboard& board, QObject* parent)
     m_timer.setSingleShot(true);
     m_timer.setInterval(1);
     connect(&m_timer, &QTimer::timeout, this, [this] {
-        m_context.CommandCode = CapoCommand;
+        m_context.Run.CommandCode = Command::MoveCapo;
         emit CapoChanged();
     });
 }

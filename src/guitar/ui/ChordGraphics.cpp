@@ -1,7 +1,8 @@
 #include "guitar/ui/ChordGraphics.h"
 
-#include "program/RunContext.h"
+#include "run/RunContext.h"
 #include "guitar/ChordDiagram.h"
+#include "theory/ChordObject.h"
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
@@ -71,7 +72,7 @@ QPixmap ChordGraphics::Picture(QSize size, qreal dpr, int page) const {
 
 void ChordGraphics::Draw(QPainter& painter, QSizeF size, int page) const {
     // The stored chords' label sits in a band of DiagramTop twips.
-    const double top = page > 0 ? m_context.DiagramTop / 15.0 : 0.0;
+    const double top = page > 0 ? m_context.Run.DiagramTop / 15.0 : 0.0;
     const ChordDiagram diagram(m_context.Chord().Record(m_context.Chord().Selection()), m_capo,
                                size, top);
     painter.save();
@@ -141,7 +142,7 @@ void ChordGraphics::DrawDots(QPainter& painter, const ChordDiagram& diagram) con
     QFont number = painter.font();
     number.setItalic(true);
     number.setWeight(QFont::DemiBold);
-    const double wanted = ChordDiagram::NumberPoints * m_context.FontScale * PixelsPerPoint;
+    const double wanted = ChordDiagram::NumberPoints * m_context.Run.FontScale * PixelsPerPoint;
     number.setPixelSize(
         std::max(6, int(std::lround(std::min(wanted, NumberShare * diagram.FretSpacing())))));
     // A white edge keeps it legible across the lines of the grid.

@@ -1,6 +1,6 @@
 #include "guitar/ui/Guitar.h"
 
-#include "program/RunContext.h"
+#include "run/RunContext.h"
 #include "guitar/Fretboard.h"
 #include "guitar/GuitarGeometry.h"
 #include "guitar/ui/MarkerPainter.h"
@@ -293,7 +293,7 @@ void Guitar::HideHint() {
 
 void Guitar::mouseMoveEvent(QMouseEvent* event) {
     const QPointF twips = ToTwips(event->position());
-    if (m_context.DemoActive != 0) {
+    if (m_context.Run.DemoActive != 0) {
         // The demonstration steers from here on.
         setEnabled(false);
         if (DemoProceed)
@@ -352,7 +352,7 @@ bool Guitar::eventFilter(QObject* watched, QEvent* event) {
 void Guitar::PegArrow(int index, bool up) {
     m_board.PegNumber = int16_t(index + 1);
     m_board.PegUp = up ? -1 : 0;
-    m_context.CommandCode = 205;
+    m_context.Run.CommandCode = Command::TurnPeg;
     emit PegClicked();
 }
 

@@ -3,7 +3,7 @@
 #include "program/DialogueClass.h"
 #include "program/ErrorClass.h"
 #include "app/MainWindow.h"
-#include "program/RunContext.h"
+#include "run/RunContext.h"
 #include "program/ScreenScale.h"
 #include "program/TaskObject.h"
 #include "guitar/ui/Guitar.h"
@@ -85,7 +85,7 @@ std::optional<QString> GuitarGraphics::AskForGuitar() const
     int cancel = 0;
     QString path;
     QString title;
-    DialogueClass(m_context, nullptr)
+    DialogueClass(m_context.Run, m_context.Dialog(), m_context.Texts, nullptr)
         .FileDialogue(m_context.UiText(280), 1, cancel, QStringLiteral("Guitars(*.gim)|*.gim"),
                       m_context.Folder.ReadDir(QStringLiteral("\\guitar")), path, title);
     if (cancel > 0)
@@ -128,7 +128,7 @@ void GuitarGraphics::DisplayGuitar()
     QImage bitmap(BitmapPath(m_guitarImage));
     while (bitmap.isNull()) {
         // The picture cannot be read: say so and let the user choose another.
-        ErrorClass::ErrorMessage(*c.Dialog, 53,
+        ErrorClass::ErrorMessage(c.Dialog(), 53,
                                  QStringLiteral("The guitar picture %1 cannot be read.")
                                      .arg(BitmapPath(m_guitarImage)));
         if (!ChooseAnotherGuitar()) {
@@ -143,7 +143,7 @@ void GuitarGraphics::DisplayGuitar()
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize screenSize = screen ? screen->size() : QSize(800, 600);
     const ScreenScale scale(screenSize.width() * TwipsPerPixel, screenSize.height() * TwipsPerPixel,
-                            c.FormWidth, c.FullFormWidth);
+                            c.Run.FormWidth, c.Run.FullFormWidth);
     view.ScreenScaleX = scale.X();
     view.ScreenScaleY = scale.Y();
     view.ScaleSize = m_scaleSize;
@@ -154,9 +154,9 @@ void GuitarGraphics::DisplayGuitar()
     m_guitar.DisplayGuitar(description, bitmap, view);
 
     // The Designer and Unknown chords tasks offer their markers again.
-    if ((c.TaskMode == 2 || c.TaskMode == 3) && c.CurrentTask) {
-        c.CommandCode = 17;
-        c.CurrentTask->Exec();
+    if ((c.Run.TaskMode == Task::DesignerChords || c.Run.TaskMode == Task::UnknownChords) && c.Run.CurrentTask) {
+        c.Run.CommandCode = Command::Restart;
+        c.Run.CurrentTask->Exec();
     }
     m_window.unsetCursor();
 }

@@ -2,7 +2,7 @@
 
 #include "app/GUIClass.h"
 #include "app/MainWindow.h"
-#include "program/RunContext.h"
+#include "run/RunContext.h"
 #include "guitar/ui/Guitar.h"
 #include "guitar/TuningPresets.h"
 

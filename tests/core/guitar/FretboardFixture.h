@@ -1,6 +1,7 @@
 #pragma once
 
-#include "program/RunContext.h"
+#include "run/RunContext.h"
+#include "support/TestContext.h"
 #include "program/TaskObject.h"
 #include "guitar/Fretboard.h"
 #include "guitar/FretboardView.h"
@@ -91,9 +92,8 @@ protected:
     void SetUp() override {
         const auto error = SystemLists(context.Folder).FillChordData(context.Filer);
         ASSERT_EQ(error.Number, 0) << error.Description.toStdString();
-        context.Dialog = &dialogs;
-        context.CurrentTask = &task;
-        context.TaskMode = 2;
+        context.Run.CurrentTask = &task;
+        context.Run.TaskMode = Task::DesignerChords;
         board.SetView(&view);
         board.SetLayout(HandGeometry());
     }
@@ -119,13 +119,12 @@ protected:
         return board.Marker(board.ShapeFromFretString(fret, string));
     }
 
-    TempDir user;
-    RunContext context{ProgramFolder(QStringLiteral(FINGROVE_BUILD_DATA), user.Path()),
-                       SettingsStore(user.Path(QStringLiteral("settings.ini")))};
-    ScriptedDialogs dialogs;
+    TestContext run;
+    RunContext& context = run.context;
+    ScriptedDialogs& dialogs = run.dialogs;
     CountingTask task;
     RecordingFretboardView view;
-    Fretboard board{context};
+    Fretboard board{context, context.Run, context.Texts, context.Filer};
 };
 
 } // namespace fingrove::test

@@ -106,7 +106,7 @@ TEST_F(FretboardTest, ChordTonesRingAtTheirLowestPlaceFromTheCapoAndAnOctaveUp)
 
 TEST_F(FretboardTest, ALeftClickHoldsTheNoteAndARightClickClearsTheString)
 {
-    context.TaskMode = 3;
+    context.Run.TaskMode = Task::UnknownChords;
     board.InitialiseStringsSilent(-1);
     board.SeeAllNotes(-1);
     ChordObject& chord = context.Chord();
@@ -143,7 +143,7 @@ TEST_F(FretboardTest, ALeftClickHoldsTheNoteAndARightClickClearsTheString)
 
 TEST_F(FretboardTest, ClicksOutsideEveryHitBoxChangeNothing)
 {
-    context.TaskMode = 3;
+    context.Run.TaskMode = Task::UnknownChords;
     board.InitialiseStringsSilent(-1);
     board.SeeAllNotes(-1);
     const QPointF points[] = {
@@ -173,7 +173,7 @@ TEST_F(FretboardTest, ClicksOutsideEveryHitBoxChangeNothing)
 
 TEST_F(FretboardTest, TheCapoColumnHoldsTheOpenStringAsABlackDot)
 {
-    context.TaskMode = 3;
+    context.Run.TaskMode = Task::UnknownChords;
     board.CapoFretPosition = 3;
     board.SeeAllNotes(0);
     board.InitialiseStringsSilent(-1);
@@ -204,7 +204,7 @@ TEST_F(FretboardTest, TheCapoColumnHoldsTheOpenStringAsABlackDot)
 
 TEST_F(FretboardTest, ALabelClickMutesTheStringAndItsHeldDotBecomesAThinRing)
 {
-    context.TaskMode = 2;
+    context.Run.TaskMode = Task::DesignerChords;
     ChooseChord(CNote, Major);
     board.InitialiseStringsSilent(-1);
     board.SeeChordNotes(-1);
@@ -249,7 +249,7 @@ TEST_F(FretboardTest, TasksThatOnlyShowTheNeckIgnoreClicks)
         bool takesClicks;
     } cases[] = {{1, false}, {2, true}, {3, true}, {4, false}, {5, true}};
     for (const auto& c : cases) {
-        context.TaskMode = int16_t(c.task);
+        context.Run.TaskMode = static_cast<Task>(c.task);
         board.InitialiseStringsSilent(-1);
         board.SeeAllNotes(-1);
         task.HelpCalls = 0;
@@ -322,7 +322,7 @@ TEST_F(FretboardTest, HeldNotesShowTheWorkingChordAndQuickDisplayAStoredOne)
 
 TEST_F(FretboardTest, AllNotesAreOfferedFromTheCapoUpAndHidingMakesTheNeckDead)
 {
-    context.TaskMode = 3;
+    context.Run.TaskMode = Task::UnknownChords;
     board.CapoFretPosition = 2;
     board.SeeAllNotes(0);
     board.SeeAllNotes(-1);

@@ -50,7 +50,8 @@ using Strings = std::array<int, 6>;
 
 class GuitarTuningTest : public test::FretboardTest {
 protected:
-    GuitarTuning Tuning() { return GuitarTuning(context, board, state, tuningView, expert); }
+    GuitarTuning Tuning() { return GuitarTuning(context, context.Run, context.Texts, context.Filer, context.Dialog(),
+                            board, state, tuningView, expert); }
 
     // Chooses list entry `entry` and applies it as a click outside the tuner does.
     void Choose(int entry) {
@@ -216,7 +217,7 @@ TEST_F(GuitarTuningTest, PegArrowsRetuneACustomStringSoundItAndSayWhatItIsTunedT
         tuningView.PressedStrings.clear();
         board.PegNumber = int16_t(c.string);
         board.PegUp = c.up ? -1 : 0;
-        context.CommandCode = 205;
+        context.Run.CommandCode = Command::TurnPeg;
         GuitarTuning tuning = Tuning();
         tuning.Executive();
         EXPECT_EQ(board.OpenString(c.string), c.open) << c.string;
@@ -271,10 +272,10 @@ TEST_F(GuitarTuningTest, TheTuningListIsGuardedByStoredChordsAndByStandardChords
             StoreAChord();
         dialogs.Messages.clear();
         dialogs.Answers = {c.answer};
-        context.TaskMode = int16_t(c.startTask);
+        context.Run.TaskMode = static_cast<Task>(c.startTask);
         GuitarTuning tuning = Tuning();
         tuningView.ListIndex = c.entry;
-        context.CommandCode = 110;
+        context.Run.CommandCode = Command::ChooseTuning;
         tuning.Executive();
 
         QString expected;
@@ -291,7 +292,7 @@ TEST_F(GuitarTuningTest, TheTuningListIsGuardedByStoredChordsAndByStandardChords
         }
         EXPECT_EQ(tuningView.ListIndex, c.listAfter) << c.name;
         EXPECT_EQ(OpenStrings(), c.strings) << c.name;
-        EXPECT_EQ(tuning.StartTask(), c.startTaskAfter) << c.name;
+        EXPECT_EQ(tuning.StartTask(), static_cast<Task>(c.startTaskAfter)) << c.name;
     }
 }
 
@@ -315,7 +316,7 @@ TEST_F(GuitarTuningTest, TheCapoMovesWithTheArrowsUnlessChordsAreStored)
 
     Choose(TuningPresets::Standard);
     board.CapoFretPosition = 3;
-    context.CommandCode = 111;
+    context.Run.CommandCode = Command::MoveCapo;
     Tuning().Executive();
     EXPECT_TRUE(board.CapoVisible());
     EXPECT_EQ(tuningView.CapoLabel, QStringLiteral("Fret 3"));
@@ -340,17 +341,17 @@ TEST_F(GuitarTuningTest, MakingOneStartsTheTuningTutorialOnTheWorkingChord)
 {
     context.Chord().SetSelection(4);
     context.Chord().Subscript = 7;
-    context.TaskMode = 3;
+    context.Run.TaskMode = Task::UnknownChords;
     GuitarTuning tuning = Tuning();
     EXPECT_EQ(tuning.RememberedSelection(), 4);
     EXPECT_EQ(tuning.RememberedSubscript(), 7);
-    EXPECT_EQ(tuning.StartTask(), 3);
+    EXPECT_EQ(tuning.StartTask(), Task::UnknownChords);
     EXPECT_EQ(context.Chord().Selection(), 0);
     EXPECT_EQ(expert.RingIds(), (QList<int>{37, 40, 436}));
     EXPECT_EQ(tutorial.HelpContext, 80);
 
     tuningView.ListIndex = TuningPresets::Custom;
-    context.CommandCode = 110;
+    context.Run.CommandCode = Command::ChooseTuning;
     tuning.Executive();
     EXPECT_TRUE(tutorial.Text.startsWith(context.UiText(38)));
     EXPECT_NE(tutorial.Text, context.UiText(38)); // the ring follows

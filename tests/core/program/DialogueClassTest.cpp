@@ -1,8 +1,8 @@
 #include "program/DialogueClass.h"
 #include "program/RunAppClass.h"
-#include "program/RunContext.h"
+#include "run/RunContext.h"
 #include "support/ScriptedDialogs.h"
-#include "support/TempDir.h"
+#include "support/TestContext.h"
 
 #include <gtest/gtest.h>
 
@@ -11,16 +11,9 @@ using namespace fingrove;
 namespace {
 
 struct DialogRun {
-    DialogRun()
-        : context(ProgramFolder(QStringLiteral(FINGROVE_BUILD_DATA), user.Path()),
-                  SettingsStore(config.Path(QStringLiteral("fingrove.ini"))))
-    {
-        context.Dialog = &dialogs;
-    }
-    test::TempDir user;
-    test::TempDir config;
-    RunContext context;
-    test::ScriptedDialogs dialogs;
+    test::TestContext run;
+    RunContext& context = run.context;
+    test::ScriptedDialogs& dialogs = run.dialogs;
 };
 
 } // namespace
@@ -31,13 +24,13 @@ TEST(DialogueClass, FileDialoguesReportTheChoiceOrTheCancelCode)
     int dispatched = 0;
     const auto dispatch = [&dispatched] { ++dispatched; };
     // Before start-up is done nothing is dispatched; afterwards command 0 once.
-    DialogueClass(run.context, dispatch);
+    DialogueClass(run.context.Run, run.dialogs, run.context.Texts, dispatch);
     EXPECT_EQ(dispatched, 0);
-    run.context.StartUpDone = -1;
-    run.context.CommandCode = 13;
-    DialogueClass dialogue(run.context, dispatch);
+    run.context.Run.StartUpDone = -1;
+    run.context.Run.CommandCode = Command::Strum;
+    DialogueClass dialogue(run.context.Run, run.dialogs, run.context.Texts, dispatch);
     EXPECT_EQ(dispatched, 1);
-    EXPECT_EQ(run.context.CommandCode, 0);
+    EXPECT_EQ(run.context.Run.CommandCode, Command::None);
 
     run.dialogs.Files = {QStringLiteral("/home/me/Songs/Blues.fgs")};
     int cancel = -1;

@@ -1,4 +1,5 @@
-#include "program/RunContext.h"
+#include "run/RunContext.h"
+#include "support/TestContext.h"
 #include "sequence/StrumLoading.h"
 #include "support/TempDir.h"
 #include "util/ProfileFile.h"
@@ -12,8 +13,9 @@ using namespace fingrove;
 // good strum and one whose riff has lost its delays.
 TEST(StrumLoading, AStrumThatCannotBeReadGivesWayToTheFirstStrum)
 {
-    test::TempDir user;
-    test::TempDir config;
+    test::TestContext run;
+    test::TempDir& user = run.user;
+    RunContext& context = run.context;
     ASSERT_TRUE(QDir().mkpath(user.Path(QStringLiteral("Picks"))));
     ASSERT_TRUE(WriteTextFileAtomically(user.Path(QStringLiteral("Picks/Mine.stm")),
                                         QStringLiteral("[0]\nTitle=Good\nIndent=1\nAttack=128\n"
@@ -24,20 +26,18 @@ TEST(StrumLoading, AStrumThatCannotBeReadGivesWayToTheFirstStrum)
                                                        "Attack=128\nStrings=3\nRiffs=1\n"
                                                        "RiffStrings1=2\nS0=1,6,\nV0=100,90 ,\n"
                                                        "[Init]\nNumber = 2\n")));
-    RunContext context(ProgramFolder(QStringLiteral(FINGROVE_BUILD_DATA), user.Path()),
-                       SettingsStore(config.Path(QStringLiteral("fingrove.ini"))));
     context.Strums().CustomStrumFile = QStringLiteral("\\Mine.stm");
     context.Strums().Init();
     const int good = context.Strums().StandardStrumCount;
     ASSERT_EQ(context.Strums().Count(), good + 2);
 
-    EXPECT_EQ(LoadStrum(context, good, 64), good);
-    EXPECT_EQ(context.StrumListIndex, good);
+    EXPECT_EQ(LoadStrum(context, context.Run, good, 64), good);
+    EXPECT_EQ(context.Run.StrumListIndex, good);
     EXPECT_EQ(context.Sequence().Cell(0).Limit, 2);
     EXPECT_EQ(context.Picks().Delay(1), 24); // 48 at half the attack
 
-    EXPECT_EQ(LoadStrum(context, good + 1, 128), 0);
-    EXPECT_EQ(context.StrumListIndex, 0);
+    EXPECT_EQ(LoadStrum(context, context.Run, good + 1, 128), 0);
+    EXPECT_EQ(context.Run.StrumListIndex, 0);
     EXPECT_EQ(context.Sequence().Cell(0).Limit, 6);
     EXPECT_EQ(context.Picks().Strings(5), 6); // the whole-bar down strum, low to high
 }

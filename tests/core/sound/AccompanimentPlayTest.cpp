@@ -130,7 +130,7 @@ protected:
         });
     }
 
-    StrumPlayer strummer{context, engine()};
+    StrumPlayer strummer{context, context.Run, engine(), context.ScalePlayer()};
 };
 
 struct Choice {
@@ -157,8 +157,8 @@ TEST_P(AccompanimentChoice, DecidesWhetherTheAccompanimentPlaysAndHowLoudTheGuit
     engine().PlayJazz = c.playJazz;
     engine().JazzSequence = c.jazzSequence;
     context.Sequence().Active = c.sequencer;
-    context.StrumSetupActive = c.strumSetup;
-    context.MidiFileWindowOpen = c.midiFileWindow;
+    context.Run.StrumSetupActive = c.strumSetup;
+    context.Run.MidiFileWindowOpen = c.midiFileWindow;
     SetStrum();
     Strum();
     const auto notes = Sent(1900);

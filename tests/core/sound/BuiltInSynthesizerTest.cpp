@@ -1,10 +1,10 @@
 #include "VirtualWorld.h"
-#include "program/RunContext.h"
+#include "run/RunContext.h"
 #include "sound/backends/FluidSynthBackend.h"
 #include "sound/MCIClass.h"
 #include "sound/MidiOutput.h"
 #include "sound/backends/SystemMidiBackend.h"
-#include "support/TempDir.h"
+#include "support/TestContext.h"
 
 #include <gtest/gtest.h>
 
@@ -250,18 +250,18 @@ TEST(BuiltInSynthesizer, WhatIsAskedForWhileTheSoundFontLoadsIsAppliedAfterwards
 
 TEST(BuiltInSynthesizer, AMissingSoundFontMakesTheProgramSilentWithTheReason)
 {
-    test::TempDir user;
-    test::TempDir config;
-    RunContext context(ProgramFolder(QStringLiteral(FINGROVE_BUILD_DATA), user.Path()),
-                       SettingsStore(config.Path(QStringLiteral("fingrove.ini"))));
-    VirtualWorld world;
+    test::TestContext run;
+    RunContext& context = run.context;
+    test::TempDir& user = run.user;
+    VirtualWorld& world = run.world;
     FluidSynthBackend::Options options;
     options.SoundFont = user.Path(QStringLiteral("missing.sf2"));
     options.AudioOutput = false;
     auto backend = std::make_unique<SystemMidiBackend>(std::make_unique<FluidSynthBackend>(options),
                                                        std::make_unique<RecordingBackend>());
     context.SetMCI(std::make_unique<MCIClass>(
-        context, std::make_unique<MidiOutput>(std::move(backend), world.Post()),
+        context.Run, context.Texts, context.Dialog(),
+        std::make_unique<MidiOutput>(std::move(backend), world.Post()),
         std::make_unique<VirtualPump>(world)));
     MCIClass& engine = context.MCI();
     engine.OpenOutputDevice();

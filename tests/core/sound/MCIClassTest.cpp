@@ -251,10 +251,10 @@ TEST_F(Engine, QueueEmptyRepeatsOrEndsPlaying)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         SoundRun f;
-        f.context.TaskMode = c.taskMode;
-        f.context.StrumSetupActive = c.strumSetup;
-        f.context.MidiFileWindowOpen = c.midiFileWindow;
-        f.context.DemoActive = c.demoActive;
+        f.context.Run.TaskMode = static_cast<Task>(c.taskMode);
+        f.context.Run.StrumSetupActive = c.strumSetup;
+        f.context.Run.MidiFileWindowOpen = c.midiFileWindow;
+        f.context.Run.DemoActive = c.demoActive;
         MCIClass& e = f.engine();
         f.player.OnPlay = [&e] {
             e.SendMIDIOut(0x9C, 60, 100, 10, MidiOutput::ActionQueue, 1);

@@ -129,7 +129,7 @@ protected:
     // Queues the accompaniment of cells `first`..`last` in one pass and plays it.
     std::vector<Note> Accompany(int first = 0, int last = 0)
     {
-        ScalePlayerClass& player = engine().ScalePlayer();
+        ScalePlayerClass& player = context.ScalePlayer();
         player.InitPlay();
         for (int cell = first; cell <= last; ++cell) {
             context.Sequence().SetPointer(cell);

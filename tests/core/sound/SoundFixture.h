@@ -2,12 +2,12 @@
 
 #include "RecordingBackend.h"
 #include "VirtualWorld.h"
-#include "program/RunContext.h"
+#include "run/RunContext.h"
 #include "sound/MCIClass.h"
 #include "sound/SequencePlayer.h"
 #include "sound/SoundView.h"
 #include "support/ScriptedDialogs.h"
-#include "support/TempDir.h"
+#include "support/TestContext.h"
 
 #include <gtest/gtest.h>
 
@@ -56,13 +56,10 @@ public:
 // A run's context with a sound engine on a recording device and a virtual clock.
 struct SoundRun {
     SoundRun()
-        : context(ProgramFolder(QStringLiteral(FINGROVE_BUILD_DATA), user.Path()),
-                  SettingsStore(config.Path(QStringLiteral("fingrove.ini"))))
     {
-        context.Dialog = &dialogs;
-        context.DelayCalibration = 1000;
-        context.SetMCI(std::make_unique<MCIClass>(context, world.MakeOutput(),
-                                                  std::make_unique<VirtualPump>(world)));
+        // The engine takes the calibration when it is made.
+        context.Run.DelayCalibration = 1000;
+        run.InstallEngine();
         engine().SetView(&view);
         player.Engine = &engine();
         engine().SetPlayer(&player);
@@ -80,11 +77,12 @@ struct SoundRun {
         return messages;
     }
 
-    TempDir user;
-    TempDir config;
-    VirtualWorld world;
-    RunContext context;
-    ScriptedDialogs dialogs;
+    TestContext run;
+    TempDir& user = run.user;
+    TempDir& config = run.config;
+    VirtualWorld& world = run.world;
+    RunContext& context = run.context;
+    ScriptedDialogs& dialogs = run.dialogs;
     RecordingSoundView view;
     RecordingPlayer player;
 };

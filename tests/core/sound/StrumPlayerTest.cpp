@@ -73,7 +73,7 @@ protected:
         return notes;
     }
 
-    StrumPlayer strummer{context, engine()};
+    StrumPlayer strummer{context, context.Run, engine(), context.ScalePlayer()};
 };
 
 // Six picks 24 delay units (62.5 ms) apart, the bar closed by its interval.
@@ -224,7 +224,7 @@ TEST_F(StrumRun, WithoutSoundTheStringsStillLightAtTheStrumsPace)
     SetStrum(0, {{2, 0}, {3, 2}, {4, 96}, {1, -670}});
     // A demonstration's count: one pass, then playing stops by itself.
     engine().DemoFlag = -2;
-    context.DemoActive = -1;
+    context.Run.DemoActive = -1;
     world.Waited = 0;
     Strum();
     EXPECT_TRUE(device().QueuedLog().empty());

@@ -36,7 +36,7 @@ protected:
         return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1();
     }
 
-    int16_t otherTaskMode = 1;
+    Task otherTaskMode = Task::StandardChords;
 };
 
 } // namespace

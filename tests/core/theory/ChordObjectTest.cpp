@@ -1,4 +1,5 @@
-#include "program/RunContext.h"
+#include "run/RunContext.h"
+#include "support/TestContext.h"
 #include "core/theory/TheoryFixture.h"
 
 using namespace fingrove;
@@ -248,10 +249,8 @@ TEST_F(ChordObjectTest, RespellingABlackKeyReachesEveryCaptionAndBack)
 
 TEST(RunContextChord, ResetMakesAFreshChordObjectThatTheWindowsStillHear)
 {
-    test::TempDir user;
-    test::TempDir config;
-    RunContext context(ProgramFolder(QStringLiteral(FINGROVE_BUILD_DATA), user.Path()),
-                       SettingsStore(config.Path(QStringLiteral("fingrove.ini"))));
+    test::TestContext run;
+    RunContext& context = run.context;
     test::RecordingWindow window;
     context.ChordViews.Window = &window;
 

@@ -119,7 +119,7 @@ TEST_F(FindChordTest, NothingFoundClearsTheDisplayAndKeepsTheCurrentChord)
 
 TEST_F(FindChordTest, ListIsFilledOnlyInTheUnknownChordsTaskAndTheRootFollowsTransposition)
 {
-    taskMode = 2;
+    taskMode = Task::DesignerChords;
     chord.Transposition = 2;
     Finger("x32010");
     QString message;
@@ -131,7 +131,7 @@ TEST_F(FindChordTest, ListIsFilledOnlyInTheUnknownChordsTaskAndTheRootFollowsTra
     // The root button that, transposed up two semitones, gives C: B flat.
     EXPECT_EQ(chord.SelectedRoot, 2);
     // Picking another reading from the list.
-    taskMode = 3;
+    taskMode = Task::UnknownChords;
     Finger("x35555");
     chord.FindChord(message, success);
     window.Calls.clear();

@@ -185,7 +185,7 @@ protected:
     TempDir m_user;
     UiTextTable texts = ShippedTexts();
     ChordFiler filer{texts};
-    int16_t taskMode = 3;
+    Task taskMode = Task::UnknownChords;
     RecordingWindow window;
     RecordingFretboard fretboard;
     RecordingSelector selector;

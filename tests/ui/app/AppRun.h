@@ -4,13 +4,13 @@
 #include "app/Executives.h"
 #include "app/MainWindow.h"
 #include "app/MainWindowEvents.h"
-#include "program/RunContext.h"
+#include "run/RunContext.h"
 #include "app/RunWindows.h"
 #include "core/sound/VirtualWorld.h"
 #include "sound/MCIClass.h"
 #include "sound/SequencePlayer.h"
 #include "support/ScriptedDialogs.h"
-#include "support/TempDir.h"
+#include "support/TestContext.h"
 #include "text/ExpertClass.h"
 
 #include <vector>
@@ -38,12 +38,10 @@ public:
 struct AppRun {
     explicit AppRun(const QString& settingsPath,
                     const QString& shipped = QStringLiteral(FINGROVE_BUILD_DATA))
-        : context(ProgramFolder(shipped, user.Path()), SettingsStore(settingsPath)),
-          engine(MakeEngine()), windows(context), window(windows.Window),
+        : run(settingsPath, shipped), engine(MakeEngine()), windows(context), window(windows.Window),
           expert(windows.Expert), dispatcher(windows.Dispatch), events(windows.Events)
     {
-        context.VersionTag = QStringLiteral("^1.0h");
-        context.Dialog = &dialogs;
+        context.Run.VersionTag = QStringLiteral("^1.0h");
     }
     // Notes sent at once (not queued) since log entry `from`: the MIDI key,
     // positive for a note on, negative for a note off.
@@ -69,18 +67,16 @@ struct AppRun {
     // The sound engine on a recording device, installed before the windows.
     bool MakeEngine()
     {
-        context.SetMCI(std::make_unique<MCIClass>(context, world.MakeOutput(),
-                                                  std::make_unique<VirtualPump>(world)));
         player.Engine = &context.MCI();
         context.MCI().SetPlayer(&player);
         return true;
     }
 
-    TempDir user;
-    VirtualWorld world;
     TogglePlayer player;
-    RunContext context;
-    ScriptedDialogs dialogs;
+    TestContext run;
+    RunContext& context = run.context;
+    ScriptedDialogs& dialogs = run.dialogs;
+    VirtualWorld& world = run.world;
     bool engine;
     RunWindows windows;
     MainWindow& window;

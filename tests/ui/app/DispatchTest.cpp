@@ -52,22 +52,22 @@ TEST_F(StartedRun, StoredChordsAndSequencerTabsWaitForStoredChords)
         EXPECT_EQ(run.dialogs.Messages[0].Icon, DialogIcon::Warning);
         // Back to the task that was running, which starts afresh.
         EXPECT_EQ(Tabs()->currentIndex(), 0) << c.tab;
-        EXPECT_EQ(run.context.TaskMode, 1) << c.tab;
+        EXPECT_EQ(run.context.Run.TaskMode, Task::StandardChords) << c.tab;
     }
 }
 
 TEST_F(StartedRun, ATabChangeEndsOneTaskAndStartsTheNext)
 {
     const auto runningMode = [this] {
-        const auto* task = dynamic_cast<const TaskBase*>(run.context.CurrentTask);
-        return task ? task->Mode() : 0;
+        const auto* task = dynamic_cast<const TaskBase*>(run.context.Run.CurrentTask);
+        return task ? static_cast<int>(task->Mode()) : 0;
     };
     EXPECT_EQ(runningMode(), 1);
     Tabs()->setCurrentIndex(1);
-    EXPECT_EQ(run.context.TaskMode, 2);
-    EXPECT_EQ(run.context.PreviousTask, 1);
+    EXPECT_EQ(run.context.Run.TaskMode, Task::DesignerChords);
+    EXPECT_EQ(run.context.Run.PreviousTask, Task::StandardChords);
     EXPECT_EQ(runningMode(), 2);
-    EXPECT_EQ(run.context.CommandCode, 0);
+    EXPECT_EQ(run.context.Run.CommandCode, Command::None);
     // Designer chords: restart and store, no chord-book pictures, help context 20.
     EXPECT_TRUE(Shown(QStringLiteral("Backer")));
     EXPECT_TRUE(Shown(QStringLiteral("Saver")));
@@ -76,7 +76,7 @@ TEST_F(StartedRun, ATabChangeEndsOneTaskAndStartsTheNext)
     EXPECT_EQ(run.window.HelpContext(), 20);
 
     run.window.Action(QStringLiteral("TaskMenu"), 2)->trigger();
-    EXPECT_EQ(run.context.TaskMode, 3);
+    EXPECT_EQ(run.context.Run.TaskMode, Task::UnknownChords);
     EXPECT_TRUE(Shown(QStringLiteral("List1")));
     EXPECT_FALSE(run.window.Root(0)->isEnabled());
     EXPECT_FALSE(run.window.Control(QStringLiteral("Panel3D3"))->isEnabled());
@@ -85,33 +85,33 @@ TEST_F(StartedRun, ATabChangeEndsOneTaskAndStartsTheNext)
 
 TEST_F(StartedRun, TabsStayPutWhileTheStrumSetupIsOpen)
 {
-    const TaskObject* standard = run.context.CurrentTask;
-    run.context.StrumSetupActive = -1;
+    const TaskObject* standard = run.context.Run.CurrentTask;
+    run.context.Run.StrumSetupActive = -1;
     Tabs()->setCurrentIndex(2);
     EXPECT_EQ(Tabs()->currentIndex(), 0);
-    EXPECT_EQ(run.context.TaskMode, 1);
-    EXPECT_EQ(run.context.CurrentTask, standard);
+    EXPECT_EQ(run.context.Run.TaskMode, Task::StandardChords);
+    EXPECT_EQ(run.context.Run.CurrentTask, standard);
     EXPECT_TRUE(run.dialogs.Messages.isEmpty());
 }
 
 TEST_F(StartedRun, AStrumKeepsPlayingAcrossATaskChange)
 {
-    const TaskObject* standard = run.context.CurrentTask;
-    run.context.CommandCode = 13;
+    const TaskObject* standard = run.context.Run.CurrentTask;
+    run.context.Run.CommandCode = Command::Strum;
     run.dispatcher.Dispatch();
     EXPECT_TRUE(run.context.MCI().MIDIToggle);
-    EXPECT_EQ(run.context.CommandCode, 13);
+    EXPECT_EQ(run.context.Run.CommandCode, Command::Strum);
     // Starting the strum does not restart the task.
-    EXPECT_EQ(run.context.CurrentTask, standard);
+    EXPECT_EQ(run.context.Run.CurrentTask, standard);
 
     const int before = run.player.StartStops;
     Tabs()->setCurrentIndex(1);
-    EXPECT_EQ(run.context.TaskMode, 2);
+    EXPECT_EQ(run.context.Run.TaskMode, Task::DesignerChords);
     EXPECT_TRUE(run.context.MCI().MIDIToggle);
     // Ending the old task and starting the new one each stop and resume the strum.
     EXPECT_EQ(run.player.StartStops - before, 4);
 
-    run.context.CommandCode = 13;
+    run.context.Run.CommandCode = Command::Strum;
     run.dispatcher.Dispatch();
     EXPECT_FALSE(run.context.MCI().MIDIToggle);
 }

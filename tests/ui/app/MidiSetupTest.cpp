@@ -118,6 +118,6 @@ TEST_F(MidiSetupRun, TheAccompanimentPageChangesTheRhythmsAndCancelPutsThemBack)
     EXPECT_EQ(Engine().JazzOctave, 0);
     EXPECT_FLOAT_EQ(Engine().GuitarVol, 1.0f);
     EXPECT_FALSE(Engine().JazzOnly);
-    EXPECT_TRUE(run.context.MIDIJazzSelected);
-    EXPECT_EQ(run.context.DialogOpen, 0);
+    EXPECT_TRUE(run.context.Run.MIDIJazzSelected);
+    EXPECT_EQ(run.context.Run.DialogOpen, 0);
 }

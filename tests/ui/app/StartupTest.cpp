@@ -19,9 +19,9 @@ TEST(Startup, FirstRunRecordsTheLayoutAndASecondRunRecordsNothing)
     {
         AppRun first(settings);
         ASSERT_TRUE(first.Start());
-        EXPECT_EQ(first.context.StartUpDone, -1);
-        EXPECT_EQ(first.context.TaskMode, 1);
-        EXPECT_EQ(first.context.PreviousTask, 2);
+        EXPECT_EQ(first.context.Run.StartUpDone, -1);
+        EXPECT_EQ(first.context.Run.TaskMode, Task::StandardChords);
+        EXPECT_EQ(first.context.Run.PreviousTask, Task::DesignerChords);
         EXPECT_TRUE(first.window.isEnabled());
     }
     const SettingsStore recorded(settings);
@@ -91,8 +91,8 @@ TEST(Startup, MenusTabsAndButtonsCarryTheirTexts)
     EXPECT_EQ(w.findChild<QPushButton*>(QStringLiteral("StrummerButton"))->text(),
               QStringLiteral("Strum"));
     // The Standard chords task has started on root A and shows its first chord.
-    EXPECT_EQ(run.context.TaskMode, 1);
-    EXPECT_NE(run.context.CurrentTask, nullptr);
+    EXPECT_EQ(run.context.Run.TaskMode, Task::StandardChords);
+    EXPECT_NE(run.context.Run.CurrentTask, nullptr);
     EXPECT_EQ(w.TutorialText(),
               run.context.UiText(24) + QStringLiteral(" A Major") + run.context.UiText(25));
     EXPECT_EQ(w.HelpContext(), 10);

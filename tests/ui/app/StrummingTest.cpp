@@ -71,7 +71,7 @@ TEST_F(StrummingRun, DeletingEveryStoredChordStrumsWithTheFirstStrumAgain)
     run.window.Control<QTabBar>(QStringLiteral("SSTab1"))->setCurrentIndex(3);
     run.window.Control<QPushButton>(QStringLiteral("DeleteAll"))->click();
     ASSERT_EQ(run.context.Chord().Count(), 0);
-    EXPECT_EQ(run.context.TaskMode, 2);
+    EXPECT_EQ(run.context.Run.TaskMode, Task::DesignerChords);
 
     // A fresh pick table holds the first strum again, chosen in the list.
     EXPECT_EQ(Strums()->currentItem(), Strums()->topLevelItem(0));
@@ -88,7 +88,7 @@ TEST_F(StrummingRun, ChoosingAnotherStrumOrAttackLoadsItForTheNextPass)
     QTreeWidgetItem* second = Strums()->topLevelItem(1);
     Strums()->setCurrentItem(second);
     const int position = second->data(0, Qt::UserRole).toInt();
-    EXPECT_EQ(run.context.StrumListIndex, position);
+    EXPECT_EQ(run.context.Run.StrumListIndex, position);
     const PickSequenceClass& picks = run.context.Picks();
     // A strum tried out takes the slot after the first strum's 7 entries.
     EXPECT_EQ(run.context.Sequence().Cell(0).StrumChoice, 7);
@@ -111,6 +111,6 @@ TEST_F(StrummingRun, ChoosingAnotherStrumOrAttackLoadsItForTheNextPass)
     run.context.Strums().SetAttack(thirdPosition, 900);
     Strums()->setCurrentItem(third);
     EXPECT_EQ(attack->value(), 320);
-    EXPECT_EQ(run.context.StrumAttack, 320);
+    EXPECT_EQ(run.context.Run.StrumAttack, 320);
     EXPECT_EQ(run.context.Strums().Attack(thirdPosition), 320);
 }

@@ -1,7 +1,7 @@
 #include "guitar/ui/ChordGraphics.h"
-#include "program/RunContext.h"
+#include "run/RunContext.h"
 #include "support/QtPrinters.h"
-#include "support/TempDir.h"
+#include "support/TestContext.h"
 #include "theory/SystemLists.h"
 
 #include <QFontMetricsF>
@@ -17,7 +17,7 @@ protected:
     void SetUp() override {
         const auto error = SystemLists(context.Folder).FillChordData(context.Filer);
         ASSERT_EQ(error.Number, 0) << error.Description.toStdString();
-        context.DiagramTop = 300; // 20 pixels of label
+        context.Run.DiagramTop = 300; // 20 pixels of label
     }
 
     // The working chord from its frets, low E first, "x" muted.
@@ -33,9 +33,8 @@ protected:
         }
     }
 
-    test::TempDir user;
-    RunContext context{ProgramFolder(QStringLiteral(FINGROVE_BUILD_DATA), user.Path()),
-                       SettingsStore(user.Path(QStringLiteral("settings.ini")))};
+    test::TestContext run;
+    RunContext& context = run.context;
 };
 
 int Darkness(QColor c) {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "program/RunContext.h"
+#include "run/RunContext.h"
+#include "support/TestContext.h"
 #include "program/TaskObject.h"
 #include "guitar/Fretboard.h"
 #include "guitar/ui/Guitar.h"
@@ -35,9 +36,8 @@ protected:
     void SetUp() override {
         const auto error = SystemLists(context.Folder).FillChordData(context.Filer);
         ASSERT_EQ(error.Number, 0) << error.Description.toStdString();
-        context.Dialog = &dialogs;
-        context.CurrentTask = &task;
-        context.TaskMode = 3;
+        context.Run.CurrentTask = &task;
+        context.Run.TaskMode = Task::UnknownChords;
         ASSERT_FALSE(bitmap.isNull());
         Display(1, 1);
     }
@@ -65,12 +65,11 @@ protected:
 
     QImage Picture() { return guitar.grab().toImage(); }
 
-    TempDir user;
-    RunContext context{ProgramFolder(QStringLiteral(FINGROVE_BUILD_DATA), user.Path()),
-                       SettingsStore(user.Path(QStringLiteral("settings.ini")))};
-    ScriptedDialogs dialogs;
+    TestContext run;
+    RunContext& context = run.context;
+    ScriptedDialogs& dialogs = run.dialogs;
     HelpCounter task;
-    Fretboard board{context};
+    Fretboard board{context, context.Run, context.Texts, context.Filer};
     Guitar guitar{context, board};
     const QString folder = QStringLiteral(FINGROVE_BUILD_DATA "/guitar/");
     const GuitarDescription description = GuitarDescription::Read(folder + "ovation.gim");

@@ -81,7 +81,7 @@ TEST_F(GuitarWindowTest, ClicksBetweenMarkersAndInTasksThatShowOnlyDoNothing)
         Mouse(&guitar, QEvent::MouseButtonPress, at);
     }
     for (const int task : {1, 4}) {
-        context.TaskMode = int16_t(task);
+        context.Run.TaskMode = static_cast<Task>(task);
         Mouse(&guitar, QEvent::MouseButtonPress, Centre(5, 2));
         Mouse(Label(6), QEvent::MouseButtonPress, QPointF(3, 3));
     }
@@ -173,12 +173,12 @@ TEST_F(GuitarWindowTest, PegArrowsNameTheStringAndTheDirectionForTheTuning)
         ASSERT_NE(peg, nullptr);
         EXPECT_TRUE(peg->isVisible());
         const double y = c.up ? peg->height() * 0.25 : peg->height() * 0.75;
-        context.CommandCode = 0;
+        context.Run.CommandCode = Command::None;
         Mouse(peg, QEvent::MouseButtonPress, QPointF(peg->width() / 2.0, y));
         Mouse(peg, QEvent::MouseButtonRelease, QPointF(peg->width() / 2.0, y));
         EXPECT_EQ(board.PegNumber, c.index + 1);
         EXPECT_EQ(board.PegUp, c.up ? -1 : 0);
-        EXPECT_EQ(context.CommandCode, 205);
+        EXPECT_EQ(context.Run.CommandCode, Command::TurnPeg);
     }
     EXPECT_EQ(pegs, 3);
     guitar.SetPegTip(6, QStringLiteral("tuned"));

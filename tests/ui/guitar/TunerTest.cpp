@@ -89,7 +89,7 @@ TEST_F(TunerRun, TheTunerRestsTheTaskAndSoundsOneOpenStringAtATime)
     EXPECT_TRUE(Control("SSTab1")->isEnabled());
     EXPECT_TRUE(Control("StrummerButton")->isEnabled());
     EXPECT_FALSE(blink->isActive());
-    EXPECT_EQ(run.context.TaskMode, 1);
+    EXPECT_EQ(run.context.Run.TaskMode, Task::StandardChords);
     EXPECT_EQ(run.window.Control<QGroupBox>(QStringLiteral("Panel3d4"))->title(),
               run.context.UiText(272));
     for (const char* command : {"FileChoice_0", "PrintChoice_0", "PrintChoice_1", "TuningMenu"})
@@ -131,7 +131,7 @@ TEST_F(TunerRun, ANonStandardTuningTakenInStandardChordsLeadsToDesignerChords)
     EXPECT_EQ(run.context.Tuning.SavedTuning[7], 5);
 
     run.window.Control<QPushButton>(QStringLiteral("Command3D6"))->click();
-    EXPECT_EQ(run.context.TaskMode, 2);
+    EXPECT_EQ(run.context.Run.TaskMode, Task::DesignerChords);
     EXPECT_EQ(run.window.Control<QTabBar>(QStringLiteral("SSTab1"))->currentIndex(), 1);
     EXPECT_EQ(Tunings()->currentIndex(), 5);
 }
@@ -147,7 +147,7 @@ TEST_F(TunerRun, APegTurnedInCustomTuningStaysCustomAfterTheTuner)
     Fretboard& board = run.context.Board();
     board.PegNumber = 6;
     board.PegUp = -1;
-    run.context.CommandCode = 205;
+    run.context.Run.CommandCode = Command::TurnPeg;
     Tuner().Executive();
     EXPECT_EQ(board.OpenString(6), HighE + 1);
     EXPECT_EQ(run.SentNotes(before), (std::vector<int>{-(HighE + Offset), HighE + 1 + Offset}));
@@ -156,5 +156,5 @@ TEST_F(TunerRun, APegTurnedInCustomTuningStaysCustomAfterTheTuner)
     EXPECT_EQ(Tunings()->currentIndex(), 1);
     EXPECT_EQ(board.OpenString(7), 1);
     EXPECT_EQ(run.context.Tuning.SavedTuning[7], 1);
-    EXPECT_EQ(run.context.TaskMode, 2);
+    EXPECT_EQ(run.context.Run.TaskMode, Task::DesignerChords);
 }

@@ -57,7 +57,7 @@ TEST_F(GuitarWindowTest, CapoArrowsMoveTheCapoThenHandTheChangeOn)
         Display(s.orientation, 1);
         context.Chord().SetCount(s.stored);
         board.CapoFretPosition = int16_t(s.from);
-        context.CommandCode = 0;
+        context.Run.CommandCode = Command::None;
         if (s.up)
             spin.stepUp();
         else
@@ -65,7 +65,7 @@ TEST_F(GuitarWindowTest, CapoArrowsMoveTheCapoThenHandTheChangeOn)
         EXPECT_EQ(board.CapoFretPosition, s.to) << s.orientation << " " << s.up;
         EXPECT_EQ(spin.value(), 0);
         ASSERT_TRUE(WaitForCapoChange(spinner));
-        EXPECT_EQ(context.CommandCode, 111);
+        EXPECT_EQ(context.Run.CommandCode, Command::MoveCapo);
     }
 }
 
@@ -97,7 +97,8 @@ TEST_F(GuitarWindowTest, TheTuningPanelShowsTheTuningOnTheMainWindow)
     panel.SetTuningListIndex(5);
     EXPECT_EQ(listChanges, 0);
     board.CapoFretPosition = 2;
-    GuitarTuning(context, board, state, panel, expert).Change();
+    GuitarTuning(context, context.Run, context.Texts, context.Filer, context.Dialog(), board,
+                 state, panel, expert).Change();
     EXPECT_EQ(window.windowTitle(),
               QStringLiteral("Fingrove -Blues.fgs ('D' modal  D A D G A D, Capo on fret 2)"));
     EXPECT_EQ(window.Control<QLabel>(QStringLiteral("Panel3d2"))->text(), QStringLiteral("Fret 2"));
@@ -106,13 +107,14 @@ TEST_F(GuitarWindowTest, TheTuningPanelShowsTheTuningOnTheMainWindow)
 
     // A custom tuning with no stored chords opens the pegs; a peg sounds its string.
     panel.SetTuningListIndex(TuningPresets::Custom);
-    GuitarTuning tuning(context, board, state, panel, expert);
+    GuitarTuning tuning(context, context.Run, context.Texts, context.Filer, context.Dialog(), board,
+                        state, panel, expert);
     tuning.Change();
     EXPECT_TRUE(guitar.isEnabled());
     EXPECT_TRUE(guitar.findChild<QWidget*>(QStringLiteral("Spin1_0"))->isEnabled());
     board.PegNumber = 1;
     board.PegUp = -1;
-    context.CommandCode = 205;
+    context.Run.CommandCode = Command::TurnPeg;
     tuning.Executive();
     EXPECT_EQ(stringPresses, 1);
     EXPECT_EQ(guitar.findChild<QWidget*>(QStringLiteral("Spin1_0"))->toolTip(),

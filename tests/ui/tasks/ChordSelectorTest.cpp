@@ -52,7 +52,7 @@ protected:
 TEST_F(SelectorRun, WithoutAScaleTheTreeListsTheChordTypesByFamily)
 {
     const ChordFiler& f = run.context.Filer;
-    EXPECT_EQ(run.context.ChordSelectorState, 5);
+    EXPECT_EQ(run.context.Run.ChordSelectorState, 5);
     EXPECT_TRUE(roots->isHidden());
     const int minor = f.NumberMajor;
     const int augmented = f.NumberMajor + f.NumberMinor;
@@ -66,7 +66,7 @@ TEST_F(SelectorRun, WithoutAScaleTheTreeListsTheChordTypesByFamily)
     // Choosing a line makes its type the current chord.
     tree->setCurrentItem(tree->topLevelItem(5));
     EXPECT_EQ(run.context.Chord().Subscript, minor + 1);
-    EXPECT_EQ(run.context.ChordSelectorState, 5);
+    EXPECT_EQ(run.context.Run.ChordSelectorState, 5);
 }
 
 TEST_F(SelectorRun, AScaleListsItsChordsWithTheirMarks)
@@ -99,11 +99,11 @@ TEST_F(SelectorRun, AScaleListsItsChordsWithTheirMarks)
     // The accompaniment's notes show on the strip while the scale is chosen.
     auto* strip = selector->findChild<NoteStrip*>(QStringLiteral("Shape1"));
     ASSERT_NE(strip, nullptr);
-    ASSERT_TRUE(run.context.MCI().ScalePlayer().NoteShown);
-    run.context.MCI().ScalePlayer().NoteShown(7);
+    ASSERT_TRUE(run.context.ScalePlayer().NoteShown);
+    run.context.ScalePlayer().NoteShown(7);
     EXPECT_EQ(strip->Played(), 7);
     selector->Scaler = 0;
-    run.context.MCI().ScalePlayer().NoteShown(4);
+    run.context.ScalePlayer().NoteShown(4);
     EXPECT_EQ(strip->Played(), 7);
 }
 
@@ -128,7 +128,7 @@ TEST_F(SelectorRun, ClosingOnlyHidesAndKeepsTheScale)
     scales->setCurrentIndex(minorPentatonic);
     selector->close();
     EXPECT_TRUE(selector->isHidden());
-    EXPECT_EQ(run.context.ChordSelectorState, 0);
+    EXPECT_EQ(run.context.Run.ChordSelectorState, 0);
     EXPECT_EQ(run.context.MCI().PlayJazz, 0);
     run.events.ShowChordSelector();
     EXPECT_EQ(run.events.Selector(), selector);

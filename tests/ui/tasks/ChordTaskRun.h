@@ -23,7 +23,7 @@ protected:
     {
         ASSERT_TRUE(run.Start());
         run.window.Control<QTabBar>(QStringLiteral("SSTab1"))->setCurrentIndex(m_tab);
-        ASSERT_EQ(run.context.TaskMode, m_tab + 1);
+        ASSERT_EQ(run.context.Run.TaskMode, TaskOfTab(m_tab));
         run.dialogs.Messages.clear();
         run.dialogs.Answers.clear();
     }

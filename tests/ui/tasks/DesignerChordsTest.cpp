@@ -22,7 +22,7 @@ protected:
         run.window.PressRoot(CRoot);
         run.dialogs.Messages.clear();
     }
-    DesignChordClass& Task() { return dynamic_cast<DesignChordClass&>(*run.context.CurrentTask); }
+    DesignChordClass& Task() { return dynamic_cast<DesignChordClass&>(*run.context.Run.CurrentTask); }
     QList<int> Ring() const { return run.expert.RingIds(); }
 };
 

@@ -36,9 +36,9 @@ protected:
     }
     void ChooseStandard(int picture)
     {
-        run.context.SelectedStandard = static_cast<int16_t>(picture);
-        run.context.CommandCode = 19;
-        run.context.CurrentTask->Exec();
+        run.context.Run.SelectedStandard = static_cast<int16_t>(picture);
+        run.context.Run.CommandCode = Command::ChooseShape;
+        run.context.Run.CurrentTask->Exec();
     }
 
     test::TempDir config;
@@ -68,16 +68,16 @@ TEST_F(StandardRun, ARootAndChordNameOfferChordBookFingerings)
     // Minor 7th on E: the open shape first.
     run.window.PressRoot(7);
     run.context.Chord().Subscript = static_cast<int16_t>(run.context.Filer.ChrdTypeByStr(QStringLiteral("m7")));
-    run.context.CommandCode = 4;
-    run.context.CurrentTask->Exec();
+    run.context.Run.CommandCode = Command::ChooseChord;
+    run.context.Run.CurrentTask->Exec();
     EXPECT_EQ(Fingering().left(1), QStringLiteral("0"));
 }
 
 TEST_F(StandardRun, StoreKeepsTheShownFingeringAtTheFoot)
 {
     run.window.PressRoot(3); // C
-    run.context.CommandCode = 20;
-    run.context.CurrentTask->Exec();
+    run.context.Run.CommandCode = Command::Store;
+    run.context.Run.CurrentTask->Exec();
     const ChordObject& chord = run.context.Chord();
     ASSERT_EQ(chord.Count(), 1);
     EXPECT_EQ(chord.Record(1).Name.trimmed(), run.context.Filer.ShortName(0));
@@ -109,5 +109,5 @@ TEST_F(StandardRun, TheChordBookAsksForStandardTuning)
     tabs->setCurrentIndex(0);
     EXPECT_EQ(tabs->currentIndex(), 0);
     EXPECT_EQ(tunings->currentIndex(), 0);
-    EXPECT_EQ(run.context.TaskMode, 1);
+    EXPECT_EQ(run.context.Run.TaskMode, Task::StandardChords);
 }

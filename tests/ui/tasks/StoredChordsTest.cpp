@@ -144,7 +144,7 @@ TEST_F(StoredRun, PicturesStandAtTheirPlaceOfThePageAndFollowTheLayout) {
 TEST_F(StoredRun, ADeletedSlotIsTheFirstToBeFilledAgain) {
     StoreChords(5);
     Tabs()->setCurrentIndex(3);
-    ASSERT_EQ(run.context.TaskMode, 4);
+    ASSERT_EQ(run.context.Run.TaskMode, Task::StoredChords);
     ASSERT_TRUE(Picture(2)->Click());
     Press("Deleter");
     EXPECT_EQ(Chord().Count(), 4);
@@ -281,10 +281,10 @@ TEST_F(StoredRun, AChordWithoutASoundingStringIsNotStored) {
 
 TEST_F(StoredRun, AClickedPictureShowsItsChordInTheStoredChordsTask) {
     StoreChords(3);
-    ASSERT_EQ(run.context.TaskMode, 1);
+    ASSERT_EQ(run.context.Run.TaskMode, Task::StandardChords);
     // From another task the click opens the Stored chords task on that chord.
     ASSERT_TRUE(Picture(1)->Click());
-    EXPECT_EQ(run.context.TaskMode, 4);
+    EXPECT_EQ(run.context.Run.TaskMode, Task::StoredChords);
     EXPECT_EQ(Tabs()->currentIndex(), 3);
     EXPECT_TRUE(Picture(1)->Selected());
     EXPECT_EQ(Chord().OldSelection, 1);
@@ -296,7 +296,7 @@ TEST_F(StoredRun, AClickedPictureShowsItsChordInTheStoredChordsTask) {
     EXPECT_TRUE(run.window.Control(QStringLiteral("Deleter"))->isEnabled());
     EXPECT_TRUE(run.window.Control(QStringLiteral("DeleteAll"))->isVisible());
     EXPECT_TRUE(run.window.Control(QStringLiteral("Saver"))->isHidden());
-    EXPECT_EQ(run.context.CommandCode, 0);
+    EXPECT_EQ(run.context.Run.CommandCode, Command::None);
 
     // Within the task the border moves to the next chord clicked.
     ASSERT_TRUE(Picture(2)->Click());
@@ -310,8 +310,8 @@ TEST_F(StoredRun, AClickedPictureShowsItsChordInTheStoredChordsTask) {
         int16_t demo;
     } ignored[] = {{5, 0}, {1, -1}};
     for (const auto& c : ignored) {
-        run.context.TaskMode = static_cast<int16_t>(c.task);
-        run.context.DemoActive = c.demo;
+        run.context.Run.TaskMode = static_cast<Task>(c.task);
+        run.context.Run.DemoActive = c.demo;
         EXPECT_FALSE(Picture(0)->Click()) << c.task;
         EXPECT_FALSE(Picture(0)->Selected()) << c.task;
     }
@@ -335,12 +335,12 @@ TEST_F(StoredRun, TheTaskStartsOnTheFirstChordOfThePageShownOrOfAnEarlierPage) {
         }
         chord.SetBankNumber(2);
         Tabs()->setCurrentIndex(3);
-        ASSERT_EQ(run.context.TaskMode, 4) << c.slot;
+        ASSERT_EQ(run.context.Run.TaskMode, Task::StoredChords) << c.slot;
         EXPECT_EQ(Chord().BankNumber(), c.page) << c.slot;
         EXPECT_EQ(Chord().Selection(), c.slot) << c.slot;
         EXPECT_TRUE(Picture(c.slot - 1)->Selected()) << c.slot;
         Press("DeleteAll");
-        EXPECT_EQ(run.context.TaskMode, 2) << c.slot;
+        EXPECT_EQ(run.context.Run.TaskMode, Task::DesignerChords) << c.slot;
     }
 }
 
@@ -354,9 +354,9 @@ TEST_F(StoredRun, DeletingTheLastStoredChordResetsToTheDesignerChordsTask) {
         // A spelling chosen by the user goes with the reset.
         Chord().KeySharpOrFlat(1);
         Tabs()->setCurrentIndex(3);
-        ASSERT_EQ(run.context.TaskMode, 4) << c.button;
+        ASSERT_EQ(run.context.Run.TaskMode, Task::StoredChords) << c.button;
         Press(c.button);
-        EXPECT_EQ(run.context.TaskMode, 2) << c.button;
+        EXPECT_EQ(run.context.Run.TaskMode, Task::DesignerChords) << c.button;
         EXPECT_EQ(Tabs()->currentIndex(), 1) << c.button;
         ChordObject& chord = Chord();
         EXPECT_EQ(chord.Count(), 0) << c.button;
@@ -372,7 +372,7 @@ TEST_F(StoredRun, DeletingTheLastStoredChordResetsToTheDesignerChordsTask) {
         // The Stored chords tab is closed again.
         run.dialogs.Messages.clear();
         Tabs()->setCurrentIndex(3);
-        EXPECT_EQ(run.context.TaskMode, 2) << c.button;
+        EXPECT_EQ(run.context.Run.TaskMode, Task::DesignerChords) << c.button;
         EXPECT_EQ(run.dialogs.Messages.size(), 1) << c.button;
     }
 }

@@ -17,7 +17,7 @@ class UnknownRun : public test::ChordTaskRun {
 protected:
     UnknownRun() : ChordTaskRun(UnknownTab) {}
 
-    UnknownChordClass& Task() { return dynamic_cast<UnknownChordClass&>(*run.context.CurrentTask); }
+    UnknownChordClass& Task() { return dynamic_cast<UnknownChordClass&>(*run.context.Run.CurrentTask); }
     QListWidget* Found() { return run.window.Control<QListWidget>(QStringLiteral("List1")); }
     QStringList FoundLines()
     {

@@ -1,4 +1,14 @@
-#include "program/RunContext.h"
+#include "run/RunContext.h"
+
+#include "guitar/Fretboard.h"
+#include "sequence/PickSequenceClass.h"
+#include "sequence/SequenceClass.h"
+#include "sound/MCIClass.h"
+#include "sound/ScalePlayerClass.h"
+#include "strums/StrumListClass.h"
+#include "theory/ChordObject.h"
+
+#include <QtGlobal>
 
 namespace fingrove {
 
@@ -13,16 +23,18 @@ UiTextTable LoadTexts(const ProgramFolder& folder, QString* error)
 
 } // namespace
 
-RunContext::RunContext(ProgramFolder folder, SettingsStore settings)
-    : Folder(std::move(folder)), Settings(std::move(settings)),
+RunContext::RunContext(ProgramFolder folder, SettingsStore settings, Dialogs& dialogs)
+    : m_dialogs(dialogs), Folder(std::move(folder)), Settings(std::move(settings)),
       Texts(LoadTexts(Folder, &m_textsError))
 {
 }
 
+RunContext::~RunContext() = default;
+
 ChordObject& RunContext::Chord()
 {
     if (!m_chord)
-        m_chord = std::make_unique<ChordObject>(Filer, Texts, TaskMode);
+        m_chord = std::make_unique<ChordObject>(Filer, Texts, Run.TaskMode);
     // The windows may have come since the object was made.
     m_chord->SetListeners(ChordViews);
     return *m_chord;
@@ -31,14 +43,28 @@ ChordObject& RunContext::Chord()
 MCIClass& RunContext::MCI()
 {
     if (!m_mci)
-        m_mci = MCIClass::ForDesktop(*this);
+        qFatal("The sound engine is used before start-up installed one.");
     return *m_mci;
+}
+
+void RunContext::SetMCI(std::unique_ptr<MCIClass> engine)
+{
+    m_scalePlayer.reset();
+    m_mci = std::move(engine);
+    if (m_mci)
+        m_scalePlayer = std::make_unique<ScalePlayerClass>(*this, Run, Filer, *m_mci);
+}
+
+ScalePlayerClass& RunContext::ScalePlayer()
+{
+    MCI();
+    return *m_scalePlayer;
 }
 
 Fretboard& RunContext::Board()
 {
     if (!m_board)
-        m_board = std::make_unique<Fretboard>(*this);
+        m_board = std::make_unique<Fretboard>(*this, Run, Texts, Filer);
     return *m_board;
 }
 
@@ -67,7 +93,7 @@ StrumListClass& RunContext::Strums()
 {
     if (!m_strums) {
         m_strums = std::make_unique<StrumListClass>(
-            Folder, [this] { return Sequence().Active != 0 || SequenceLoading != 0; });
+            Folder, [this] { return Sequence().Active != 0 || Run.SequenceLoading != 0; });
     }
     return *m_strums;
 }

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/sound/VirtualWorld.h"
+#include "guitar/Fretboard.h"
+#include "run/RunContext.h"
+#include "sequence/PickSequenceClass.h"
+#include "sequence/SequenceClass.h"
+#include "sound/MCIClass.h"
+#include "sound/ScalePlayerClass.h"
+#include "strums/StrumListClass.h"
+#include "theory/ChordObject.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempDir.h"
+
+#include <memory>
+
+namespace fingrove::test {
+
+// One run's context for a test: the shipped data folder (the build's, unless
+// another is named), a user folder and a settings file in scratch folders,
+// scripted dialogs, and a sound engine on a recording device with a virtual
+// clock, so nothing of the real user's is read or written and no sound card
+// is needed. It brings the run's models with it, as tests use them all.
+struct TestContext {
+    explicit TestContext(const QString& settingsPath = QString(),
+                         const QString& shipped = QStringLiteral(FINGROVE_BUILD_DATA))
+        : context(ProgramFolder(shipped, user.Path()),
+                  SettingsStore(settingsPath.isEmpty() ? config.Path(QStringLiteral("fingrove.ini"))
+                                                       : settingsPath),
+                  dialogs)
+    {
+        InstallEngine();
+    }
+
+    // A fresh engine on the recording device (the run's variables as they are now).
+    void InstallEngine()
+    {
+        context.SetMCI(std::make_unique<MCIClass>(context.Run, context.Texts, context.Dialog(),
+                                                  world.MakeOutput(),
+                                                  std::make_unique<VirtualPump>(world)));
+    }
+    MCIClass& engine() { return context.MCI(); }
+    RecordingBackend& device() { return *world.Backend; }
+
+    TempDir user;
+    TempDir config;
+    ScriptedDialogs dialogs;
+    VirtualWorld world;
+    RunContext context;
+};
+
+} // namespace fingrove::test
