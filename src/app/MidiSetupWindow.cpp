@@ -59,14 +59,14 @@ MidiSetupWindow::MidiSetupWindow(RunContext& context, MainWindow& window)
     setModal(true);
 
     // OK without a new choice stores the instruments in use at their places.
-    m_filer.NewInstrumentIndex = InstrumentListClass::IndexOf(mci.InstrumentType);
-    m_filer.NewJazzInstrIndex = InstrumentListClass::IndexOf(mci.JazzInstrType);
+    m_filer.NewInstrumentIndex = InstrumentListClass::IndexOf(mci.Sound.InstrumentType);
+    m_filer.NewJazzInstrIndex = InstrumentListClass::IndexOf(mci.Sound.JazzInstrType);
     // What Cancel puts back.
-    m_numberNotes = mci.NumberNotes;
-    m_octave = mci.JazzOctave;
-    m_scaleChanceFound = mci.ScaleChance;
-    m_masks = mci.NoteMask;
-    m_weights = mci.NoteMaskProb;
+    m_numberNotes = mci.Jazz.NumberNotes;
+    m_octave = mci.Jazz.JazzOctave;
+    m_scaleChanceFound = mci.Jazz.ScaleChance;
+    m_masks = mci.Jazz.NoteMask;
+    m_weights = mci.Jazz.NoteMaskProb;
 
     m_jazzOption = new QRadioButton(c.UiText(445));
     m_jazzOption->setToolTip(c.UiText(448));
@@ -74,7 +74,7 @@ MidiSetupWindow::MidiSetupWindow(RunContext& context, MainWindow& window)
     m_guitarOption->setToolTip(c.UiText(449));
     m_jazzSequence = new QCheckBox(c.UiText(447));
     m_jazzSequence->setToolTip(c.UiText(450));
-    m_jazzSequence->setChecked(mci.JazzSequence);
+    m_jazzSequence->setChecked(mci.Jazz.JazzSequence);
     auto* pages = new QHBoxLayout;
     pages->addWidget(m_jazzOption);
     pages->addWidget(m_guitarOption);
@@ -178,11 +178,11 @@ void MidiSetupWindow::BuildJazzPanel(QWidget* panel)
     // The balance: left of the middle the accompaniment softer, right the guitar.
     m_balance = Slider(0, BalanceMaximum, c.UiText(453));
     m_balance->setObjectName(QStringLiteral("Balance"));
-    if (mci.GuitarVol < 1.0f) {
-        m_balance->setValue(BalanceMaximum - static_cast<int>(std::lround(mci.GuitarVol * 127)));
+    if (mci.Sound.GuitarVol < 1.0f) {
+        m_balance->setValue(BalanceMaximum - static_cast<int>(std::lround(mci.Sound.GuitarVol * 127)));
     } else {
-        mci.GuitarVol = 1.0f;
-        m_balance->setValue(mci.JazzVol);
+        mci.Sound.GuitarVol = 1.0f;
+        m_balance->setValue(mci.Sound.JazzVol);
     }
     grid->addWidget(new QLabel(c.UiText(461)), 0, 0);
     grid->addWidget(m_balance, 0, 1, 1, 2);
@@ -191,12 +191,12 @@ void MidiSetupWindow::BuildJazzPanel(QWidget* panel)
 
     m_scaleChance = Slider(0, 100, c.UiText(452));
     m_scaleChance->setObjectName(QStringLiteral("ScaleChance"));
-    m_scaleChance->setValue(static_cast<int>(std::lround(mci.ScaleChance * 100)));
+    m_scaleChance->setValue(static_cast<int>(std::lround(mci.Jazz.ScaleChance * 100)));
     grid->addWidget(new QLabel(c.UiText(443)), 1, 0);
     grid->addWidget(m_scaleChance, 1, 1, 1, 2);
     grid->addWidget(new QLabel(c.UiText(444)), 1, 3);
     connect(m_scaleChance, &QSlider::valueChanged, this,
-            [this](int value) { m_context.MCI().ScaleChance = value / 100.0f; });
+            [this](int value) { m_context.MCI().Jazz.ScaleChance = value / 100.0f; });
 
     // The four rhythms: a weight each, and their slots.
     // Each rhythm's weight beside its row of the grid.
@@ -206,10 +206,10 @@ void MidiSetupWindow::BuildJazzPanel(QWidget* panel)
     for (int i = 0; i < Masks; ++i) {
         QSlider* weight = Slider(0, HighestWeight, c.UiText(451));
         weight->setObjectName(QStringLiteral("Probability_%1").arg(i));
-        weight->setValue(mci.NoteMaskProb[static_cast<size_t>(i)]);
+        weight->setValue(mci.Jazz.NoteMaskProb[static_cast<size_t>(i)]);
         connect(weight, &QSlider::valueChanged, this, [this, i](int value) {
             MCIClass& e = m_context.MCI();
-            e.NoteMaskProb[static_cast<size_t>(i)] = value;
+            e.Jazz.NoteMaskProb[static_cast<size_t>(i)] = value;
             e.SetMonteCarlo();
         });
         m_probability[static_cast<size_t>(i)] = weight;
@@ -290,7 +290,7 @@ void MidiSetupWindow::FillDevices()
     if (m_filer.DeviceIndex >= 0)
         m_devices->setCurrentRow(m_filer.DeviceIndex);
     const QSignalBlocker blockVolume(m_volume);
-    m_volume->setValue(static_cast<int>(std::lround(m_context.MCI().MidiVolumeL / 256.0 - 1)));
+    m_volume->setValue(static_cast<int>(std::lround(m_context.MCI().Sound.MidiVolumeL / 256.0 - 1)));
     const bool volume = m_context.MCI().Output().CanSetVolume();
     m_volume->setEnabled(volume);
     m_volumeLabel->setEnabled(volume);
@@ -304,12 +304,12 @@ void MidiSetupWindow::ShowJazzPage(bool jazz)
         const QSignalBlocker blockGuitar(m_guitarOption);
         (jazz ? m_jazzOption : m_guitarOption)->setChecked(true);
     }
-    mci.JazzOnly = jazz;
+    mci.Jazz.JazzOnly = jazz;
     m_jazzPanel->setVisible(jazz);
     m_devicePanel->setVisible(!jazz);
     m_deviceFrame->setTitle(m_context.UiText(jazz ? 455 : 203));
     m_instruments->setToolTip(m_context.UiText(jazz ? 78 : 77));
-    SelectInstrument(jazz ? mci.JazzInstrType : mci.InstrumentType);
+    SelectInstrument(jazz ? mci.Sound.JazzInstrType : mci.Sound.InstrumentType);
 }
 
 void MidiSetupWindow::InstrumentPressed(QTreeWidgetItem* item)
@@ -320,15 +320,15 @@ void MidiSetupWindow::InstrumentPressed(QTreeWidgetItem* item)
     const int program = item->data(0, ProgramRole).toInt();
     const int position = item->data(0, PositionRole).toInt();
     m_testSounding = true;
-    if (mci.JazzOnly) {
-        mci.JazzInstrType = static_cast<uint8_t>(program);
+    if (mci.Jazz.JazzOnly) {
+        mci.Sound.JazzInstrType = static_cast<uint8_t>(program);
         m_filer.NewJazzInstrIndex = position;
         // The accompaniment alone, over the current chord, while the button is held.
-        mci.PlayJazz = -1;
+        mci.Jazz.PlayJazz = -1;
         mci.DemoFlag = 0;
         mci.Trigger(0);
     } else {
-        mci.InstrumentType = static_cast<uint8_t>(program);
+        mci.Sound.InstrumentType = static_cast<uint8_t>(program);
         m_filer.NewInstrumentIndex = position;
         mci.InitialiseSound();
         for (int note : TestChord)
@@ -344,7 +344,7 @@ void MidiSetupWindow::InstrumentReleased()
     MCIClass& mci = m_context.MCI();
     mci.MIDIToggle = false;
     for (int note : TestChord)
-        mci.PlayNote(note, 0, mci.JazzOnly ? -1 : 0);
+        mci.PlayNote(note, 0, mci.Jazz.JazzOnly ? -1 : 0);
     mci.CloseOutputDevice();
 }
 
@@ -363,7 +363,7 @@ void MidiSetupWindow::DeviceChosen(int row)
     if (m_filer.AdjustActive)
         m_filer.SetDeviceID(m_devices->item(row)->data(Qt::UserRole).toInt());
     m_filer.AdjustActive = false;
-    m_volume->setValue(static_cast<int>(std::lround(mci.MidiVolumeL / 256.0)));
+    m_volume->setValue(static_cast<int>(std::lround(mci.Sound.MidiVolumeL / 256.0)));
     m_filer.AdjustActive = true;
     const bool volume = mci.Output().CanSetVolume();
     m_volume->setEnabled(volume);
@@ -375,7 +375,7 @@ void MidiSetupWindow::VolumeMoved(int value)
     MCIClass& mci = m_context.MCI();
     if (!m_filer.AdjustActive || !mci.Output().CanSetVolume())
         return;
-    mci.MidiVolumeL = value * 256L;
+    mci.Sound.MidiVolumeL = value * 256L;
     mci.SetVolume();
 }
 
@@ -383,23 +383,23 @@ void MidiSetupWindow::BalanceMoved(int value)
 {
     MCIClass& mci = m_context.MCI();
     if (value < 128) {
-        mci.GuitarVol = 1.0f;
-        mci.JazzVol = static_cast<uint8_t>(value);
+        mci.Sound.GuitarVol = 1.0f;
+        mci.Sound.JazzVol = static_cast<uint8_t>(value);
     } else {
-        mci.GuitarVol = static_cast<float>(BalanceMaximum - value) / 127.0f;
-        mci.JazzVol = 127;
+        mci.Sound.GuitarVol = static_cast<float>(BalanceMaximum - value) / 127.0f;
+        mci.Sound.JazzVol = 127;
     }
 }
 
 void MidiSetupWindow::SlotArrow(bool up)
 {
     MCIClass& mci = m_context.MCI();
-    if (up && mci.NumberNotes == 6) {
-        mci.NumberNotes = 8;
-        mci.NoteMask = {17, 25, 85, 49};
-    } else if (!up && mci.NumberNotes == 8) {
-        mci.NumberNotes = 6;
-        mci.NoteMask = {1, 21, 13, 29};
+    if (up && mci.Jazz.NumberNotes == 6) {
+        mci.Jazz.NumberNotes = 8;
+        mci.Jazz.NoteMask = {17, 25, 85, 49};
+    } else if (!up && mci.Jazz.NumberNotes == 8) {
+        mci.Jazz.NumberNotes = 6;
+        mci.Jazz.NoteMask = {1, 21, 13, 29};
     } else {
         return;
     }
@@ -409,10 +409,10 @@ void MidiSetupWindow::SlotArrow(bool up)
 void MidiSetupWindow::OctaveArrow(bool up)
 {
     MCIClass& mci = m_context.MCI();
-    if (up && mci.JazzOctave <= 23)
-        mci.JazzOctave = static_cast<int16_t>(mci.JazzOctave + 12);
-    else if (!up && mci.JazzOctave >= -23)
-        mci.JazzOctave = static_cast<int16_t>(mci.JazzOctave - 12);
+    if (up && mci.Jazz.JazzOctave <= 23)
+        mci.Jazz.JazzOctave = static_cast<int16_t>(mci.Jazz.JazzOctave + 12);
+    else if (!up && mci.Jazz.JazzOctave >= -23)
+        mci.Jazz.JazzOctave = static_cast<int16_t>(mci.Jazz.JazzOctave - 12);
     else
         QApplication::beep();
     ShowOctave();
@@ -421,17 +421,17 @@ void MidiSetupWindow::OctaveArrow(bool up)
 void MidiSetupWindow::ShowOctave()
 {
     m_octaveLabel->setText(m_context.UiText(414) + u' ' +
-                           QString::number(m_context.MCI().JazzOctave / 12));
+                           QString::number(m_context.MCI().Jazz.JazzOctave / 12));
 }
 
 void MidiSetupWindow::DrawGrid()
 {
     const MCIClass& mci = m_context.MCI();
-    const int slotCount = mci.NumberNotes;
+    const int slotCount = mci.Jazz.NumberNotes;
     m_grid->setColumnCount(slotCount);
     for (int row = 0; row < Masks; ++row) {
         for (int column = 0; column < slotCount; ++column) {
-            const bool on = (mci.NoteMask[static_cast<size_t>(row)] >> column) & 1;
+            const bool on = (mci.Jazz.NoteMask[static_cast<size_t>(row)] >> column) & 1;
             auto* cell = new QTableWidgetItem(on ? QStringLiteral("X") : QString());
             cell->setTextAlignment(Qt::AlignCenter);
             m_grid->setItem(row, column, cell);
@@ -451,13 +451,13 @@ void MidiSetupWindow::GridClicked(int row, int column)
         if (m_grid->item(row, c) && !m_grid->item(row, c)->text().isEmpty())
             mask += 1 << c;
     }
-    m_context.MCI().NoteMask[static_cast<size_t>(row)] = mask;
+    m_context.MCI().Jazz.NoteMask[static_cast<size_t>(row)] = mask;
 }
 
 void MidiSetupWindow::Ok()
 {
     m_filer.SetValues();
-    m_context.MCI().JazzSequence = m_jazzSequence->isChecked();
+    m_context.MCI().Jazz.JazzSequence = m_jazzSequence->isChecked();
     Close();
     accept();
 }
@@ -466,12 +466,12 @@ void MidiSetupWindow::reject()
 {
     // Cancel, the Escape key and the window's close button alike.
     MCIClass& mci = m_context.MCI();
-    mci.ScaleChance = m_scaleChanceFound;
-    mci.NumberNotes = m_numberNotes;
-    mci.NoteMask = m_masks;
-    mci.NoteMaskProb = m_weights;
+    mci.Jazz.ScaleChance = m_scaleChanceFound;
+    mci.Jazz.NumberNotes = m_numberNotes;
+    mci.Jazz.NoteMask = m_masks;
+    mci.Jazz.NoteMaskProb = m_weights;
     mci.SetMonteCarlo();
-    mci.JazzOctave = m_octave;
+    mci.Jazz.JazzOctave = m_octave;
     m_filer.Cancel();
     Close();
     QDialog::reject();
@@ -488,8 +488,8 @@ void MidiSetupWindow::Close()
     c.Run.MIDIJazzSelected = m_jazzOption->isChecked();
     GUIClass(m_window, c).EnableAll(-1);
     c.Run.DialogOpen = 0;
-    mci.JazzOnly = false;
-    mci.PlayJazz = 0;
+    mci.Jazz.JazzOnly = false;
+    mci.Jazz.PlayJazz = 0;
     mci.MIDIToggle = false;
 }
 

@@ -59,7 +59,7 @@ void MCIClass::OpenOutputDevice()
 {
     if (m_output->DeviceState() != 0)
         return;
-    m_output->SetDeviceID(DeviceID);
+    m_output->SetDeviceID(Sound.DeviceID);
     const MidiResult opened = m_output->SetAction(MidiOutput::ActionOpen);
     if (!opened.Ok)
         MIDIError = opened.Description;
@@ -117,7 +117,7 @@ void MCIClass::PlayNote(int note, int16_t choice, int16_t jazz)
     uint8_t velocity = 0;
     if (choice) {
         status = static_cast<uint8_t>(144 + voice);
-        velocity = jazz ? JazzVol : static_cast<uint8_t>(Round(127.0 * GuitarVol));
+        velocity = jazz ? Sound.JazzVol : static_cast<uint8_t>(Round(127.0 * Sound.GuitarVol));
     } else {
         status = static_cast<uint8_t>(128 + voice);
     }
@@ -127,14 +127,14 @@ void MCIClass::PlayNote(int note, int16_t choice, int16_t jazz)
 
 void MCIClass::SetVolume()
 {
-    MidiVolumeR = MidiVolumeL;
+    MidiVolumeR = Sound.MidiVolumeL;
     if (m_output->DeviceState() <= 0)
         return;
     if (m_output->CanSetStereoVolume()) {
-        m_output->SetVolumeLeft(MidiVolumeL);
+        m_output->SetVolumeLeft(Sound.MidiVolumeL);
         m_output->SetVolumeRight(MidiVolumeR);
     } else if (m_output->CanSetVolume()) {
-        m_output->SetVolumeLeft(MidiVolumeL);
+        m_output->SetVolumeLeft(Sound.MidiVolumeL);
     }
 }
 
@@ -142,7 +142,7 @@ void MCIClass::InitialiseSound()
 {
     if (!MIDIError.isEmpty())
         return;
-    SendMIDIOut(static_cast<uint8_t>(192 + Channel), InstrumentType, 0, 0,
+    SendMIDIOut(static_cast<uint8_t>(192 + Channel), Sound.InstrumentType, 0, 0,
                 MidiOutput::ActionSendNow, 0);
 }
 
@@ -151,20 +151,20 @@ void MCIClass::InitialiseJazz()
     if (!MIDIError.isEmpty())
         return;
     // Always channel index 11, the accompaniment's.
-    SendMIDIOut(203, JazzInstrType, 0, 0, MidiOutput::ActionSendNow, 0);
+    SendMIDIOut(203, Sound.JazzInstrType, 0, 0, MidiOutput::ActionSendNow, 0);
 }
 
 void MCIClass::InitJazz()
 {
-    NoteMask = {17, 25, 85, 49};
-    NoteMaskProb = {1, 1, 1, 1};
-    NumberNotes = 8;
-    ScaleChance = 0.0f;
-    JazzVol = 127;
-    GuitarVol = 1.0f;
-    JazzSequence = false;
-    JazzOnly = false;
-    PlayJazz = 0;
+    Jazz.NoteMask = {17, 25, 85, 49};
+    Jazz.NoteMaskProb = {1, 1, 1, 1};
+    Jazz.NumberNotes = 8;
+    Jazz.ScaleChance = 0.0f;
+    Sound.JazzVol = 127;
+    Sound.GuitarVol = 1.0f;
+    Jazz.JazzSequence = false;
+    Jazz.JazzOnly = false;
+    Jazz.PlayJazz = 0;
     m_maskPlaces = {1, 1, 1, 1};
 }
 
@@ -172,7 +172,7 @@ void MCIClass::SetMonteCarlo()
 {
     // A weight below 0 gives its mask no place.
     for (size_t i = 0; i < m_maskPlaces.size(); ++i)
-        m_maskPlaces[i] = std::max<int64_t>(0, NoteMaskProb[i]);
+        m_maskPlaces[i] = std::max<int64_t>(0, Jazz.NoteMaskProb[i]);
 }
 
 int32_t MCIClass::RandomNoteMask()
@@ -190,10 +190,10 @@ int32_t MCIClass::RandomNoteMask()
     place = std::clamp<int64_t>(place, 0, places - 1);
     for (size_t i = 0; i < m_maskPlaces.size(); ++i) {
         if (place < m_maskPlaces[i])
-            return NoteMask[i];
+            return Jazz.NoteMask[i];
         place -= m_maskPlaces[i];
     }
-    return NoteMask.back();
+    return Jazz.NoteMask.back();
 }
 
 double MCIClass::RandomNumber()

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "sound/AccompanimentSettings.h"
 #include "sound/EventPump.h"
 #include "sound/MidiOutput.h"
+#include "sound/SoundSettings.h"
 
 #include <QString>
 #include <array>
@@ -43,15 +45,13 @@ public:
     const MidiOutput& Output() const { return *m_output; }
     EventPump& Events() { return *m_events; }
 
+    // The device and instruments, and the accompaniment's choices.
+    SoundSettings Sound;
+    AccompanimentSettings Jazz;
+
     // State, by the names the program has always used.
-    long DeviceID = -1;
-    uint8_t InstrumentType = 25;
-    uint8_t JazzInstrType = 50;
     int16_t Channel = 12;
-    long MidiVolumeL = 45874;
     long MidiVolumeR = 45874;
-    float GuitarVol = 1.0f;
-    uint8_t JazzVol = 127;
     QString MIDIError;
     bool HideMidiError = false;
     bool MIDIToggle = false;
@@ -63,24 +63,6 @@ public:
     int16_t Start = 0;
     int16_t Finish = 0;
     bool StrumPracticeActive = false;
-    // The chord selector's remembered scale and first-note list positions, the
-    // chosen scale's note set (doubled) and whether the accompaniment uses it.
-    int16_t ChdSelect = 0;
-    int16_t ChdSelectRoot = 0;
-    int32_t ScaleMask = 0;
-    int16_t PlayJazz = 0;
-
-    // The accompaniment ("Jazz"): one random note at a time beside the guitar,
-    // on its own instrument and channel. For each entry one of the four rhythm
-    // masks is drawn by its weight (bit i set = slot i of the entry sounds), and
-    // the slots take notes of the chord or, by ScaleChance, of the chosen scale.
-    std::array<int32_t, 4> NoteMask{};
-    std::array<int32_t, 4> NoteMaskProb{};
-    int16_t NumberNotes = 8;   // slots in an entry: 8 (4/4) or 6 (6/4)
-    float ScaleChance = 0.0f;  // 0..1: chance that an entry draws from the scale
-    int16_t JazzOctave = 0;    // semitones: -24, -12, 0, 12 or 24; InitJazz keeps it
-    bool JazzSequence = false; // accompany the sequencer
-    bool JazzOnly = false;     // the accompaniment alone, without the guitar
 
     // The accompaniment's defaults: masks 17, 25, 85, 49 of equal weight, 8
     // slots, chord notes only, not with the sequencer, not alone, full velocity,

@@ -33,14 +33,21 @@ MIDIFiler::MIDIFiler(MCIClass& engine, SettingsStore& settings, bool untitledSeq
         std::clamp(settings.GetReal(Section, QStringLiteral("GuitarVolume"), 1.0), 0.0, 1.0));
     if (!untitledSequence)
         return;
-    engine.InstrumentType = Instrument;
-    engine.JazzInstrType = JazzInstr;
-    engine.DeviceID = Device;
-    engine.MidiVolumeL = Volume;
-    engine.JazzVol = JazzVolume;
-    engine.GuitarVol = GuitarVolume;
+    engine.Sound = Found();
     NewInstrumentIndex = OldInstrumentIndex;
     NewJazzInstrIndex = OldJazzInstrIndex;
+}
+
+SoundSettings MIDIFiler::Found() const
+{
+    SoundSettings found;
+    found.DeviceID = Device;
+    found.InstrumentType = Instrument;
+    found.JazzInstrType = JazzInstr;
+    found.MidiVolumeL = Volume;
+    found.JazzVol = JazzVolume;
+    found.GuitarVol = GuitarVolume;
+    return found;
 }
 
 void MIDIFiler::Init()
@@ -52,45 +59,35 @@ void MIDIFiler::Init()
 void MIDIFiler::SetDeviceID(long newDeviceId)
 {
     m_engine.CloseOutputDevice();
-    m_engine.DeviceID = newDeviceId;
+    m_engine.Sound.DeviceID = newDeviceId;
     m_engine.OpenOutputDevice();
 }
 
-void MIDIFiler::Store(long device, uint8_t instrument, long instrumentIndex, long volume,
-                      uint8_t jazzInstr, long jazzInstrIndex, uint8_t jazzVolume,
-                      float guitarVolume)
+void MIDIFiler::Store(const SoundSettings& sound, long instrumentIndex, long jazzInstrIndex)
 {
     SettingsBatch batch(m_settings);
-    m_settings.SaveNumber(Section, QStringLiteral("Device"), device);
-    m_settings.SaveNumber(Section, QStringLiteral("Instrument"), instrument);
+    m_settings.SaveNumber(Section, QStringLiteral("Device"), sound.DeviceID);
+    m_settings.SaveNumber(Section, QStringLiteral("Instrument"), sound.InstrumentType);
     m_settings.SaveNumber(Section, QStringLiteral("InstrumentIndex"), instrumentIndex);
-    m_settings.SaveNumber(Section, QStringLiteral("Volume"), volume);
-    m_settings.SaveNumber(Section, QStringLiteral("JazzInstr"), jazzInstr);
+    m_settings.SaveNumber(Section, QStringLiteral("Volume"), sound.MidiVolumeL);
+    m_settings.SaveNumber(Section, QStringLiteral("JazzInstr"), sound.JazzInstrType);
     m_settings.SaveNumber(Section, QStringLiteral("JazzInstrIndex"), jazzInstrIndex);
-    m_settings.SaveNumber(Section, QStringLiteral("JazzVolume"), jazzVolume);
+    m_settings.SaveNumber(Section, QStringLiteral("JazzVolume"), sound.JazzVol);
     // The text of a single: as many digits as it holds, no more.
     m_settings.SaveSetting(Section, QStringLiteral("GuitarVolume"),
-                           QString::number(static_cast<double>(guitarVolume), 'g', 7));
+                           QString::number(static_cast<double>(sound.GuitarVol), 'g', 7));
 }
 
 void MIDIFiler::SetValues()
 {
-    const MCIClass& e = m_engine;
-    Store(e.DeviceID, e.InstrumentType, NewInstrumentIndex, e.MidiVolumeL, e.JazzInstrType,
-          NewJazzInstrIndex, e.JazzVol, e.GuitarVol);
+    Store(m_engine.Sound, NewInstrumentIndex, NewJazzInstrIndex);
 }
 
 void MIDIFiler::Cancel()
 {
-    Store(Device, Instrument, OldInstrumentIndex, Volume, JazzInstr, OldJazzInstrIndex, JazzVolume,
-          GuitarVolume);
+    Store(Found(), OldInstrumentIndex, OldJazzInstrIndex);
     m_engine.CloseOutputDevice();
-    m_engine.DeviceID = Device;
-    m_engine.InstrumentType = Instrument;
-    m_engine.JazzInstrType = JazzInstr;
-    m_engine.JazzVol = JazzVolume;
-    m_engine.GuitarVol = GuitarVolume;
-    m_engine.MidiVolumeL = Volume;
+    m_engine.Sound = Found();
     m_engine.OpenOutputDevice();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sound/SoundSettings.h"
+
 #include <QList>
 #include <QString>
 #include <cstdint>
@@ -51,9 +53,11 @@ public:
     int DeviceIndex = -2;
     bool AdjustActive = false;
 
+    // The values read at creation, as the engine takes them.
+    SoundSettings Found() const;
+
 private:
-    void Store(long device, uint8_t instrument, long instrumentIndex, long volume,
-               uint8_t jazzInstr, long jazzInstrIndex, uint8_t jazzVolume, float guitarVolume);
+    void Store(const SoundSettings& sound, long instrumentIndex, long jazzInstrIndex);
 
     MCIClass& m_engine;
     SettingsStore& m_settings;

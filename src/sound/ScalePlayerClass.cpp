@@ -41,7 +41,7 @@ ScalePlayerClass::ScalePlayerClass(RunModels& models, const RunVariables& run,
 
 int ScalePlayerClass::KeyIndex() const
 {
-    return Semitones(m_engine.ChdSelectRoot);
+    return Semitones(m_engine.Jazz.ChdSelectRoot);
 }
 
 void ScalePlayerClass::InitPlay()
@@ -49,7 +49,7 @@ void ScalePlayerClass::InitPlay()
     // A to D take the octave above, D sharp to G sharp the one below: the key
     // note lies between D sharp 4 and D 5.
     const int key = KeyIndex();
-    m_keyBase = (key < 6 ? key + 37 : key + 25) + m_engine.JazzOctave;
+    m_keyBase = (key < 6 ? key + 37 : key + 25) + m_engine.Jazz.JazzOctave;
     m_accumulated = 0;
     m_time = 0;
 }
@@ -99,20 +99,20 @@ void ScalePlayerClass::PlayScale()
     for (int i = 0; i <= sequence.Limit(); ++i)
         duration += std::labs(picks.MIDIDelay(i));
     // At 120 beats a minute 8 slots in a bar and 4 in half a bar are eighth notes.
-    const int slotCount = duration >= FullSlots ? e.NumberNotes : Round(e.NumberNotes / 2.0);
+    const int slotCount = duration >= FullSlots ? e.Jazz.NumberNotes : Round(e.Jazz.NumberNotes / 2.0);
 
     const int key = KeyIndex();
     const int root = m_models.Chord().Root() - 1;
     const int rootOffset = Semitones(root - key);
     const int chordSet = ChordSet();
-    const int scaleSet = e.ScaleMask & Octave;
+    const int scaleSet = e.Jazz.ScaleMask & Octave;
 
     // One draw for the whole entry: scale or chord notes, and whether the
     // entry starts on the root.
     const double r = e.RandomNumber();
     // Without a scale chosen the chord's notes are played.
-    const bool scaleNotes = e.ScaleChance > r && scaleSet != 0;
-    const bool startOnRoot = r > e.ScaleChance / 3.0;
+    const bool scaleNotes = e.Jazz.ScaleChance > r && scaleSet != 0;
+    const bool startOnRoot = r > e.Jazz.ScaleChance / 3.0;
     bool sounded = false;
     for (int i = 0; i < slotCount; ++i) {
         int offset = scaleNotes ? DrawNote(scaleSet) : Semitones(root + DrawNote(chordSet) - key);
@@ -123,7 +123,7 @@ void ScalePlayerClass::PlayScale()
             Queue(m_sounding, 0);
             if (NoteShown)
                 NoteShown(offset);
-            Queue(offset, e.JazzVol);
+            Queue(offset, e.Sound.JazzVol);
             m_sounding = offset;
         }
         m_time = Round(static_cast<double>(m_time) + static_cast<double>(duration) / slotCount);

@@ -188,11 +188,11 @@ bool StrumPlayer::BeginPass(int16_t fileOut)
     // it) or with the sequencer, never beside the strum setup panel or into a
     // MIDI file.
     m_withAccompaniment = !m_run.StrumSetupActive && !m_run.MidiFileWindowOpen &&
-                          (e.PlayJazz != 0 || (e.JazzSequence && Seq().Active != 0));
+                          (e.Jazz.PlayJazz != 0 || (e.Jazz.JazzSequence && Seq().Active != 0));
     if (m_withAccompaniment) {
         e.InitialiseJazz();
         m_accompaniment.InitPlay();
-        if (e.JazzOnly) {
+        if (e.Jazz.JazzOnly) {
             PlayAccompanimentAlone();
             return false;
         }
@@ -267,7 +267,7 @@ bool StrumPlayer::PlayPick()
             e.ShowGraphics(static_cast<int32_t>(m_messageTag));
         }
         m_carry = 0;
-        const int velocity = m_withAccompaniment ? Table().Volume(m_pickIndex, e.GuitarVol)
+        const int velocity = m_withAccompaniment ? Table().Volume(m_pickIndex, e.Sound.GuitarVol)
                                                  : Table().EditVolume(m_pickIndex);
         sounding = key;
         const int bit = 1 << (s - 1);
@@ -355,7 +355,7 @@ void StrumPlayer::FinishPass(bool passEnded)
                       MidiOutput::ActionQueue, 0);
     } else {
         // With the sequencer the guitar rings a bar longer under the accompaniment.
-        if (passEnded && m_withAccompaniment && e.JazzSequence)
+        if (passEnded && m_withAccompaniment && e.Jazz.JazzSequence)
             m_pending += JazzRingOn;
         const bool anySounding = m_sounding[1] || m_sounding[2] || m_sounding[3] ||
                                  m_sounding[4] || m_sounding[5] || m_sounding[6];

@@ -72,8 +72,8 @@ ChordSelector::ChordSelector(RunContext& context, QWidget* parent)
     ChordScaleClass(m_context.Filer, m_context.Chord(), this, m_context.ChordViews.Window)
         .FillChordTypeCombo();
     SystemLists(m_context.Folder).AddScales(m_context.Filer, m_context.Texts, m_context.Chord(), this);
-    m_roots->setCurrentIndex(m_context.MCI().ChdSelectRoot);
-    m_scales->setCurrentIndex(m_context.MCI().ChdSelect);
+    m_roots->setCurrentIndex(m_context.MCI().Jazz.ChdSelectRoot);
+    m_scales->setCurrentIndex(m_context.MCI().Jazz.ChdSelect);
 }
 
 ChordSelector::~ChordSelector()
@@ -194,9 +194,9 @@ void ChordSelector::TreeClick()
         chord.Subscript = static_cast<int16_t>(data & 0xFFFF);
         chord.SetChordType(chord.Subscript);
         chord.SetRoot((data >> 16) & 0xFFF);
-        mci.PlayJazz = -1;
+        mci.Jazz.PlayJazz = -1;
         ShowNoteCircles(ChordScaleClass(c.Filer, chord, this, nullptr)
-                            .DrawChord(c.Filer.ChordClassInteger(chord.Subscript), mci.ScaleMask,
+                            .DrawChord(c.Filer.ChordClassInteger(chord.Subscript), mci.Jazz.ScaleMask,
                                        m_roots->currentIndex()));
         changed = chord.Subscript != m_lastType || chord.Root() != m_lastRoot;
         m_inTreeClick = false;
@@ -226,7 +226,7 @@ void ChordSelector::ScaleClick()
 {
     MCIClass& mci = m_context.MCI();
     if (m_scales->currentIndex() > 0)
-        mci.ChdSelect = static_cast<int16_t>(m_scales->currentIndex());
+        mci.Jazz.ChdSelect = static_cast<int16_t>(m_scales->currentIndex());
     if (m_scaleKeyDown)
         return;
     ScaleChoice choice;
@@ -234,14 +234,14 @@ void ChordSelector::ScaleClick()
     choice.ScaleMask = m_scales->currentData().toInt();
     choice.FirstNoteEntry = m_roots->currentIndex();
     ChordScaleClass(m_context.Filer, m_context.Chord(), this, m_context.ChordViews.Window)
-        .SelectRoot(choice, false, mci.ScaleMask, mci.PlayJazz);
+        .SelectRoot(choice, false, mci.Jazz.ScaleMask, mci.Jazz.PlayJazz);
     Scaler = choice.ScaleIndex > 0 ? -1 : 0;
 }
 
 void ChordSelector::RootClick()
 {
     if (m_roots->currentIndex() > 0)
-        m_context.MCI().ChdSelectRoot = static_cast<int16_t>(m_roots->currentIndex());
+        m_context.MCI().Jazz.ChdSelectRoot = static_cast<int16_t>(m_roots->currentIndex());
     if (!m_rootKeyDown)
         ScaleClick();
 }
@@ -296,7 +296,7 @@ void ChordSelector::closeEvent(QCloseEvent* event)
     }
     m_context.Run.ChordSelectorState = 0;
     Scaler = 0;
-    mci.PlayJazz = 0;
+    mci.Jazz.PlayJazz = 0;
     emit Hidden();
 }
 

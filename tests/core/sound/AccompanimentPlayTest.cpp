@@ -32,8 +32,8 @@ protected:
         // Every draw 0.64: mask 85 (slots 0, 2, 4, 6), r above 0 (chord notes,
         // the first on the root) and the fifth for every other note.
         engine().SetRandomSource([] { return 0.64; });
-        engine().ChdSelectRoot = 3; // the key of C
-        engine().GuitarVol = 0.5f;
+        engine().Jazz.ChdSelectRoot = 3; // the key of C
+        engine().Sound.GuitarVol = 0.5f;
         context.Filer.Type(Major).TypeInteger = MajorSet;
         context.Chord().Subscript = Major;
         context.Sequence().ResetPlayRange();
@@ -124,7 +124,7 @@ protected:
     bool InstrumentSelected()
     {
         const auto sent = Immediate();
-        const uint8_t instrument = engine().JazzInstrType;
+        const uint8_t instrument = engine().Sound.JazzInstrType;
         return std::any_of(sent.begin(), sent.end(), [instrument](const MidiMessage& m) {
             return m.Status == JazzInstrument && m.Data1 == instrument;
         });
@@ -154,8 +154,8 @@ class AccompanimentChoice : public AccompanimentRun,
 TEST_P(AccompanimentChoice, DecidesWhetherTheAccompanimentPlaysAndHowLoudTheGuitarIs)
 {
     const Choice& c = GetParam();
-    engine().PlayJazz = c.playJazz;
-    engine().JazzSequence = c.jazzSequence;
+    engine().Jazz.PlayJazz = c.playJazz;
+    engine().Jazz.JazzSequence = c.jazzSequence;
     context.Sequence().Active = c.sequencer;
     context.Run.StrumSetupActive = c.strumSetup;
     context.Run.MidiFileWindowOpen = c.midiFileWindow;
@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(AccompanimentRun, GuitarAndAccompanimentAreQueuedTogetherAndRepeatTogether)
 {
-    engine().PlayJazz = -1;
+    engine().Jazz.PlayJazz = -1;
     SetStrum();
     Strum();
     EXPECT_TRUE(engine().Playing());
@@ -205,8 +205,8 @@ TEST_F(AccompanimentRun, GuitarAndAccompanimentAreQueuedTogetherAndRepeatTogethe
 
 TEST_F(AccompanimentRun, AccompanimentOnlyQueuesEveryCellWithoutTheGuitar)
 {
-    engine().PlayJazz = -1;
-    engine().JazzOnly = true;
+    engine().Jazz.PlayJazz = -1;
+    engine().Jazz.JazzOnly = true;
     SetSequence({NoteC, NoteF});
     SetStrum();
     Strum();
@@ -246,8 +246,8 @@ TEST_P(SequencerAccompaniment, TheGuitarRingsABarLongerOnlyWhenAccompanyingTheSe
     const RingOn& c = GetParam();
     SetSequence({NoteC, NoteF});
     context.Sequence().Active = -1;
-    engine().PlayJazz = c.playJazz;
-    engine().JazzSequence = c.jazzSequence;
+    engine().Jazz.PlayJazz = c.playJazz;
+    engine().Jazz.JazzSequence = c.jazzSequence;
     SetStrum();
     Strum();
     const auto notes = Sent(static_cast<double>(c.guitarEnd) + 400);

@@ -42,10 +42,10 @@ TEST_F(Engine, PlayNoteSendsNotesOneTo254OnTheVoiceAsked)
         {20, -1, -1, 1.0f, true, Msg(155, 52, 90)},
         {20, 0, 1, 1.0f, true, Msg(139, 52, 0)},
     };
-    engine().JazzVol = 90;
+    engine().Sound.JazzVol = 90;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.note);
-        engine().GuitarVol = c.guitarVol;
+        engine().Sound.GuitarVol = c.guitarVol;
         const std::size_t before = device().Log.size();
         engine().PlayNote(c.note, c.choice, c.jazz);
         const auto sent = Immediate(before);
@@ -76,9 +76,9 @@ TEST_F(Engine, WhileSoundIsOffNothingIsSentAndNoDeviceOpened)
 
 TEST_F(Engine, OpeningSendsTheVolumeThenTheGuitarInstrumentOnce)
 {
-    engine().MidiVolumeL = 30000;
-    engine().InstrumentType = 27;
-    engine().DeviceID = -1;
+    engine().Sound.MidiVolumeL = 30000;
+    engine().Sound.InstrumentType = 27;
+    engine().Sound.DeviceID = -1;
     engine().OpenOutputDevice();
     engine().OpenOutputDevice(); // already open: nothing more
     EXPECT_EQ(engine().MidiVolumeR, 30000);
@@ -142,7 +142,7 @@ TEST_F(Engine, SetVolumeWritesWhatTheDeviceHas)
         device().StereoVolume = c.stereo;
         engine().OpenOutputDevice();
         device().Volumes.clear();
-        engine().MidiVolumeL = 12000;
+        engine().Sound.MidiVolumeL = 12000;
         engine().MidiVolumeR = 1;
         engine().SetVolume();
         EXPECT_EQ(engine().MidiVolumeR, 12000);

@@ -16,15 +16,15 @@ const QString Midi = QStringLiteral("MIDI");
 
 TEST_F(Filer, AFreshInstallAppliesTheDefaults)
 {
-    engine().InstrumentType = 1;
-    engine().DeviceID = 3;
+    engine().Sound.InstrumentType = 1;
+    engine().Sound.DeviceID = 3;
     MIDIFiler filer(engine(), context.Settings, true);
-    EXPECT_EQ(engine().DeviceID, -1);
-    EXPECT_EQ(engine().InstrumentType, 25);
-    EXPECT_EQ(engine().JazzInstrType, 50);
-    EXPECT_EQ(engine().MidiVolumeL, 45874);
-    EXPECT_EQ(engine().JazzVol, 127);
-    EXPECT_FLOAT_EQ(engine().GuitarVol, 1.0f);
+    EXPECT_EQ(engine().Sound.DeviceID, -1);
+    EXPECT_EQ(engine().Sound.InstrumentType, 25);
+    EXPECT_EQ(engine().Sound.JazzInstrType, 50);
+    EXPECT_EQ(engine().Sound.MidiVolumeL, 45874);
+    EXPECT_EQ(engine().Sound.JazzVol, 127);
+    EXPECT_FLOAT_EQ(engine().Sound.GuitarVol, 1.0f);
     EXPECT_EQ(filer.NewInstrumentIndex, 2);
     EXPECT_EQ(filer.NewJazzInstrIndex, 50);
 }
@@ -42,17 +42,17 @@ TEST_F(Filer, StoredValuesApplyOnlyWhileTheSequenceIsUntitled)
     s.SaveSetting(Midi, QStringLiteral("GuitarVolume"), QStringLiteral("0.75"));
 
     MIDIFiler kept(engine(), s, false);
-    EXPECT_EQ(engine().DeviceID, -1);
-    EXPECT_EQ(engine().InstrumentType, 25);
+    EXPECT_EQ(engine().Sound.DeviceID, -1);
+    EXPECT_EQ(engine().Sound.InstrumentType, 25);
     EXPECT_EQ(kept.Instrument, 27);
 
     MIDIFiler applied(engine(), s, true);
-    EXPECT_EQ(engine().DeviceID, 1);
-    EXPECT_EQ(engine().InstrumentType, 27);
-    EXPECT_EQ(engine().MidiVolumeL, 30000);
-    EXPECT_EQ(engine().JazzInstrType, 33);
-    EXPECT_EQ(engine().JazzVol, 100);
-    EXPECT_FLOAT_EQ(engine().GuitarVol, 0.75f);
+    EXPECT_EQ(engine().Sound.DeviceID, 1);
+    EXPECT_EQ(engine().Sound.InstrumentType, 27);
+    EXPECT_EQ(engine().Sound.MidiVolumeL, 30000);
+    EXPECT_EQ(engine().Sound.JazzInstrType, 33);
+    EXPECT_EQ(engine().Sound.JazzVol, 100);
+    EXPECT_FLOAT_EQ(engine().Sound.GuitarVol, 0.75f);
     EXPECT_EQ(applied.NewInstrumentIndex, 4);
     EXPECT_EQ(applied.NewJazzInstrIndex, 10);
 }
@@ -69,7 +69,7 @@ TEST_F(Filer, InitReopensTheStoredDeviceWithItsInstrument)
     EXPECT_EQ(device().Log.back().Message, (MidiMessage{204, 26, 0}));
 
     filer.SetDeviceID(0);
-    EXPECT_EQ(engine().DeviceID, 0);
+    EXPECT_EQ(engine().Sound.DeviceID, 0);
     EXPECT_EQ(device().Opened.back(), 0);
 }
 
@@ -78,9 +78,9 @@ TEST_F(Filer, OkStoresTheEnginesValuesAndCancelPutsBackThoseFound)
     SettingsStore& s = context.Settings;
     s.SaveNumber(Midi, QStringLiteral("Instrument"), 27);
     MIDIFiler filer(engine(), s, true);
-    engine().InstrumentType = 40;
-    engine().GuitarVol = 0.7f;
-    engine().MidiVolumeL = 1000;
+    engine().Sound.InstrumentType = 40;
+    engine().Sound.GuitarVol = 0.7f;
+    engine().Sound.MidiVolumeL = 1000;
     filer.NewInstrumentIndex = 17;
     filer.SetValues();
     EXPECT_EQ(s.GetNumber(Midi, QStringLiteral("Instrument"), 0), 40);
@@ -94,9 +94,9 @@ TEST_F(Filer, OkStoresTheEnginesValuesAndCancelPutsBackThoseFound)
     EXPECT_EQ(s.GetNumber(Midi, QStringLiteral("Instrument"), 0), 27);
     EXPECT_EQ(s.GetNumber(Midi, QStringLiteral("InstrumentIndex"), 0), 2);
     EXPECT_EQ(s.GetSetting(Midi, QStringLiteral("GuitarVolume"), QString()), QStringLiteral("1"));
-    EXPECT_EQ(engine().InstrumentType, 27);
-    EXPECT_EQ(engine().MidiVolumeL, 45874);
-    EXPECT_FLOAT_EQ(engine().GuitarVol, 1.0f);
+    EXPECT_EQ(engine().Sound.InstrumentType, 27);
+    EXPECT_EQ(engine().Sound.MidiVolumeL, 45874);
+    EXPECT_FLOAT_EQ(engine().Sound.GuitarVol, 1.0f);
     EXPECT_EQ(engine().Output().DeviceState(), 1);
     EXPECT_EQ(device().Log.back().Message, (MidiMessage{204, 27, 0}));
 }

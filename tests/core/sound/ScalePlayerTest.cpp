@@ -74,7 +74,7 @@ protected:
         context.Sequence().ResetPlayRange();
         context.Chord().SetSelection(0);
         SetWorkingChord(NoteC, Major);
-        engine().ChdSelectRoot = KeyC;
+        engine().Jazz.ChdSelectRoot = KeyC;
         SetStrum(768);
     }
 
@@ -119,7 +119,7 @@ protected:
         table.SetStrings(1, 1);
         table.SetDelay(1, -delayUnits);
     }
-    void AllMasks(int32_t mask) { engine().NoteMask = {mask, mask, mask, mask}; }
+    void AllMasks(int32_t mask) { engine().Jazz.NoteMask = {mask, mask, mask, mask}; }
 
     struct Note {
         long at; // from the start of playing
@@ -200,7 +200,7 @@ TEST_F(ScalePlayerRun, TheMaskTableFollowsTheWeightsWhenRebuilt)
         {{0, 0, 0, 0}, {{0, 600}}},
     };
     for (const Case& c : cases) {
-        engine().NoteMaskProb = c.weights;
+        engine().Jazz.NoteMaskProb = c.weights;
         engine().SetMonteCarlo();
         std::map<int32_t, int> drawn;
         Draws(Sweep(600));
@@ -214,30 +214,30 @@ TEST_F(ScalePlayerRun, TheMaskTableFollowsTheWeightsWhenRebuilt)
 TEST_F(ScalePlayerRun, InitJazzRestoresTheDefaultsButKeepsOctaveAndInstrument)
 {
     MCIClass& e = engine();
-    e.NoteMask = {1, 2, 3, 4};
-    e.NoteMaskProb = {0, 0, 0, 5};
+    e.Jazz.NoteMask = {1, 2, 3, 4};
+    e.Jazz.NoteMaskProb = {0, 0, 0, 5};
     e.SetMonteCarlo();
-    e.NumberNotes = 6;
-    e.ScaleChance = 0.5f;
-    e.JazzVol = 20;
-    e.GuitarVol = 0.25f;
-    e.JazzSequence = true;
-    e.JazzOnly = true;
-    e.PlayJazz = -1;
-    e.JazzOctave = -12;
-    e.JazzInstrType = 33;
+    e.Jazz.NumberNotes = 6;
+    e.Jazz.ScaleChance = 0.5f;
+    e.Sound.JazzVol = 20;
+    e.Sound.GuitarVol = 0.25f;
+    e.Jazz.JazzSequence = true;
+    e.Jazz.JazzOnly = true;
+    e.Jazz.PlayJazz = -1;
+    e.Jazz.JazzOctave = -12;
+    e.Sound.JazzInstrType = 33;
     e.InitJazz();
-    EXPECT_EQ(e.NoteMask, (std::array<int32_t, 4>{17, 25, 85, 49}));
-    EXPECT_EQ(e.NoteMaskProb, (std::array<int32_t, 4>{1, 1, 1, 1}));
-    EXPECT_EQ(e.NumberNotes, 8);
-    EXPECT_EQ(e.ScaleChance, 0.0f);
-    EXPECT_EQ(e.JazzVol, 127);
-    EXPECT_EQ(e.GuitarVol, 1.0f);
-    EXPECT_FALSE(e.JazzSequence);
-    EXPECT_FALSE(e.JazzOnly);
-    EXPECT_EQ(e.PlayJazz, 0);
-    EXPECT_EQ(e.JazzOctave, -12);
-    EXPECT_EQ(e.JazzInstrType, 33);
+    EXPECT_EQ(e.Jazz.NoteMask, (std::array<int32_t, 4>{17, 25, 85, 49}));
+    EXPECT_EQ(e.Jazz.NoteMaskProb, (std::array<int32_t, 4>{1, 1, 1, 1}));
+    EXPECT_EQ(e.Jazz.NumberNotes, 8);
+    EXPECT_EQ(e.Jazz.ScaleChance, 0.0f);
+    EXPECT_EQ(e.Sound.JazzVol, 127);
+    EXPECT_EQ(e.Sound.GuitarVol, 1.0f);
+    EXPECT_FALSE(e.Jazz.JazzSequence);
+    EXPECT_FALSE(e.Jazz.JazzOnly);
+    EXPECT_EQ(e.Jazz.PlayJazz, 0);
+    EXPECT_EQ(e.Jazz.JazzOctave, -12);
+    EXPECT_EQ(e.Sound.JazzInstrType, 33);
     // The table is 0, 1, 2, 3 again.
     std::map<int32_t, int> drawn;
     Draws(Sweep(6));
@@ -271,7 +271,7 @@ TEST_F(ScalePlayerRun, AnEntryShorterThan1010GetsHalfTheSlotsAndOnlyTheirMaskBit
         {6, 387, 29, {0, 672}, 1008},
     };
     for (const Case& c : cases) {
-        engine().NumberNotes = static_cast<int16_t>(c.numberNotes);
+        engine().Jazz.NumberNotes = static_cast<int16_t>(c.numberNotes);
         AllMasks(c.mask);
         SetStrum(c.delayUnits);
         Draws({}, [] { return 0.64; });
@@ -379,8 +379,8 @@ TEST_F(ScalePlayerRun, ScaleNotesWithScaleChanceOneAndTheRootFirstAboveAThird)
     // selector holds it, doubled): F is not in the scale.
     SetWorkingChord(NoteF, Major);
     const int pentatonic = 1 | 1 << 2 | 1 << 4 | 1 << 7 | 1 << 9;
-    engine().ScaleMask = pentatonic | pentatonic << 12;
-    engine().ScaleChance = 1.0f;
+    engine().Jazz.ScaleMask = pentatonic | pentatonic << 12;
+    engine().Jazz.ScaleChance = 1.0f;
     AllMasks(255);
     const std::set<int> scale = PitchClasses(pentatonic, PcC);
     struct Case {
@@ -409,8 +409,8 @@ TEST_F(ScalePlayerRun, WithNothingToDrawFromTheAccompanimentFallsBackWithoutHang
     const Case cases[] = {
         {"no scale chosen: the chord's notes",
          [this] {
-             engine().ScaleMask = 0;
-             engine().ScaleChance = 1.0f;
+             engine().Jazz.ScaleMask = 0;
+             engine().Jazz.ScaleChance = 1.0f;
          },
          NoteCycle(0), dMajor},
         {"a chord named by the user: its root",
@@ -420,7 +420,7 @@ TEST_F(ScalePlayerRun, WithNothingToDrawFromTheAccompanimentFallsBackWithoutHang
          [] {}, [] { return 0.99; }, {PcD}},
         {"no weights: no mask",
          [this] {
-             engine().NoteMaskProb = {0, 0, 0, 0};
+             engine().Jazz.NoteMaskProb = {0, 0, 0, 0};
              engine().SetMonteCarlo();
          },
          NoteCycle(0), {}},
@@ -446,9 +446,9 @@ TEST_F(ScalePlayerRun, TheKeyNoteLiesBetweenDSharp4AndD5AndTheOctaveMovesIt)
     AllMasks(1);
     std::map<int, int> keyNotes; // key index -> MIDI key of its key note
     for (const int octave : {0, -24, -12, 12, 24}) {
-        engine().JazzOctave = static_cast<int16_t>(octave);
+        engine().Jazz.JazzOctave = static_cast<int16_t>(octave);
         for (int k = 0; k < 12; ++k) {
-            engine().ChdSelectRoot = static_cast<int16_t>(k);
+            engine().Jazz.ChdSelectRoot = static_cast<int16_t>(k);
             // A major chord on the key note starts on it.
             SetWorkingChord(k + 1, Major);
             Draws({0.5, 0.5}, NoteCycle(0));

@@ -44,7 +44,7 @@ TEST_F(MidiSetupRun, TheGuitarPageListsTheInstrumentsAndHoldingOneSoundsIt)
     const size_t before = run.SentCount();
     QTreeWidgetItem* nylon = tree->topLevelItem(0);
     emit tree->itemPressed(nylon, 0);
-    EXPECT_EQ(Engine().InstrumentType, 24);
+    EXPECT_EQ(Engine().Sound.InstrumentType, 24);
     EXPECT_EQ(run.SentNotes(before), (std::vector<int>{48, 64, 67}));
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
                         Qt::NoButton, Qt::NoModifier);
@@ -64,31 +64,31 @@ TEST_F(MidiSetupRun, TheAccompanimentPageChangesTheRhythmsAndCancelPutsThemBack)
 {
     MidiSetupWindow window(run.context, run.window);
     window.ShowJazzPage(true);
-    EXPECT_TRUE(Engine().JazzOnly);
+    EXPECT_TRUE(Engine().Jazz.JazzOnly);
 
     // Six slots a bar: the masks of the 6/4 set; up again: the 4/4 set.
     auto* slotArrows = Find<QSpinBox>(window, "SlotArrows");
     slotArrows->stepBy(-1);
-    EXPECT_EQ(Engine().NumberNotes, 6);
-    EXPECT_EQ(Engine().NoteMask, (std::array<int32_t, 4>{1, 21, 13, 29}));
+    EXPECT_EQ(Engine().Jazz.NumberNotes, 6);
+    EXPECT_EQ(Engine().Jazz.NoteMask, (std::array<int32_t, 4>{1, 21, 13, 29}));
     auto* grid = Find<QTableWidget>(window, "Grid1");
     EXPECT_EQ(grid->columnCount(), 6);
     slotArrows->stepBy(-1); // already 6: nothing
-    EXPECT_EQ(Engine().NumberNotes, 6);
+    EXPECT_EQ(Engine().Jazz.NumberNotes, 6);
     // A click on a cell of the first rhythm adds that slot.
     emit grid->cellClicked(0, 3);
-    EXPECT_EQ(Engine().NoteMask[0], 1 + 8);
+    EXPECT_EQ(Engine().Jazz.NoteMask[0], 1 + 8);
 
     // The octave goes two octaves either way, no further.
     auto* octave = Find<QSpinBox>(window, "OctaveArrows");
     for (int i = 0; i < 3; ++i)
         octave->stepBy(1);
-    EXPECT_EQ(Engine().JazzOctave, 24);
+    EXPECT_EQ(Engine().Jazz.JazzOctave, 24);
 
     // Right of the middle the guitar gets softer.
     Find<QSlider>(window, "Balance")->setValue(254 - 64);
-    EXPECT_FLOAT_EQ(Engine().GuitarVol, 64 / 127.0f);
-    EXPECT_EQ(Engine().JazzVol, 127);
+    EXPECT_FLOAT_EQ(Engine().Sound.GuitarVol, 64 / 127.0f);
+    EXPECT_EQ(Engine().Sound.JazzVol, 127);
 
     // Holding an instrument plays the accompaniment alone on it; letting go ends it.
     auto* tree = Find<QTreeWidget>(window, "Outline1");
@@ -98,7 +98,7 @@ TEST_F(MidiSetupRun, TheAccompanimentPageChangesTheRhythmsAndCancelPutsThemBack)
     Engine().SetPlayer(&run.windows.Player); // the program's own player
     const size_t queuedBefore = run.world.Backend->QueuedLog().size();
     emit tree->itemPressed(strings, 0);
-    EXPECT_EQ(Engine().JazzInstrType, 49);
+    EXPECT_EQ(Engine().Sound.JazzInstrType, 49);
     EXPECT_TRUE(Engine().MIDIToggle);
     run.world.Run(100);
     EXPECT_GT(run.world.Backend->QueuedLog().size(), queuedBefore);
@@ -112,12 +112,12 @@ TEST_F(MidiSetupRun, TheAccompanimentPageChangesTheRhythmsAndCancelPutsThemBack)
 
     window.reject();
     EXPECT_TRUE(run.window.Control(QStringLiteral("SSTab1"))->isEnabled());
-    EXPECT_EQ(Engine().JazzInstrType, 50);
-    EXPECT_EQ(Engine().NumberNotes, 8);
-    EXPECT_EQ(Engine().NoteMask, (std::array<int32_t, 4>{17, 25, 85, 49}));
-    EXPECT_EQ(Engine().JazzOctave, 0);
-    EXPECT_FLOAT_EQ(Engine().GuitarVol, 1.0f);
-    EXPECT_FALSE(Engine().JazzOnly);
+    EXPECT_EQ(Engine().Sound.JazzInstrType, 50);
+    EXPECT_EQ(Engine().Jazz.NumberNotes, 8);
+    EXPECT_EQ(Engine().Jazz.NoteMask, (std::array<int32_t, 4>{17, 25, 85, 49}));
+    EXPECT_EQ(Engine().Jazz.JazzOctave, 0);
+    EXPECT_FLOAT_EQ(Engine().Sound.GuitarVol, 1.0f);
+    EXPECT_FALSE(Engine().Jazz.JazzOnly);
     EXPECT_TRUE(run.context.Run.MIDIJazzSelected);
     EXPECT_EQ(run.context.Run.DialogOpen, 0);
 }

@@ -77,7 +77,7 @@ TEST_F(SelectorRun, AScaleListsItsChordsWithTheirMarks)
     scales->setCurrentIndex(major);
     EXPECT_FALSE(roots->isHidden());
     EXPECT_EQ(selector->Scaler, -1);
-    EXPECT_EQ(run.context.MCI().PlayJazz, -1);
+    EXPECT_EQ(run.context.MCI().Jazz.PlayJazz, -1);
     const QStringList lines = TopLevel();
     // Every line carries one of the four marks.
     for (const QString& line : lines) {
@@ -129,7 +129,7 @@ TEST_F(SelectorRun, ClosingOnlyHidesAndKeepsTheScale)
     selector->close();
     EXPECT_TRUE(selector->isHidden());
     EXPECT_EQ(run.context.Run.ChordSelectorState, 0);
-    EXPECT_EQ(run.context.MCI().PlayJazz, 0);
+    EXPECT_EQ(run.context.MCI().Jazz.PlayJazz, 0);
     run.events.ShowChordSelector();
     EXPECT_EQ(run.events.Selector(), selector);
     EXPECT_EQ(scales->currentIndex(), minorPentatonic);
