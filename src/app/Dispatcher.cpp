@@ -6,8 +6,8 @@
 #include "program/RunContext.h"
 #include "app/TaskBase.h"
 
-#include <QAbstractButton>
 #include <QCoreApplication>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabBar>
 
@@ -51,8 +51,7 @@ void Dispatcher::Dispatch()
     if (c.CommandCode == 26) {
         if (Strumming())
             c.MCI().StartStopStrum();
-        const auto* sound = m_window.Control<QAbstractButton>(QStringLiteral("Sound"));
-        c.MCI().EnableSound(sound && sound->isChecked() ? -1 : 0);
+        c.MCI().EnableSound(m_window.SoundButton()->isChecked() ? -1 : 0);
         m_window.unsetCursor();
         return;
     }
@@ -147,9 +146,7 @@ int16_t Dispatcher::CheckStoredChords(int selectedTab)
 
 void Dispatcher::SelectTab(int tab, bool silently)
 {
-    auto* tabs = m_window.Control<QTabBar>(QStringLiteral("SSTab1"));
-    if (!tabs)
-        return;
+    QTabBar* tabs = m_window.TaskTabs();
     if (silently) {
         const QSignalBlocker block(tabs);
         tabs->setCurrentIndex(tab);
