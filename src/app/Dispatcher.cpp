@@ -9,8 +9,8 @@
 #include "sound/MCIClass.h"
 #include "theory/ChordObject.h"
 
-#include <QAbstractButton>
 #include <QCoreApplication>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabBar>
 
@@ -54,8 +54,7 @@ void Dispatcher::Dispatch()
     if (c.Run.CommandCode == Command::SwitchSound) {
         if (Strumming())
             c.MCI().StartStopStrum();
-        const auto* sound = m_window.Control<QAbstractButton>(QStringLiteral("Sound"));
-        c.MCI().EnableSound(sound && sound->isChecked() ? -1 : 0);
+        c.MCI().EnableSound(m_window.SoundButton()->isChecked() ? -1 : 0);
         m_window.unsetCursor();
         return;
     }
@@ -150,9 +149,7 @@ Task Dispatcher::CheckStoredChords(int selectedTab)
 
 void Dispatcher::SelectTab(int tab, bool silently)
 {
-    auto* tabs = m_window.Control<QTabBar>(QStringLiteral("SSTab1"));
-    if (!tabs)
-        return;
+    QTabBar* tabs = m_window.TaskTabs();
     if (silently) {
         const QSignalBlocker block(tabs);
         tabs->setCurrentIndex(tab);

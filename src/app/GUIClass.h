@@ -18,8 +18,10 @@ public:
 
     void EnableTaskChoice(int16_t on);
     void EnableSetup(int16_t on);
-    void EnableFileChoice(int16_t on);
     void EnableOpenPrint(int16_t on);
+    // The window switches these three groups itself, as the chord model and the
+    // guitar's windows ask it to.
+    void EnableFileChoice(int16_t on);
     void EnableRootChoice(int16_t on);
     void EnableChordChoice(int16_t on);
     // Buttons Delete all, Delete, Restart, Store, then the menu entries Delete All,

@@ -43,9 +43,9 @@ constexpr int ChordPicturesCaption = 272;
 
 GuitarEvents::GuitarEvents(RunContext& context, MainWindow& window, ExpertClass& expert)
     : QObject(&window), m_context(context), m_window(window), m_expert(expert),
-      m_panel(std::make_unique<TuningPanel>(context, window, *window.GuitarWindow()))
+      m_panel(std::make_unique<TuningPanel>(window, *window.GuitarWindow()))
 {
-    auto* tunings = window.Control<QComboBox>(QStringLiteral("Combo1"));
+    QComboBox* tunings = window.TuningList();
     TuningPanel::FillTuningTypes(tunings);
     connect(tunings, &QComboBox::activated, this, [this] {
         m_context.Run.CommandCode = Command::ChooseTuning;
@@ -55,7 +55,7 @@ GuitarEvents::GuitarEvents(RunContext& context, MainWindow& window, ExpertClass&
             ChangeTuning();
     });
     m_capo = new CapoSpinner(context, context.Board(), this);
-    m_capo->Attach(window.Control<QSpinBox>(QStringLiteral("Spin1")));
+    m_capo->Attach(window.CapoArrows());
     connect(m_capo, &CapoSpinner::CapoChanged, this, [this] {
         m_context.Run.CommandCode = Command::MoveCapo;
         Executive();
@@ -66,21 +66,17 @@ GuitarEvents::GuitarEvents(RunContext& context, MainWindow& window, ExpertClass&
     m_panel->SoundString = [this](int string) {
         if (TunerRunning())
             SoundString(string - 1);
-        else if (auto* button = m_window.Control<QPushButton>(QStringLiteral("SSRibbon1"), string - 1))
-            button->click();
+        else
+            m_window.StringButton(string - 1)->click();
     };
 
     m_blink = new QTimer(this);
     m_blink->setObjectName(QStringLiteral("Timer2"));
     connect(m_blink, &QTimer::timeout, this, &GuitarEvents::Blink);
-    connect(window.Control<QPushButton>(QStringLiteral("Command3d4")), &QPushButton::clicked, this,
-            &GuitarEvents::StartTuner);
-    connect(window.Action(QStringLiteral("TuningMenu")), &QAction::triggered, this,
-            &GuitarEvents::StartTuner);
-    connect(window.Control<QPushButton>(QStringLiteral("Command3D6")), &QPushButton::clicked,
-            this, &GuitarEvents::FinishTuner);
-    AttachArrows(window.Control<QSpinBox>(QStringLiteral("Spin2")), this,
-                 [this](bool up) { NoteLengthArrow(up); });
+    connect(window.SetupButtons().Tuner, &QPushButton::clicked, this, &GuitarEvents::StartTuner);
+    connect(window.SetupEntries().Tuner, &QAction::triggered, this, &GuitarEvents::StartTuner);
+    connect(window.TunerFinishButton(), &QPushButton::clicked, this, &GuitarEvents::FinishTuner);
+    AttachArrows(window.NoteLengthArrows(), this, [this](bool up) { NoteLengthArrow(up); });
 }
 
 GuitarEvents::~GuitarEvents() = default;
@@ -129,16 +125,15 @@ void GuitarEvents::StartTuner()
 
     // The task's controls rest; nothing else sounds while tuning.
     GUIClass(m_window, c).ApplyTaskControls(Task::None);
-    if (QAction* demo = m_window.Action(QStringLiteral("DemoHelp")))
-        demo->setEnabled(false);
+    m_window.HelpEntries().StandardChordsDemo->setEnabled(false);
     if (c.MCI().MIDIToggle)
         c.MCI().StartStopStrum();
-    for (const char* name : {"StrummerButton", "Sound"})
-        m_window.Control(QString::fromLatin1(name))->setEnabled(false);
-    m_window.Action(QStringLiteral("StrumM"))->setEnabled(false);
+    m_window.StrumButton()->setEnabled(false);
+    m_window.SoundButton()->setEnabled(false);
+    m_window.StrumMenuEntry()->setEnabled(false);
 
     // The panel beside the guitar's head: on the left of a right-handed guitar.
-    QWidget* panel = m_window.Control(QStringLiteral("SSPanel3"));
+    QWidget* panel = m_window.TunerPanel();
     const QWidget* host = panel->parentWidget();
     const bool leftHanded = c.Board().Orientation() == -1;
     panel->move(leftHanded ? host->width() - panel->width() : 0, panel->y());
@@ -148,7 +143,7 @@ void GuitarEvents::StartTuner()
     tuning.StartTuner();
     if (PositionGuitar)
         PositionGuitar();
-    m_window.Control(QStringLiteral("Panel3d4"))->show();
+    m_window.ChordPicturesPanel()->show();
     SoundString(HighEString - 1);
     c.Run.CommandCode = Command::StartTuner;
     tuning.Executive();
@@ -161,26 +156,25 @@ void GuitarEvents::FinishTuner()
         return;
     StopString();
     // Nothing on the panel may act while the tuner closes.
-    m_window.Control(QStringLiteral("SSPanel3"))->hide();
+    m_window.TunerPanel()->hide();
     QCoreApplication::processEvents();
     int16_t changeTask = 0;
     Tuning().StopTuner(changeTask);
     m_tuning.reset();
     if (PositionGuitar)
         PositionGuitar();
-    if (auto* pictures = m_window.Control<QGroupBox>(QStringLiteral("Panel3d4")))
-        pictures->setTitle(c.UiText(ChordPicturesCaption));
+    m_window.ChordPicturesPanel()->setTitle(c.UiText(ChordPicturesCaption));
 
     GUIClass gui(m_window, c);
     gui.EnableSetup(-1);
     gui.EnableFileChoice(-1);
     gui.EnableOpenPrint(-1);
-    m_window.Control(QStringLiteral("Sound"))->setEnabled(true);
-    m_window.Control(QStringLiteral("StrummerButton"))->setEnabled(c.MCI().HasPlayer());
-    m_window.Action(QStringLiteral("StrumM"))->setEnabled(c.MCI().HasPlayer());
+    m_window.SoundButton()->setEnabled(true);
+    m_window.StrumButton()->setEnabled(c.MCI().HasPlayer());
+    m_window.StrumMenuEntry()->setEnabled(c.MCI().HasPlayer());
     if (changeTask == -1) {
         // A non-standard tuning was taken for a task that needs standard tuning.
-        m_window.Control<QTabBar>(QStringLiteral("SSTab1"))->setCurrentIndex(DesignerChordsTab);
+        m_window.TaskTabs()->setCurrentIndex(DesignerChordsTab);
     } else if (c.Run.CurrentTask) {
         c.Run.CurrentTask->Initialize();
     }
@@ -240,10 +234,8 @@ void GuitarEvents::LightString(bool on)
 {
     Fretboard& board = m_context.Board();
     board.SetMarkerVisible(board.ShapeFromFretString(board.CapoFretPosition, m_string), on);
-    if (QWidget* mark = m_window.Control(QStringLiteral("Line1"), m_string))
-        mark->setVisible(on);
-    if (auto* button = m_window.Control<QPushButton>(QStringLiteral("SSRibbon1"), m_string - 1))
-        button->setDown(on);
+    m_window.StringMark(m_string)->setVisible(on);
+    m_window.StringButton(m_string - 1)->setDown(on);
 }
 
 void GuitarEvents::NoteLengthArrow(bool up)
@@ -258,10 +250,9 @@ void GuitarEvents::NoteLengthArrow(bool up)
 void GuitarEvents::ShowNoteLength()
 {
     const int length = m_context.Tuning.TuningNoteLength;
-    if (auto* gauge = m_window.Control<QLabel>(QStringLiteral("Panel3D7"))) {
-        gauge->setText(QStringLiteral("%1 s").arg(length / 1000.0, 0, 'f', 1));
-        gauge->setToolTip(QStringLiteral("%1%").arg(GuitarTuning::NoteLengthGauge(length)));
-    }
+    QLabel* gauge = m_window.NoteLengthLabel();
+    gauge->setText(QStringLiteral("%1 s").arg(length / 1000.0, 0, 'f', 1));
+    gauge->setToolTip(QStringLiteral("%1%").arg(GuitarTuning::NoteLengthGauge(length)));
 }
 
 } // namespace fingrove

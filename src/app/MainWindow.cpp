@@ -1,7 +1,6 @@
 #include "app/MainWindow.h"
 
 #include "app/ButtonIcons.h"
-#include "app/GUIClass.h"
 #include "app/RootButton.h"
 #include "run/RunContext.h"
 #include "guitar/ui/Guitar.h"
@@ -47,6 +46,11 @@ constexpr int AugmentedEntries = 10;
 QString Indexed(const QString& name, int index)
 {
     return name + u'_' + QString::number(index);
+}
+
+size_t FamilyIndex(ChordMenuFamily family)
+{
+    return static_cast<size_t>(family);
 }
 
 const char* StyleSheet = R"(
@@ -114,9 +118,9 @@ MainWindow::MainWindow(RunContext& context, QWidget* parent)
     setCentralWidget(m_surface);
     BuildTopBand(m_surface);
     BuildTaskBand(m_surface);
-    auto* guitarHost = new QFrame;
-    Place(guitarHost, QStringLiteral("GuitarHost"), m_surface, {0, 2520, 10000, 4500});
-    m_guitar = new Guitar(context, context.Board(), guitarHost);
+    m_guitarHost = new QFrame;
+    Place(m_guitarHost, QStringLiteral("GuitarHost"), m_surface, {0, 2520, 10000, 4500});
+    m_guitar = new Guitar(context, context.Board(), m_guitarHost);
     context.ChordViews.Fretboard = m_guitar;
     BuildTunerPanel(m_surface);
     BuildStrumPanel(m_surface);
@@ -143,6 +147,16 @@ RootButton* MainWindow::Root(int index) const
     return static_cast<RootButton*>(m_rootButtons->button(index));
 }
 
+QAction* MainWindow::ChordMenuEntry(ChordMenuFamily family, int index) const
+{
+    return At(m_chordEntries[FamilyIndex(family)], index);
+}
+
+int MainWindow::ChordMenuEntries(ChordMenuFamily family) const
+{
+    return int(m_chordEntries[FamilyIndex(family)].size());
+}
+
 QAction* MainWindow::AddAction(QMenu* menu, const QString& name, bool enabled)
 {
     auto* action = menu->addAction(name);
@@ -161,12 +175,12 @@ QMenu* MainWindow::AddMenu(QMenu* parentMenu, const QString& name)
 void MainWindow::BuildMenus()
 {
     QMenu* file = AddMenu(nullptr, QStringLiteral("FileM"));
-    AddAction(file, QStringLiteral("NewM"));
+    m_newEntry = AddAction(file, QStringLiteral("NewM"));
     for (int i = 0; i < 4; ++i)
-        AddAction(file, Indexed(QStringLiteral("FileChoice"), i));
+        m_fileEntries[size_t(i)] = AddAction(file, Indexed(QStringLiteral("FileChoice"), i));
     file->addSeparator();
     for (int i = 0; i < 2; ++i)
-        AddAction(file, Indexed(QStringLiteral("PrintChoice"), i));
+        m_printEntries[size_t(i)] = AddAction(file, Indexed(QStringLiteral("PrintChoice"), i));
     file->addSeparator();
     connect(AddAction(file, QStringLiteral("ExitChoice"), true), &QAction::triggered, this,
             &MainWindow::close);
@@ -174,70 +188,90 @@ void MainWindow::BuildMenus()
     QMenu* edit = AddMenu(nullptr, QStringLiteral("EditM"));
     AddAction(edit, QStringLiteral("CopyM"));
     edit->addSeparator();
-    for (const char* name : {"Copy2M", "PasteM", "DeleteAllM", "DeleteM"})
-        AddAction(edit, QString::fromLatin1(name));
+    m_editEntries.Copy = AddAction(edit, QStringLiteral("Copy2M"));
+    m_editEntries.Paste = AddAction(edit, QStringLiteral("PasteM"));
+    m_editEntries.DeleteAll = AddAction(edit, QStringLiteral("DeleteAllM"));
+    m_editEntries.Delete = AddAction(edit, QStringLiteral("DeleteM"));
     edit->addSeparator();
-    AddAction(edit, QStringLiteral("RestartM"));
+    m_editEntries.Restart = AddAction(edit, QStringLiteral("RestartM"));
     edit->addSeparator();
-    AddAction(edit, QStringLiteral("StoreM"));
+    m_editEntries.Store = AddAction(edit, QStringLiteral("StoreM"));
 
     QMenu* root = AddMenu(nullptr, QStringLiteral("KeyList"));
-    for (int i = 0; i < 12; ++i)
-        AddAction(root, Indexed(QStringLiteral("key"), i))->setCheckable(true);
+    for (int i = 0; i < 12; ++i) {
+        QAction* entry = AddAction(root, Indexed(QStringLiteral("key"), i));
+        entry->setCheckable(true);
+        m_rootEntries[size_t(i)] = entry;
+    }
 
     QMenu* chords = AddMenu(nullptr, QStringLiteral("ChordNames"));
     const struct {
+        ChordMenuFamily family;
         const char* menu;
         const char* caption;
         const char* entry;
         int count;
-    } families[] = {{"MajorM", "&Major", "Major", MajorEntries},
-                    {"MinorM", "M&inor", "Minor", MinorEntries},
-                    {"AugmentedM", "&Augmented", "Augmented", AugmentedEntries}};
+    } families[] = {{ChordMenuFamily::Major, "MajorM", "&Major", "Major", MajorEntries},
+                    {ChordMenuFamily::Minor, "MinorM", "M&inor", "Minor", MinorEntries},
+                    {ChordMenuFamily::Augmented, "AugmentedM", "&Augmented", "Augmented",
+                     AugmentedEntries}};
     for (const auto& family : families) {
         QMenu* sub = AddMenu(chords, QString::fromLatin1(family.menu));
         sub->setTitle(QString::fromLatin1(family.caption));
+        m_chordMenus[FamilyIndex(family.family)] = sub;
         // The entries follow their menu's enabling; those the catalogue does
         // not fill stay hidden.
-        for (int i = 0; i < family.count; ++i)
-            AddAction(sub, Indexed(QString::fromLatin1(family.entry), i), true)->setVisible(false);
+        for (int i = 0; i < family.count; ++i) {
+            QAction* entry = AddAction(sub, Indexed(QString::fromLatin1(family.entry), i), true);
+            entry->setVisible(false);
+            m_chordEntries[FamilyIndex(family.family)].push_back(entry);
+        }
     }
-    AddAction(chords, QStringLiteral("Diminished_0"))->setText(QStringLiteral("&Diminished"));
+    m_diminishedEntry = AddAction(chords, QStringLiteral("Diminished_0"));
+    m_diminishedEntry->setText(QStringLiteral("&Diminished"));
 
     QMenu* tasks = AddMenu(nullptr, QStringLiteral("TaskM"));
     for (int i = 0; i < 5; ++i)
-        AddAction(tasks, Indexed(QStringLiteral("TaskMenu"), i));
+        m_taskEntries[size_t(i)] = AddAction(tasks, Indexed(QStringLiteral("TaskMenu"), i));
 
     QMenu* play = AddMenu(nullptr, QStringLiteral("PlayM"));
-    AddAction(play, QStringLiteral("StrumM"));
-    AddAction(play, QStringLiteral("SoundMenu"));
+    m_strumEntry = AddAction(play, QStringLiteral("StrumM"));
+    m_soundEntry = AddAction(play, QStringLiteral("SoundMenu"));
 
     QMenu* setup = AddMenu(nullptr, QStringLiteral("Setup"));
-    for (const char* name : {"MIDIMenu", "StrumMenu", "TuningMenu"})
-        AddAction(setup, QString::fromLatin1(name));
+    m_setupEntries.MidiSetup = AddAction(setup, QStringLiteral("MIDIMenu"));
+    m_setupEntries.StrumSetup = AddAction(setup, QStringLiteral("StrumMenu"));
+    m_setupEntries.Tuner = AddAction(setup, QStringLiteral("TuningMenu"));
     QMenu* display = AddMenu(setup, QStringLiteral("GuitarMen"));
-    AddAction(display, QStringLiteral("BackMenu"));
-    AddAction(display, QStringLiteral("SeqM"))->setCheckable(true);
+    m_setupEntries.GuitarPicture = AddAction(display, QStringLiteral("BackMenu"));
+    m_setupEntries.Sequencer = AddAction(display, QStringLiteral("SeqM"));
+    m_setupEntries.Sequencer->setCheckable(true);
 
-    QMenu* transpose = AddMenu(nullptr, QStringLiteral("Transpose"));
-    for (int i = 0; i < 12; ++i)
-        AddAction(transpose, Indexed(QStringLiteral("Trans"), i))->setCheckable(true);
+    m_transposeMenu = AddMenu(nullptr, QStringLiteral("Transpose"));
+    for (int i = 0; i < 12; ++i) {
+        QAction* entry = AddAction(m_transposeMenu, Indexed(QStringLiteral("Trans"), i));
+        entry->setCheckable(true);
+        m_transposeEntries[size_t(i)] = entry;
+    }
 
     QMenu* help = AddMenu(nullptr, QStringLiteral("BusterHelp"));
-    for (const char* name : {"HelpContents", "HelpSearch", "HelpHowTo"})
-        AddAction(help, QString::fromLatin1(name));
+    m_helpEntries.Contents = AddAction(help, QStringLiteral("HelpContents"));
+    m_helpEntries.Search = AddAction(help, QStringLiteral("HelpSearch"));
+    m_helpEntries.HowTo = AddAction(help, QStringLiteral("HelpHowTo"));
     help->addSeparator();
-    for (const char* name : {"Lessons", "JazzHelp", "DemoHelp"})
-        AddAction(help, QString::fromLatin1(name));
+    m_helpEntries.Lessons = AddAction(help, QStringLiteral("Lessons"));
+    m_helpEntries.BackingTrackDemo = AddAction(help, QStringLiteral("JazzHelp"));
+    m_helpEntries.StandardChordsDemo = AddAction(help, QStringLiteral("DemoHelp"));
     help->addSeparator();
-    connect(AddAction(help, QStringLiteral("HelpAbout"), true), &QAction::triggered, this,
-            &MainWindow::AboutRequested);
-    AddAction(help, QStringLiteral("HelpWeb"));
+    m_helpEntries.About = AddAction(help, QStringLiteral("HelpAbout"), true);
+    connect(m_helpEntries.About, &QAction::triggered, this, &MainWindow::AboutRequested);
+    m_helpEntries.WebPage = AddAction(help, QStringLiteral("HelpWeb"));
 }
 
 void MainWindow::BuildTopBand(QWidget* surface)
 {
     auto* band = Place(new QFrame, QStringLiteral("SSPanel1"), surface, {0, 0, 12000, 780});
+    m_rootBand = band;
     m_rootButtons = new QButtonGroup(this);
     m_rootButtons->setExclusive(true);
     for (int i = 0; i < 12; ++i) {
@@ -253,14 +287,18 @@ void MainWindow::BuildTopBand(QWidget* surface)
                                .arg(NoteColours[i].name()));
         dot->hide();
         Place(dot, Indexed(QStringLiteral("Shape1"), i), band, {255, 600, 150, 150});
+        m_chordToneDots[size_t(i)] = dot;
     }
-    Place(new QLabel, QStringLiteral("Image1"), band, {6660, 60, 660, 660});
-    Place(new QLabel, QStringLiteral("Panel3D3"), band, {7440, 150, 4470, 480});
+    m_rootPicture = new QLabel;
+    Place(m_rootPicture, QStringLiteral("Image1"), band, {6660, 60, 660, 660});
+    m_chordName = new QLabel;
+    Place(m_chordName, QStringLiteral("Panel3D3"), band, {7440, 150, 4470, 480});
 }
 
 void MainWindow::BuildTaskBand(QWidget* surface)
 {
     auto* band = Place(new QFrame, QStringLiteral("SSPanel2"), surface, {0, 780, 12000, 1740});
+    m_taskBand = band;
     auto* tabs = new QTabBar;
     for (int i = 0; i < 5; ++i)
         tabs->addTab(QString());
@@ -268,54 +306,71 @@ void MainWindow::BuildTaskBand(QWidget* surface)
     tabs->setExpanding(false);
     tabs->setDrawBase(false);
     Place(tabs, QStringLiteral("SSTab1"), band, {60, 30, 6600, 330});
+    m_taskTabs = tabs;
 
     auto* panel = Place(new QFrame, QStringLiteral("SSPanel4"), band, {60, 360, 11880, 1320});
+    m_commandPanel = panel;
     m_tutorial = new QPlainTextEdit;
     m_tutorial->setReadOnly(true);
     m_tutorial->setFocusPolicy(Qt::NoFocus);
     m_tutorial->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Place(m_tutorial, QStringLiteral("Label2"), panel, {45, 45, 3600, 1230});
-    auto* pictures = Place(new QGroupBox, QStringLiteral("Panel3d4"), panel, {3705, 15, 3960, 1260});
+    m_chordPictures = new QGroupBox;
+    Place(m_chordPictures, QStringLiteral("Panel3d4"), panel, {3705, 15, 3960, 1260});
     for (int i = 0; i < 5; ++i) {
         auto* picture = new QLabel;
         picture->setAlignment(Qt::AlignCenter);
         picture->setFocusPolicy(Qt::StrongFocus);
-        Place(picture, Indexed(QStringLiteral("Standards"), i), pictures,
+        Place(picture, Indexed(QStringLiteral("Standards"), i), m_chordPictures,
               {30 + i * 785, 210, 760, 1020}, Kind::ChordPicture, i);
+        m_standardPictures[size_t(i)] = picture;
     }
-    auto* found = new QListWidget;
-    found->hide();
-    Place(found, QStringLiteral("List1"), panel, {3705, 45, 3960, 1230});
+    m_foundChords = new QListWidget;
+    m_foundChords->hide();
+    Place(m_foundChords, QStringLiteral("List1"), panel, {3705, 45, 3960, 1230});
 
     const struct {
         const char* name;
         QRect design;
         bool checkable;
+        QPushButton** button;
     } buttons[] = {
-        {"StrummerButton", {7725, 45, 1290, 420}, false}, {"Saver", {7725, 495, 1290, 360}, false},
-        {"Backer", {7725, 885, 1290, 360}, false},        {"Sound", {9075, 45, 600, 420}, true},
-        {"SSRibbon3", {9705, 45, 600, 420}, true},        {"Deleter", {9075, 495, 1230, 360}, false},
-        {"DeleteAll", {9075, 885, 1230, 360}, false},     {"SeqDisp", {10395, 885, 360, 360}, true},
-        {"Command3D2", {10785, 885, 360, 360}, false},    {"Command3D5", {11160, 885, 360, 360}, false},
-        {"Command3d4", {10395, 495, 360, 360}, false},    {"BackGrndButton", {10785, 495, 360, 360}, false},
+        {"StrummerButton", {7725, 45, 1290, 420}, false, &m_strumButton},
+        {"Saver", {7725, 495, 1290, 360}, false, &m_taskButtons.Store},
+        {"Backer", {7725, 885, 1290, 360}, false, &m_taskButtons.Restart},
+        {"Sound", {9075, 45, 600, 420}, true, &m_soundButton},
+        {"SSRibbon3", {9705, 45, 600, 420}, true, &m_pauseButton},
+        {"Deleter", {9075, 495, 1230, 360}, false, &m_taskButtons.Delete},
+        {"DeleteAll", {9075, 885, 1230, 360}, false, &m_taskButtons.DeleteAll},
+        {"SeqDisp", {10395, 885, 360, 360}, true, &m_setupButtons.Sequencer},
+        {"Command3D2", {10785, 885, 360, 360}, false, &m_setupButtons.MidiSetup},
+        {"Command3D5", {11160, 885, 360, 360}, false, &m_setupButtons.StrumSetup},
+        {"Command3d4", {10395, 495, 360, 360}, false, &m_setupButtons.Tuner},
+        {"BackGrndButton", {10785, 495, 360, 360}, false, &m_setupButtons.GuitarPicture},
     };
     for (const auto& entry : buttons) {
         auto* button = new QPushButton;
         button->setCheckable(entry.checkable);
         button->setEnabled(false);
         Place(button, QString::fromLatin1(entry.name), panel, entry.design);
+        *entry.button = button;
     }
     const struct {
-        const char* name;
+        QPushButton* button;
         QIcon icon;
-    } icons[] = {{"Sound", ButtonIcons::Sound(true)},      {"SSRibbon3", ButtonIcons::Pause()},
-                 {"SeqDisp", ButtonIcons::Sequencer()},    {"Command3D2", ButtonIcons::Midi()},
-                 {"Command3D5", ButtonIcons::Strum()},     {"Command3d4", ButtonIcons::Tuner()},
-                 {"BackGrndButton", ButtonIcons::GuitarPicture()}};
+    } icons[] = {{m_soundButton, ButtonIcons::Sound(true)},
+                 {m_pauseButton, ButtonIcons::Pause()},
+                 {m_setupButtons.Sequencer, ButtonIcons::Sequencer()},
+                 {m_setupButtons.MidiSetup, ButtonIcons::Midi()},
+                 {m_setupButtons.StrumSetup, ButtonIcons::Strum()},
+                 {m_setupButtons.Tuner, ButtonIcons::Tuner()},
+                 {m_setupButtons.GuitarPicture, ButtonIcons::GuitarPicture()}};
     for (const auto& icon : icons)
-        Control<QPushButton>(QString::fromLatin1(icon.name))->setIcon(icon.icon);
-    auto* tempo = Place(new QGroupBox, QStringLiteral("Frame2"), panel, {10290, 0, 1560, 450});
-    Place(new QSlider(Qt::Horizontal), QStringLiteral("HScroll1"), tempo, {60, 210, 1440, 210});
+        icon.button->setIcon(icon.icon);
+    m_tempoBox = new QGroupBox;
+    Place(m_tempoBox, QStringLiteral("Frame2"), panel, {10290, 0, 1560, 450});
+    m_tempoSlider = new QSlider(Qt::Horizontal);
+    Place(m_tempoSlider, QStringLiteral("HScroll1"), m_tempoBox, {60, 210, 1440, 210});
 }
 
 void MainWindow::BuildTunerPanel(QWidget* surface)
@@ -323,33 +378,46 @@ void MainWindow::BuildTunerPanel(QWidget* surface)
     // Wide enough for its captions ("Tuning on computer guitar").
     auto* panel = Place(new QFrame, QStringLiteral("SSPanel3"), surface, {0, 2520, 2700, 4500});
     panel->hide();
+    m_tunerPanel = panel;
     auto* tuning = Place(new QGroupBox, QStringLiteral("TuningFrame"), panel, {45, 45, 2610, 690});
-    Place(new QComboBox, QStringLiteral("Combo1"), tuning, {60, 270, 2490, 330});
+    m_tuningList = new QComboBox;
+    Place(m_tuningList, QStringLiteral("Combo1"), tuning, {60, 270, 2490, 330});
     auto* capo = Place(new QGroupBox, QStringLiteral("CapoFrame"), panel, {45, 810, 2610, 780});
-    Place(new QLabel, QStringLiteral("Panel3d2"), capo, {60, 270, 1950, 420});
-    Place(new QSpinBox, QStringLiteral("Spin1"), capo, {2070, 270, 480, 420});
+    m_capoLabel = new QLabel;
+    Place(m_capoLabel, QStringLiteral("Panel3d2"), capo, {60, 270, 1950, 420});
+    m_capoArrows = new QSpinBox;
+    Place(m_capoArrows, QStringLiteral("Spin1"), capo, {2070, 270, 480, 420});
     auto* timer = Place(new QGroupBox, QStringLiteral("PickTimerFrame"), panel, {45, 1665, 2610, 780});
-    Place(new QLabel, QStringLiteral("Panel3D7"), timer, {60, 270, 1950, 420});
-    Place(new QSpinBox, QStringLiteral("Spin2"), timer, {2070, 270, 480, 420});
-    Place(new QPushButton, QStringLiteral("Command3D6"), panel, {750, 2640, 1200, 420});
+    m_noteLength = new QLabel;
+    Place(m_noteLength, QStringLiteral("Panel3D7"), timer, {60, 270, 1950, 420});
+    m_noteLengthArrows = new QSpinBox;
+    Place(m_noteLengthArrows, QStringLiteral("Spin2"), timer, {2070, 270, 480, 420});
+    m_tunerFinish = new QPushButton;
+    Place(m_tunerFinish, QStringLiteral("Command3D6"), panel, {750, 2640, 1200, 420});
 }
 
 void MainWindow::BuildStrumPanel(QWidget* surface)
 {
     auto* panel = Place(new QFrame, QStringLiteral("SSPanel5"), surface, {10000, 2520, 2000, 4500});
+    m_strumPanel = panel;
     auto* strums = Place(new QGroupBox, QStringLiteral("Frame3"), panel, {45, 30, 1910, 2130});
-    auto* tree = new QTreeWidget;
-    tree->setHeaderHidden(true);
-    Place(tree, QStringLiteral("Outline1"), strums, {60, 225, 1790, 1845});
-    Place(new QComboBox, QStringLiteral("Combo2"), panel, {45, 2205, 1910, 330})->setEnabled(false);
+    m_strumList = new QTreeWidget;
+    m_strumList->setHeaderHidden(true);
+    Place(m_strumList, QStringLiteral("Outline1"), strums, {60, 225, 1790, 1845});
+    m_strumTasks = new QComboBox;
+    Place(m_strumTasks, QStringLiteral("Combo2"), panel, {45, 2205, 1910, 330});
+    m_strumTasks->setEnabled(false);
     auto* attack = Place(new QGroupBox, QStringLiteral("Frame1"), panel, {45, 2580, 1910, 540});
-    Place(new QSlider(Qt::Horizontal), QStringLiteral("HScroll2"), attack, {60, 240, 1790, 225})
-        ->setEnabled(false);
+    m_attackSlider = new QSlider(Qt::Horizontal);
+    Place(m_attackSlider, QStringLiteral("HScroll2"), attack, {60, 240, 1790, 225});
+    m_attackSlider->setEnabled(false);
     auto* marks = Place(new QFrame, QStringLiteral("Picture3"), panel, {45, 3165, 1050, 1290});
+    m_stringMarkBox = marks;
     auto* chordName = new QLabel;
     chordName->setAlignment(Qt::AlignCenter);
     chordName->setWordWrap(true);
     Place(chordName, QStringLiteral("Label3"), marks, {30, 30, 990, 330});
+    m_stringMarkChord = chordName;
     for (int i = 1; i <= 6; ++i) {
         auto* mark = new QFrame;
         mark->setStyleSheet(QStringLiteral("background:#ffe27a;"));
@@ -357,31 +425,37 @@ void MainWindow::BuildStrumPanel(QWidget* surface)
         // String 1 (low E) lies at the foot, as on the neck seen from the player.
         const int y = 3165 + 30 + (6 - i) * 210 + 100;
         Place(mark, Indexed(QStringLiteral("Line1"), i), panel, {90, y, 960, 0}, Kind::Line, i);
+        m_stringMarks[size_t(i - 1)] = mark;
     }
     for (int j = 0; j < 6; ++j) {
         auto* button = new QPushButton;
         button->setEnabled(false);
         Place(button, Indexed(QStringLiteral("SSRibbon1"), j), panel,
               {1140, 3195 + (5 - j) * 210, 800, 195}, Kind::StringButton, j);
+        m_stringButtons[size_t(j)] = button;
     }
 }
 
 void MainWindow::BuildFoot(QWidget* surface)
 {
     auto* foot = Place(new QFrame, QStringLiteral("Picture2"), surface, {0, 7020, 12000, 1200});
+    m_foot = foot;
     // Stored chord n stands at place k = n mod 15 of its page: left = k x L0 + (k - 1) x W0
     // from the first picture's left L0 and width W0; the page box sits after the fifteenth.
     auto* first = new StoredChordPicture(m_context, 0);
     first->hide();
     Place(first, QStringLiteral("Picture1_0"), foot, {60, 60, 680, 1080});
-    auto* bank = Place(new QGroupBox, QStringLiteral("SSFrame2"), foot, {11160, 45, 780, 1110});
-    Place(new QSpinBox, QStringLiteral("SpinButton1"), bank, {75, 450, 630, 390});
+    m_bankBox = new QGroupBox;
+    Place(m_bankBox, QStringLiteral("SSFrame2"), foot, {11160, 45, 780, 1110});
+    m_bankArrows = new QSpinBox;
+    Place(m_bankArrows, QStringLiteral("SpinButton1"), m_bankBox, {75, 450, 630, 390});
+    m_storedChords = new StoredChordStrip(m_context, *foot, m_layout, this);
 }
 
 void MainWindow::DockStrumPanel(bool left)
 {
-    QWidget* panel = Control(QStringLiteral("SSPanel5"));
-    QWidget* host = Control(QStringLiteral("GuitarHost"));
+    QWidget* panel = m_strumPanel;
+    QWidget* host = m_guitarHost;
     QRect panelRect = m_layout.CurrentTwips(panel);
     QRect hostRect = m_layout.CurrentTwips(host);
     const int right = std::max(panelRect.right(), hostRect.right());
@@ -395,28 +469,39 @@ void MainWindow::DockStrumPanel(bool left)
     m_layout.SetCurrentTwips(panel, panelRect);
     m_layout.SetCurrentTwips(host, hostRect);
 
-    QWidget* marks = Control(QStringLiteral("Picture3"));
+    QWidget* marks = m_stringMarkBox;
     QRect marksRect = m_layout.CurrentTwips(marks);
-    const QRect button0 = m_layout.CurrentTwips(Control(QStringLiteral("SSRibbon1"), 0));
+    const QRect button0 = m_layout.CurrentTwips(m_stringButtons[0]);
     const bool marksLeft = marksRect.x() < button0.x();
     if (marksLeft == left) {
         // Swap the mark box and the buttons across the panel.
         const int buttonsX = marksRect.x();
         marksRect.moveLeft(button0.x() + button0.width() - marksRect.width());
         m_layout.SetCurrentTwips(marks, marksRect);
-        for (int j = 0; j < 6; ++j) {
-            QWidget* button = Control(QStringLiteral("SSRibbon1"), j);
+        for (QWidget* button : m_stringButtons) {
             QRect r = m_layout.CurrentTwips(button);
             r.moveLeft(buttonsX);
             m_layout.SetCurrentTwips(button, r);
         }
-        for (int i = 1; i <= 6; ++i) {
-            QWidget* mark = Control(QStringLiteral("Line1"), i);
+        for (QWidget* mark : m_stringMarks) {
             QRect r = m_layout.CurrentTwips(mark);
             r.moveLeft(marksRect.x() + (marksRect.width() - r.width()) / 2);
             m_layout.SetCurrentTwips(mark, r);
         }
     }
+}
+
+void MainWindow::ShowBusy(bool busy)
+{
+    if (busy)
+        setCursor(Qt::WaitCursor);
+    else
+        unsetCursor();
+}
+
+int MainWindow::SurfaceHeight() const
+{
+    return m_surface->height();
 }
 
 void MainWindow::ResizeControlsOn(double x, double y, double fontScale)
@@ -445,8 +530,8 @@ void MainWindow::WindowResized()
         emit Minimized();
     } else {
         emit Restored();
-        if (QAction* demo = Action(QStringLiteral("DemoHelp")); demo && !isMaximized())
-            demo->setEnabled(false);
+        if (!isMaximized())
+            m_helpEntries.StandardChordsDemo->setEnabled(false);
         if (m_context.Run.StartUpDone && !m_wasMinimized && !m_context.Run.DialogOpen)
             m_resizeTimer.start();
     }
@@ -465,6 +550,44 @@ void MainWindow::CaptionNoteMenus()
         CaptionNoteEntries(i, m_context.Filer.Notes(i + 1));
 }
 
+void MainWindow::EnableRootChoice(bool on)
+{
+    if (!on) {
+        for (QWidget* dot : m_chordToneDots)
+            dot->hide();
+    }
+    m_rootPicture->setVisible(on);
+    // Release the pressed root button: the group lets every button up for a
+    // moment and asks for one down again only when root choice is on.
+    m_rootButtons->setExclusive(false);
+    for (int i = 0; i < 12; ++i) {
+        RootButton* button = Root(i);
+        button->setChecked(false);
+        button->SetHighlighted(false);
+        button->setEnabled(on);
+        for (QAction* entry : {RootMenuEntry(i), TransposeMenuEntry(i)}) {
+            entry->setEnabled(on);
+            entry->setChecked(false);
+        }
+    }
+    m_rootButtons->setExclusive(on);
+}
+
+void MainWindow::EnableChordChoice(bool on)
+{
+    m_chordName->setText(on ? m_context.Filer.LongName(m_context.Chord().Subscript) : QString());
+    m_chordName->setEnabled(on);
+    for (QMenu* menu : m_chordMenus)
+        menu->setEnabled(on);
+    m_diminishedEntry->setEnabled(on);
+}
+
+void MainWindow::DisableRootAndChordChoice()
+{
+    EnableRootChoice(false);
+    EnableChordChoice(false);
+}
+
 void MainWindow::SetRootButtonPictures(int index, int, int)
 {
     // The buttons draw their note name in its current spelling.
@@ -478,48 +601,47 @@ void MainWindow::CaptionNoteEntries(int index, const QString& name)
 {
     // Natural notes get an accelerator: "&A".
     const QString caption = name.size() == 1 ? u'&' + name : name;
-    Action(QStringLiteral("key"), index)->setText(caption);
-    Action(QStringLiteral("Trans"), index)->setText(caption);
+    RootMenuEntry(index)->setText(caption);
+    TransposeMenuEntry(index)->setText(caption);
     Root(index)->setText(name);
 }
 
 void MainWindow::UncheckRootEntry(int index)
 {
-    if (QAction* entry = Action(QStringLiteral("key"), index))
-        entry->setChecked(false);
+    // An index outside the menu (no root chosen) is passed over.
+    if (index >= 0 && size_t(index) < m_rootEntries.size())
+        RootMenuEntry(index)->setChecked(false);
 }
 
 void MainWindow::CaptionChordMenu(ChordMenuFamily family, int index, const QString& caption)
 {
-    const char* name = family == ChordMenuFamily::Major   ? "Major"
-                       : family == ChordMenuFamily::Minor ? "Minor"
-                                                          : "Augmented";
-    if (QAction* entry = Action(QString::fromLatin1(name), index)) {
-        entry->setText(caption);
-        entry->setVisible(true);
-    }
+    // A catalogue with more types than the menu has room for shows those that fit.
+    if (index < 0 || index >= ChordMenuEntries(family))
+        return;
+    QAction* entry = ChordMenuEntry(family, index);
+    entry->setText(caption);
+    entry->setVisible(true);
 }
 
 void MainWindow::ShowFoundChords(const QStringList& lines)
 {
-    auto* list = Control<QListWidget>(QStringLiteral("List1"));
-    list->clear();
-    list->addItems(lines);
+    m_foundChords->clear();
+    m_foundChords->addItems(lines);
 }
 
 void MainWindow::ClearChordName()
 {
-    Control<QLabel>(QStringLiteral("Panel3D3"))->clear();
+    m_chordName->clear();
 }
 
 void MainWindow::HideRootPicture()
 {
-    Control<QLabel>(QStringLiteral("Image1"))->clear();
+    m_rootPicture->clear();
 }
 
 void MainWindow::ShowRootPicture(int root)
 {
-    auto* image = Control<QLabel>(QStringLiteral("Image1"));
+    QLabel* image = m_rootPicture;
     const qreal ratio = image->devicePixelRatioF();
     QPixmap picture(image->size() * ratio);
     picture.setDevicePixelRatio(ratio);
@@ -536,16 +658,14 @@ void MainWindow::WriteNotes(int flag)
     const ChordObject& chord = m_context.Chord();
     const ChordFiler& filer = m_context.Filer;
     const QRect button0 = Root(0)->geometry();
-    const int offset = button0.width() / 2 - Control(QStringLiteral("Shape1"), 0)->width() / 2;
-    auto* image = Control<QLabel>(QStringLiteral("Image1"));
-    image->show();
-    auto* panel = Control<QLabel>(QStringLiteral("Panel3D3"));
+    const int offset = button0.width() / 2 - m_chordToneDots[0]->width() / 2;
+    m_rootPicture->show();
     const QString name = flag == -1 ? filer.LongName(chord.Subscript) : chord.Name();
-    panel->setText(name);
-    Control<QLabel>(QStringLiteral("Label3"))->setText(filer.Notes(chord.Root()) + u' ' + name);
+    m_chordName->setText(name);
+    m_stringMarkChord->setText(filer.Notes(chord.Root()) + u' ' + name);
     ShowRootPicture(chord.Root());
     for (int k = 1; k <= 7; ++k) {
-        QWidget* dot = Control(QStringLiteral("Shape1"), k - 1);
+        QWidget* dot = m_chordToneDots[size_t(k - 1)];
         const int note = chord.RelativeNote(k);
         if (note > 0) {
             dot->move(Root(note - 1)->x() + offset, dot->y());
@@ -558,23 +678,27 @@ void MainWindow::WriteNotes(int flag)
 
 void MainWindow::EnableFileChoice(bool enable)
 {
-    GUIClass(*this, m_context).EnableFileChoice(enable ? -1 : 0);
+    if (enable && m_context.Chord().Count() == 0)
+        return;
+    for (int i = 1; i <= 3; ++i)
+        FileEntry(i)->setEnabled(enable);
+    m_newEntry->setEnabled(enable);
+    // The sequence's "changed" mark follows here once sequences exist.
 }
 
 void MainWindow::ShowBankNumber(int page)
 {
-    if (auto* frame = Control<QGroupBox>(QStringLiteral("SSFrame2")))
-        frame->setTitle(QString::number(page));
-    if (auto* spin = Control<QSpinBox>(QStringLiteral("SpinButton1")); spin && spin->value() != page) {
-        const QSignalBlocker block(spin);
-        spin->setValue(page);
+    m_bankBox->setTitle(QString::number(page));
+    if (m_bankArrows->value() != page) {
+        const QSignalBlocker block(m_bankArrows);
+        m_bankArrows->setValue(page);
     }
 }
 
 void MainWindow::ShowStoredChordPicture(int index, bool visible)
 {
     // Pictures that do not exist (yet) are passed over.
-    if (QWidget* picture = Control(QStringLiteral("Picture1"), index)) {
+    if (QWidget* picture = m_storedChords->Picture(index)) {
         picture->setVisible(visible);
         if (visible)
             picture->raise();
@@ -585,38 +709,38 @@ void MainWindow::ShowStoredChordPicture(int index, bool visible)
 
 void MainWindow::DisplaySavedChord(int slot)
 {
-    StoredChordStrip::Of(*this, m_context).Display(slot);
+    m_storedChords->Display(slot);
 }
 
 void MainWindow::SetSoundMenuCaption(const QString& caption)
 {
-    Action(QStringLiteral("SoundMenu"))->setText(caption);
+    m_soundEntry->setText(caption);
 }
 
 void MainWindow::ShowSoundingStrings(int strings)
 {
     for (int s = 1; s <= 6; ++s)
-        Control(QStringLiteral("Line1"), s)->setVisible(strings & (1 << (s - 1)));
+        StringMark(s)->setVisible(strings & (1 << (s - 1)));
 }
 
 double MainWindow::TempoSliderValue() const
 {
-    return Control<QSlider>(QStringLiteral("HScroll1"))->value();
+    return m_tempoSlider->value();
 }
 
 void MainWindow::ShowStrumming(bool playing)
 {
-    auto* strum = Control<QPushButton>(QStringLiteral("StrummerButton"));
+    QPushButton* strum = m_strumButton;
     strum->setText(m_context.UiText(playing ? 123 : 124));
     strum->setProperty("playing", playing);
     strum->style()->unpolish(strum);
     strum->style()->polish(strum);
-    Action(QStringLiteral("StrumM"))->setText(m_context.UiText(playing ? 305 : 302));
+    m_strumEntry->setText(m_context.UiText(playing ? 305 : 302));
 }
 
 void MainWindow::ReleasePauseButton()
 {
-    Control<QPushButton>(QStringLiteral("SSRibbon3"))->setChecked(false);
+    m_pauseButton->setChecked(false);
 }
 
 void MainWindow::ShowTutorialText(const QString& text)

@@ -1,36 +1,107 @@
 #pragma once
 
 #include "app/WindowLayout.h"
+#include "guitar/ui/GuitarHost.h"
 #include "sound/SoundView.h"
 #include "text/TutorialListener.h"
 #include "theory/ChordWindowListener.h"
 
 #include <QMainWindow>
 #include <QTimer>
+#include <array>
+#include <vector>
 
 class QAction;
 class QButtonGroup;
+class QComboBox;
+class QGroupBox;
 class QLabel;
+class QListWidget;
 class QMenu;
 class QPlainTextEdit;
+class QPushButton;
+class QSlider;
+class QSpinBox;
 class QTabBar;
+class QTreeWidget;
 
 namespace fingrove {
 
 class Guitar;
 class RootButton;
 class RunContext;
+class StoredChordStrip;
 
 // The main window: root buttons at the top, the task tabs with the tutorial box
 // and command buttons, the guitar in the middle, the strum panel on the right and
 // the stored chords at the foot. Controls carry their design names as object
-// names ("GroupPush3D1_3", "SSTab1"); control arrays are "Name_index".
+// names ("GroupPush3D1_3", "SSTab1"); control arrays are "Name_index"; the text
+// table places captions by these names. The rest of the program reaches the
+// controls through the typed accessors below rather than by name, where a
+// misspelt name would only show as a null pointer at run time: they hand out
+// the pointers kept as the controls are built, never null. An index outside
+// its control array is a programming error.
 class MainWindow : public QMainWindow,
                    public TutorialListener,
                    public ChordWindowListener,
-                   public SoundView {
+                   public SoundView,
+                   public GuitarHost {
     Q_OBJECT
 public:
+    // The task commands: a button on the task band each ("Saver", "Backer",
+    // "Deleter", "DeleteAll").
+    struct TaskButtonSet {
+        QPushButton* Store = nullptr;
+        QPushButton* Restart = nullptr;
+        QPushButton* Delete = nullptr;
+        QPushButton* DeleteAll = nullptr;
+    };
+    // The Edit menu's entries for the task commands ("StoreM", "RestartM",
+    // "DeleteM", "DeleteAllM") and the chord clipboard ("PasteM", "Copy2M").
+    struct EditEntrySet {
+        QAction* Store = nullptr;
+        QAction* Restart = nullptr;
+        QAction* Delete = nullptr;
+        QAction* DeleteAll = nullptr;
+        QAction* Paste = nullptr;
+        QAction* Copy = nullptr;
+    };
+    // The small buttons that open the set-up windows ("Command3D2",
+    // "BackGrndButton", "Command3d4", "Command3D5") and the sequencer display
+    // ("SeqDisp"); they light up under the pointer.
+    struct SetupButtonSet {
+        QPushButton* MidiSetup = nullptr;
+        QPushButton* GuitarPicture = nullptr;
+        QPushButton* Tuner = nullptr;
+        QPushButton* StrumSetup = nullptr;
+        QPushButton* Sequencer = nullptr;
+        std::array<QPushButton*, 5> All() const
+        {
+            return {MidiSetup, GuitarPicture, Tuner, StrumSetup, Sequencer};
+        }
+    };
+    // The Setup menu's entries ("MIDIMenu", "StrumMenu", "TuningMenu",
+    // "BackMenu", "SeqM").
+    struct SetupEntrySet {
+        QAction* MidiSetup = nullptr;
+        QAction* StrumSetup = nullptr;
+        QAction* Tuner = nullptr;
+        QAction* GuitarPicture = nullptr;
+        QAction* Sequencer = nullptr;
+    };
+    // The Help menu's entries ("HelpContents", "HelpSearch", "HelpHowTo",
+    // "Lessons", "JazzHelp", "DemoHelp", "HelpAbout", "HelpWeb").
+    struct HelpEntrySet {
+        QAction* Contents = nullptr;
+        QAction* Search = nullptr;
+        QAction* HowTo = nullptr;
+        QAction* Lessons = nullptr;
+        QAction* BackingTrackDemo = nullptr;
+        QAction* StandardChordsDemo = nullptr;
+        QAction* About = nullptr;
+        QAction* WebPage = nullptr;
+    };
+
     explicit MainWindow(RunContext& context, QWidget* parent = nullptr);
 
     // The tempo slider's place for 120 beats a minute (its value / 320 is the
@@ -41,9 +112,6 @@ public:
     // note spellings.
     void CaptionNoteMenus();
 
-    // The strum panel docks on the left for a left-handed guitar and on the
-    // right otherwise; its string-mark box sits on the neck's side of the buttons.
-    void DockStrumPanel(bool left);
     Guitar* GuitarWindow() const { return m_guitar; }
 
     WindowLayout& Layout() { return m_layout; }
@@ -51,6 +119,27 @@ public:
     // Fits the controls to the screen factors (first showing) or to the recorded
     // layout (after a resize).
     void ResizeControlsOn(double x, double y, double fontScale);
+
+    // The root buttons and their menus, the chord-tone dots and the root picture
+    // take clicks, or rest with no root pressed.
+    void EnableRootChoice(bool on);
+    // The chord-name panel (showing the chord type's long name) and the Chord
+    // menu take clicks, or rest blank.
+    void EnableChordChoice(bool on);
+
+    // GuitarHost
+    // The strum panel's string-mark box sits on the neck's side of the buttons.
+    void DockStrumPanel(bool left) override;
+    void MirrorStringControls() override { m_layout.Mirror(); }
+    void ShowBusy(bool busy) override;
+    int SurfaceHeight() const override;
+    QWidget* TunerPanel() const override { return m_tunerPanel; }
+    QComboBox* TuningList() const override { return m_tuningList; }
+    QLabel* CapoLabel() const override { return m_capoLabel; }
+    QGroupBox* ChordPicturesPanel() const override { return m_chordPictures; }
+    QPushButton* StringButton(int index) const override { return At(m_stringButtons, index); }
+    void DisableRootAndChordChoice() override;
+    void ShowCaption(const QString& text) override { setWindowTitle(text); }
 
     // TutorialListener
     void ShowTutorialText(const QString& text) override;
@@ -83,24 +172,66 @@ public:
     int GuitarHelpContext() const { return m_guitarHelpContext; }
     QString TutorialText() const;
 
-    // Finds a control by its design name.
-    template <typename T = QWidget>
-    T* Control(const QString& name) const
-    {
-        return findChild<T*>(name);
-    }
-    template <typename T = QWidget>
-    T* Control(const QString& name, int index) const
-    {
-        return findChild<T*>(name + u'_' + QString::number(index));
-    }
-    QAction* Action(const QString& name) const { return findChild<QAction*>(name); }
-    QAction* Action(const QString& name, int index) const
-    {
-        return findChild<QAction*>(name + u'_' + QString::number(index));
-    }
+    // The top band: the root buttons (0..11) on it, the chord-name panel.
+    QWidget* RootBand() const { return m_rootBand; }
     RootButton* Root(int index) const;
-    QButtonGroup* RootGroup() const { return m_rootButtons; }
+    QLabel* ChordNamePanel() const { return m_chordName; }
+
+    // The task band: the tabs, the panel under them with the standard chord
+    // pictures (0..4) or the found-chords list, and the command buttons.
+    QWidget* TaskBand() const { return m_taskBand; }
+    QTabBar* TaskTabs() const { return m_taskTabs; }
+    QWidget* CommandPanel() const { return m_commandPanel; }
+    QLabel* StandardPicture(int index) const { return At(m_standardPictures, index); }
+    QListWidget* FoundChordsList() const { return m_foundChords; }
+    QPushButton* StrumButton() const { return m_strumButton; }
+    QPushButton* SoundButton() const { return m_soundButton; }
+    QPushButton* PauseButton() const { return m_pauseButton; }
+    const TaskButtonSet& TaskButtons() const { return m_taskButtons; }
+    const SetupButtonSet& SetupButtons() const { return m_setupButtons; }
+    QGroupBox* TempoBox() const { return m_tempoBox; }
+    QSlider* TempoSlider() const { return m_tempoSlider; }
+
+    // The tuner panel (besides its tuning list and capo label above).
+    QSpinBox* CapoArrows() const { return m_capoArrows; }
+    QLabel* NoteLengthLabel() const { return m_noteLength; }
+    QSpinBox* NoteLengthArrows() const { return m_noteLengthArrows; }
+    QPushButton* TunerFinishButton() const { return m_tunerFinish; }
+
+    // The strum panel: the strum list, the strum tasks, the attack slider, the
+    // box of string marks (strings 1..6) and the string buttons.
+    QWidget* StrumPanel() const { return m_strumPanel; }
+    QTreeWidget* StrumList() const { return m_strumList; }
+    QComboBox* StrumTaskList() const { return m_strumTasks; }
+    QSlider* AttackSlider() const { return m_attackSlider; }
+    QWidget* StringMarkBox() const { return m_stringMarkBox; }
+    QWidget* StringMark(int string) const { return At(m_stringMarks, string - 1); }
+
+    // The foot: the stored chords' pictures and the bank-page arrows.
+    QWidget* StoredChordsPanel() const { return m_foot; }
+    StoredChordStrip& StoredChords() const { return *m_storedChords; }
+    QSpinBox* BankArrows() const { return m_bankArrows; }
+
+    // Menu entries: File ("NewM", "FileChoice" 0..3, "PrintChoice" 0..1), Edit,
+    // Root ("key" 0..11), Transpose ("Trans" 0..11), Chord, Task ("TaskMenu"
+    // 0..4), Play ("StrumM", "SoundMenu"), Setup and Help.
+    QAction* NewEntry() const { return m_newEntry; }
+    QAction* FileEntry(int index) const { return At(m_fileEntries, index); }
+    QAction* PrintEntry(int index) const { return At(m_printEntries, index); }
+    const EditEntrySet& EditEntries() const { return m_editEntries; }
+    QAction* RootMenuEntry(int index) const { return At(m_rootEntries, index); }
+    QAction* TransposeMenuEntry(int index) const { return At(m_transposeEntries, index); }
+    QMenu* TransposeMenu() const { return m_transposeMenu; }
+    // Entry `index` of a Chord menu family (of ChordMenuEntries(family)); the
+    // entries the catalogue does not fill stay hidden.
+    QAction* ChordMenuEntry(ChordMenuFamily family, int index) const;
+    int ChordMenuEntries(ChordMenuFamily family) const;
+    QAction* DiminishedMenuEntry() const { return m_diminishedEntry; }
+    QAction* TaskMenuEntry(int index) const { return At(m_taskEntries, index); }
+    QAction* StrumMenuEntry() const { return m_strumEntry; }
+    QAction* SoundMenuEntry() const { return m_soundEntry; }
+    const SetupEntrySet& SetupEntries() const { return m_setupEntries; }
+    const HelpEntrySet& HelpEntries() const { return m_helpEntries; }
 
     // Presses root button `index` from code, as the Root menu and the tasks do.
     void PressRoot(int index) { emit RootPressed(index); }
@@ -121,6 +252,14 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Element `index` of a control array; the index is the caller's promise.
+    template <typename Controls>
+    static typename Controls::value_type At(const Controls& controls, int index)
+    {
+        Q_ASSERT(index >= 0 && size_t(index) < controls.size());
+        return controls[size_t(index)];
+    }
+
     QWidget* Place(QWidget* widget, const QString& name, QWidget* parent, QRect design,
                    WindowLayout::Kind kind = WindowLayout::Kind::Control, int index = 0);
     void WindowResized();
@@ -138,8 +277,73 @@ private:
     WindowLayout m_layout;
     QWidget* m_surface = nullptr;
     Guitar* m_guitar = nullptr;
+    QWidget* m_guitarHost = nullptr;
     QPlainTextEdit* m_tutorial = nullptr;
+
+    // Top band
+    QWidget* m_rootBand = nullptr;
     QButtonGroup* m_rootButtons = nullptr;
+    std::array<QWidget*, 7> m_chordToneDots{};
+    QLabel* m_rootPicture = nullptr;
+    QLabel* m_chordName = nullptr;
+
+    // Task band
+    QWidget* m_taskBand = nullptr;
+    QTabBar* m_taskTabs = nullptr;
+    QWidget* m_commandPanel = nullptr;
+    QGroupBox* m_chordPictures = nullptr;
+    std::array<QLabel*, 5> m_standardPictures{};
+    QListWidget* m_foundChords = nullptr;
+    QPushButton* m_strumButton = nullptr;
+    QPushButton* m_soundButton = nullptr;
+    QPushButton* m_pauseButton = nullptr;
+    TaskButtonSet m_taskButtons;
+    SetupButtonSet m_setupButtons;
+    QGroupBox* m_tempoBox = nullptr;
+    QSlider* m_tempoSlider = nullptr;
+
+    // Tuner panel
+    QWidget* m_tunerPanel = nullptr;
+    QComboBox* m_tuningList = nullptr;
+    QLabel* m_capoLabel = nullptr;
+    QSpinBox* m_capoArrows = nullptr;
+    QLabel* m_noteLength = nullptr;
+    QSpinBox* m_noteLengthArrows = nullptr;
+    QPushButton* m_tunerFinish = nullptr;
+
+    // Strum panel
+    QWidget* m_strumPanel = nullptr;
+    QTreeWidget* m_strumList = nullptr;
+    QComboBox* m_strumTasks = nullptr;
+    QSlider* m_attackSlider = nullptr;
+    QWidget* m_stringMarkBox = nullptr;
+    QLabel* m_stringMarkChord = nullptr;
+    std::array<QWidget*, 6> m_stringMarks{}; // strings 1..6
+    std::array<QPushButton*, 6> m_stringButtons{};
+
+    // Foot
+    QWidget* m_foot = nullptr;
+    StoredChordStrip* m_storedChords = nullptr;
+    QGroupBox* m_bankBox = nullptr;
+    QSpinBox* m_bankArrows = nullptr;
+
+    // Menus
+    QAction* m_newEntry = nullptr;
+    std::array<QAction*, 4> m_fileEntries{};
+    std::array<QAction*, 2> m_printEntries{};
+    EditEntrySet m_editEntries;
+    std::array<QAction*, 12> m_rootEntries{};
+    std::array<QAction*, 12> m_transposeEntries{};
+    QMenu* m_transposeMenu = nullptr;
+    std::array<QMenu*, 3> m_chordMenus{};
+    std::array<std::vector<QAction*>, 3> m_chordEntries;
+    QAction* m_diminishedEntry = nullptr;
+    std::array<QAction*, 5> m_taskEntries{};
+    QAction* m_strumEntry = nullptr;
+    QAction* m_soundEntry = nullptr;
+    SetupEntrySet m_setupEntries;
+    HelpEntrySet m_helpEntries;
+
     QTimer m_resizeTimer;
     bool m_wasMinimized = false;
     int m_helpContext = 0;

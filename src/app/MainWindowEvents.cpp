@@ -18,6 +18,7 @@
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QGroupBox>
 #include <QUrl>
 #include <QKeyEvent>
 #include <QLabel>
@@ -62,6 +63,14 @@ QCursor PlectrumCursor()
     return QCursor(picture, 14, 30);
 }
 
+// The set-up buttons light up under the pointer.
+void SetHighlight(QWidget* widget, bool on)
+{
+    widget->setProperty("highlight", on);
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+}
+
 } // namespace
 
 MainWindowEvents::MainWindowEvents(RunContext& context, MainWindow& window, Dispatcher& dispatcher)
@@ -89,7 +98,7 @@ void MainWindowEvents::ShowChordSelector()
     // At the left of root button 10, level with the top of the task band.
     const QWidget* root10 = m_window.Root(10);
     const QPoint left = root10->mapToGlobal(QPoint(0, 0));
-    const QPoint top = m_window.Control(QStringLiteral("SSPanel2"))->mapToGlobal(QPoint(0, 0));
+    const QPoint top = m_window.TaskBand()->mapToGlobal(QPoint(0, 0));
     m_selector->PlaceBeside(QPoint(left.x(), top.y()));
     m_selector->show();
     m_selector->raise();
@@ -115,12 +124,13 @@ HelpWindow& MainWindowEvents::Help()
 
 void MainWindowEvents::ConnectHelpAndDialogs()
 {
+    const MainWindow::HelpEntrySet& help = m_window.HelpEntries();
     const struct {
-        const char* entry;
+        QAction* entry;
         int choice;
-    } choices[] = {{"HelpContents", 1}, {"HelpSearch", 2}, {"HelpHowTo", 3}};
+    } choices[] = {{help.Contents, 1}, {help.Search, 2}, {help.HowTo, 3}};
     for (const auto& c : choices) {
-        QAction* entry = m_window.Action(QString::fromLatin1(c.entry));
+        QAction* entry = c.entry;
         entry->setEnabled(true);
         const int choice = c.choice;
         connect(entry, &QAction::triggered, this, [this, choice] { Help().Choose(choice); });
@@ -131,7 +141,7 @@ void MainWindowEvents::ConnectHelpAndDialogs()
     m_window.addAction(f1);
     connect(f1, &QAction::triggered, this, [this] { Help().ShowContext(m_window.HelpContext()); });
 
-    QAction* web = m_window.Action(QStringLiteral("HelpWeb"));
+    QAction* web = help.WebPage;
     web->setEnabled(true);
     connect(web, &QAction::triggered, this, [this] {
         const QString path =
@@ -145,7 +155,7 @@ void MainWindowEvents::ConnectHelpAndDialogs()
             m_context.Dialog().MessageBox(problem, QString(), DialogButtons::Ok, DialogIcon::None);
     });
 
-    connect(m_window.Action(QStringLiteral("PrintChoice"), 1), &QAction::triggered, this, [this] {
+    connect(m_window.PrintEntry(1), &QAction::triggered, this, [this] {
         DialogueClass(m_context.Run, m_context.Dialog(), m_context.Texts,
                       [this] { m_dispatcher.Dispatch(); })
             .Selecter();
@@ -165,8 +175,8 @@ void MainWindowEvents::ConnectRootChoice()
             if (checked)
                 return;
             ChordObject& chord = m_context.Chord();
-            m_window.Action(QStringLiteral("key"), chord.SelectedRoot - 1)->setChecked(false);
-            m_window.Action(QStringLiteral("Trans"), chord.TransposedRoot - 1)->setChecked(false);
+            m_window.RootMenuEntry(chord.SelectedRoot - 1)->setChecked(false);
+            m_window.TransposeMenuEntry(chord.TransposedRoot - 1)->setChecked(false);
         });
         connect(button, &RootButton::RightPressed, this,
                 [this, i] { m_context.Chord().KeySharpOrFlat(i); });
@@ -174,33 +184,35 @@ void MainWindowEvents::ConnectRootChoice()
             m_window.Root(i)->setToolTip(m_context.Chord().PutRootMessage(i));
             SetRootHighlight(i);
         });
-        connect(m_window.Action(QStringLiteral("key"), i), &QAction::triggered, this,
+        connect(m_window.RootMenuEntry(i), &QAction::triggered, this,
                 [this, i] { RootClicked(i); });
-        connect(m_window.Action(QStringLiteral("Trans"), i), &QAction::triggered, this,
+        connect(m_window.TransposeMenuEntry(i), &QAction::triggered, this,
                 [this, i] { Transpose(i); });
     }
     connect(&m_window, &MainWindow::RootPressed, this, &MainWindowEvents::RootClicked);
-    m_window.Control(QStringLiteral("SSPanel1"))->installEventFilter(this);
-    m_window.Control(QStringLiteral("SSPanel1"))->setMouseTracking(true);
+    m_window.RootBand()->installEventFilter(this);
+    m_window.RootBand()->setMouseTracking(true);
 
     const struct {
-        const char* entry;
+        ChordMenuFamily family;
         int count;
-    } families[] = {{"Major", 21}, {"Minor", 9}, {"Augmented", 10}};
+    } families[] = {{ChordMenuFamily::Major, 21},
+                    {ChordMenuFamily::Minor, 9},
+                    {ChordMenuFamily::Augmented, 10}};
     for (const auto& family : families) {
         for (int i = 0; i < family.count; ++i) {
-            QAction* entry = m_window.Action(QString::fromLatin1(family.entry), i);
-            const QString name = QString::fromLatin1(family.entry);
+            QAction* entry = m_window.ChordMenuEntry(family.family, i);
+            const ChordMenuFamily name = family.family;
             connect(entry, &QAction::triggered, this, [this, name, i] {
                 const ChordFiler& f = m_context.Filer;
-                const int base = name == u"Major"   ? 0
-                                 : name == u"Minor" ? f.NumberMajor
-                                                    : f.NumberMajor + f.NumberMinor;
+                const int base = name == ChordMenuFamily::Major   ? 0
+                                 : name == ChordMenuFamily::Minor ? f.NumberMajor
+                                                                  : f.NumberMajor + f.NumberMinor;
                 ChooseChordType(base + i);
             });
         }
     }
-    connect(m_window.Action(QStringLiteral("Diminished"), 0), &QAction::triggered, this, [this] {
+    connect(m_window.DiminishedMenuEntry(), &QAction::triggered, this, [this] {
         const ChordFiler& f = m_context.Filer;
         ChooseChordType(f.NumberMajor + f.NumberMinor + f.NumberAugmented);
     });
@@ -209,22 +221,21 @@ void MainWindowEvents::ConnectRootChoice()
 void MainWindowEvents::RootClicked(int index)
 {
     ChordObject& chord = m_context.Chord();
-    m_window.Action(QStringLiteral("key"), chord.SelectedRoot - 1)->setChecked(false);
-    m_window.Action(QStringLiteral("Trans"), chord.TransposedRoot - 1)->setChecked(false);
+    m_window.RootMenuEntry(chord.SelectedRoot - 1)->setChecked(false);
+    m_window.TransposeMenuEntry(chord.TransposedRoot - 1)->setChecked(false);
     if (RootButton* old = m_window.Root(chord.SelectedRoot - 1))
         old->SetHighlighted(false);
     chord.SelectedRoot = static_cast<int16_t>(index + 1);
     const int root = Fold(chord.SelectedRoot + chord.Transposition);
     chord.SetRoot(root);
     chord.TransposedRoot = static_cast<int16_t>(root);
-    m_window.Action(QStringLiteral("key"), chord.SelectedRoot - 1)->setChecked(true);
-    m_window.Action(QStringLiteral("Trans"), chord.TransposedRoot - 1)->setChecked(true);
+    m_window.RootMenuEntry(chord.SelectedRoot - 1)->setChecked(true);
+    m_window.TransposeMenuEntry(chord.TransposedRoot - 1)->setChecked(true);
     m_window.Root(index)->setChecked(true);
     const QString base = m_context.UiText(279) + u' ' + m_context.Filer.Notes(chord.SelectedRoot);
-    m_window.findChild<QMenu*>(QStringLiteral("Transpose"))
-        ->setTitle(root == chord.SelectedRoot
-                       ? base + QStringLiteral(" to...")
-                       : base + QStringLiteral(" to ") + m_context.Filer.Notes(root));
+    m_window.TransposeMenu()->setTitle(
+        root == chord.SelectedRoot ? base + QStringLiteral(" to...")
+                                   : base + QStringLiteral(" to ") + m_context.Filer.Notes(root));
     Exec(Command::ChooseChord);
 }
 
@@ -235,10 +246,10 @@ void MainWindowEvents::Transpose(int index)
     QString caption = m_context.UiText(279);
     if (chord.Transposition != 12) {
         caption += u' ' + m_context.Filer.Notes(chord.SelectedRoot) + QStringLiteral(" to ") +
-                   m_window.Action(QStringLiteral("Trans"), index)->text().remove(u'&');
+                   m_window.TransposeMenuEntry(index)->text().remove(u'&');
     }
     RootClicked(chord.SelectedRoot - 1);
-    m_window.findChild<QMenu*>(QStringLiteral("Transpose"))->setTitle(caption);
+    m_window.TransposeMenu()->setTitle(caption);
 }
 
 void MainWindowEvents::ChooseChordType(int type)
@@ -256,7 +267,7 @@ void MainWindowEvents::Exec(Command code)
 
 void MainWindowEvents::ConnectCommands()
 {
-    auto* tabs = m_window.Control<QTabBar>(QStringLiteral("SSTab1"));
+    QTabBar* tabs = m_window.TaskTabs();
     const int tips[] = {98, 99, 100, 101, 266};
     for (int i = 0; i < 5; ++i)
         tabs->setTabToolTip(i, m_context.UiText(tips[i]));
@@ -264,21 +275,23 @@ void MainWindowEvents::ConnectCommands()
         const int previous = m_lastTab;
         m_lastTab = tab;
         m_dispatcher.TabChanged(tab, previous);
-        m_lastTab = m_window.Control<QTabBar>(QStringLiteral("SSTab1"))->currentIndex();
+        m_lastTab = m_window.TaskTabs()->currentIndex();
     });
     for (int i = 0; i < 5; ++i) {
-        connect(m_window.Action(QStringLiteral("TaskMenu"), i), &QAction::triggered, this,
-                [this, i] { m_window.Control<QTabBar>(QStringLiteral("SSTab1"))->setCurrentIndex(i); });
+        connect(m_window.TaskMenuEntry(i), &QAction::triggered, this,
+                [this, i] { m_window.TaskTabs()->setCurrentIndex(i); });
     }
 
+    const MainWindow::TaskButtonSet& buttons = m_window.TaskButtons();
+    const MainWindow::EditEntrySet& entries = m_window.EditEntries();
     const struct {
-        const char* button;
-        const char* menu;
+        QPushButton* button;
+        QAction* menu;
         Command code;
-    } commands[] = {{"Backer", "RestartM", Command::Restart},
-                    {"Deleter", "DeleteM", Command::Delete},
-                    {"DeleteAll", "DeleteAllM", Command::DeleteAll},
-                    {"Saver", "StoreM", Command::Store}};
+    } commands[] = {{buttons.Restart, entries.Restart, Command::Restart},
+                    {buttons.Delete, entries.Delete, Command::Delete},
+                    {buttons.DeleteAll, entries.DeleteAll, Command::DeleteAll},
+                    {buttons.Store, entries.Store, Command::Store}};
     for (const auto& command : commands) {
         const Command code = command.code;
         const auto run = [this, code] {
@@ -286,44 +299,41 @@ void MainWindowEvents::ConnectCommands()
                 QCoreApplication::processEvents();
             Exec(code);
         };
-        connect(m_window.Control<QPushButton>(QString::fromLatin1(command.button)),
-                &QPushButton::clicked, this, run);
-        connect(m_window.Action(QString::fromLatin1(command.menu)), &QAction::triggered, this, run);
+        connect(command.button, &QPushButton::clicked, this, run);
+        connect(command.menu, &QAction::triggered, this, run);
     }
-    connect(m_window.Action(QStringLiteral("Copy2M")), &QAction::triggered, this, [this] {
+    connect(entries.Copy, &QAction::triggered, this, [this] {
         if (m_context.Run.CurrentTask)
             m_context.Run.CurrentTask->Copy();
     });
-    connect(m_window.Action(QStringLiteral("PasteM")), &QAction::triggered, this, [this] {
+    connect(entries.Paste, &QAction::triggered, this, [this] {
         if (m_context.Run.CurrentTask)
             m_context.Run.CurrentTask->Paste();
     });
 
-    auto* sound = m_window.Control<QPushButton>(QStringLiteral("Sound"));
+    QPushButton* sound = m_window.SoundButton();
     connect(sound, &QPushButton::clicked, this, [this] {
         m_context.Run.CommandCode = Command::SwitchSound;
         m_dispatcher.Dispatch();
         UpdateSoundCaptions();
     });
-    connect(m_window.Action(QStringLiteral("SoundMenu")), &QAction::triggered, sound,
-            &QPushButton::click);
+    connect(m_window.SoundMenuEntry(), &QAction::triggered, sound, &QPushButton::click);
 
-    auto* strum = m_window.Control<QPushButton>(QStringLiteral("StrummerButton"));
+    QPushButton* strum = m_window.StrumButton();
     const auto startStopStrum = [this] {
         m_context.MCI().DemoFlag = 0;
-        m_window.Control<QPushButton>(QStringLiteral("SSRibbon3"))->setChecked(false);
+        m_window.PauseButton()->setChecked(false);
         m_context.Run.CommandCode = Command::Strum;
         m_dispatcher.Dispatch();
     };
     connect(strum, &QPushButton::clicked, this, startStopStrum);
-    connect(m_window.Action(QStringLiteral("StrumM")), &QAction::triggered, this, startStopStrum);
+    connect(m_window.StrumMenuEntry(), &QAction::triggered, this, startStopStrum);
     strum->installEventFilter(this);
-    connect(m_window.Control<QPushButton>(QStringLiteral("SSRibbon3")), &QPushButton::clicked, this,
+    connect(m_window.PauseButton(), &QPushButton::clicked, this,
             [this] { m_context.MCI().Pause(); });
 
-    connect(m_window.Control<QListWidget>(QStringLiteral("List1")), &QListWidget::itemClicked, this,
-            [this] { Exec(Command::ChooseFoundChord); });
-    m_window.Control(QStringLiteral("Panel3D3"))->installEventFilter(this);
+    connect(m_window.FoundChordsList(), &QListWidget::itemClicked, this, [this] { Exec(Command::ChooseFoundChord); });
+    m_window.ChordNamePanel()->installEventFilter(this);
     m_dispatcher.UnloadChordSelector = [this] { UnloadChordSelector(); };
     connect(&m_window, &MainWindow::Minimized, this, [this] { UnloadChordSelector(); });
     connect(&m_window, &MainWindow::Restored, this, [this] {
@@ -331,49 +341,48 @@ void MainWindowEvents::ConnectCommands()
             ShowChordSelector();
     });
     for (int i = 0; i < 5; ++i) {
-        QWidget* picture = m_window.Control(QStringLiteral("Standards"), i);
+        QWidget* picture = m_window.StandardPicture(i);
         picture->setToolTip(m_context.UiText(143));
         picture->installEventFilter(this);
     }
-    auto* bank = m_window.Control<QSpinBox>(QStringLiteral("SpinButton1"));
+    QSpinBox* bank = m_window.BankArrows();
     bank->setRange(1, 7);
     connect(bank, &QSpinBox::valueChanged, this, [this](int page) {
         if (page != m_context.Chord().BankNumber())
             m_context.Chord().SetBankNumber(page);
     });
 
-    auto* tempo = m_window.Control<QSlider>(QStringLiteral("HScroll1"));
+    QSlider* tempo = m_window.TempoSlider();
     // About 40 to 240 beats a minute; 123 is 120.
     tempo->setRange(41, 246);
     connect(tempo, &QSlider::valueChanged, this, [this](int value) {
         m_context.MCI().SetTempo(value / 320.0);
-        if (auto* frame = m_window.findChild<QWidget*>(QStringLiteral("Frame2")))
-            frame->setProperty("title", QStringLiteral("Tempo-%1 beats/m")
-                                            .arg(m_context.MCI().BeatsPerMinute()));
+        m_window.TempoBox()->setTitle(
+            QStringLiteral("Tempo-%1 beats/m").arg(m_context.MCI().BeatsPerMinute()));
     });
 }
 
 void MainWindowEvents::UpdateSoundCaptions()
 {
     const bool on = m_context.MCI().MIDIError.isEmpty();
-    auto* sound = m_window.Control<QPushButton>(QStringLiteral("Sound"));
+    QPushButton* sound = m_window.SoundButton();
     sound->setChecked(on);
     sound->setIcon(ButtonIcons::Sound(on));
     sound->setToolTip(m_context.UiText(on ? 140 : 331));
-    m_window.Action(QStringLiteral("SoundMenu"))->setText(m_context.UiText(on ? 121 : 122));
+    m_window.SoundMenuEntry()->setText(m_context.UiText(on ? 121 : 122));
 }
 
 void MainWindowEvents::ConnectStrings()
 {
     for (int i = 0; i < 6; ++i) {
-        auto* button = m_window.Control<QPushButton>(QStringLiteral("SSRibbon1"), i);
+        QPushButton* button = m_window.StringButton(i);
         button->setToolTip(m_context.UiText(92) + QString::number(6 - i) + QStringLiteral(". "));
         connect(button, &QPushButton::pressed, this, [this, i] { StringPressed(i); });
         connect(button, &QPushButton::released, this, [this, i] { StringReleased(i); });
         button->installEventFilter(this);
     }
-    for (const char* name : {"SSPanel5", "Picture3"})
-        m_window.Control(QString::fromLatin1(name))->installEventFilter(this);
+    m_window.StrumPanel()->installEventFilter(this);
+    m_window.StringMarkBox()->installEventFilter(this);
 }
 
 void MainWindowEvents::StringPressed(int index)
@@ -383,8 +392,7 @@ void MainWindowEvents::StringPressed(int index)
         return;
     }
     // The guitar remembers the string as the one whose peg was used last.
-    if (QWidget* mark = m_window.Control(QStringLiteral("Line1"), index + 1))
-        mark->show();
+    m_window.StringMark(index + 1)->show();
     MCIClass& mci = m_context.MCI();
     if (mci.MIDIError.isEmpty())
         mci.PlayNote(m_context.Chord().Note(index + 1), -1);
@@ -395,15 +403,14 @@ void MainWindowEvents::StringReleased(int index)
     // The tuner keeps sounding the string chosen.
     if (m_context.Tuning.TunerActive)
         return;
-    if (QWidget* mark = m_window.Control(QStringLiteral("Line1"), index + 1))
-        mark->hide();
+    m_window.StringMark(index + 1)->hide();
 }
 
 void MainWindowEvents::ConnectHover()
 {
-    for (const char* name : {"Command3D2", "BackGrndButton", "Command3d4", "Command3D5", "SeqDisp"})
-        m_window.Control(QString::fromLatin1(name))->installEventFilter(this);
-    QWidget* panel = m_window.Control(QStringLiteral("SSPanel4"));
+    for (QPushButton* button : m_window.SetupButtons().All())
+        button->installEventFilter(this);
+    QWidget* panel = m_window.CommandPanel();
     panel->setMouseTracking(true);
     panel->installEventFilter(this);
 }
@@ -424,132 +431,169 @@ void MainWindowEvents::SetRootHighlight(int index)
 int MainWindowEvents::StringButtonAt(const QPoint& globalPos) const
 {
     for (int i = 0; i < 6; ++i) {
-        QWidget* button = m_window.Control(QStringLiteral("SSRibbon1"), i);
+        QWidget* button = m_window.StringButton(i);
         if (button->isVisible() && button->rect().contains(button->mapFromGlobal(globalPos)))
             return i;
     }
     return -1;
 }
 
-bool MainWindowEvents::eventFilter(QObject* watched, QEvent* event)
+int MainWindowEvents::StringButtonIndex(const QObject* watched) const
 {
-    const QString name = watched->objectName();
-    switch (event->type()) {
-    case QEvent::KeyPress: {
-        if (name != u"StrummerButton")
-            break;
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key < Qt::Key_1 || key > Qt::Key_6)
-            break;
-        auto* button = m_window.Control<QPushButton>(QStringLiteral("SSRibbon1"), key - Qt::Key_1);
-        if (button->isEnabled()) {
-            button->setDown(false);
-            StringReleased(key - Qt::Key_1);
-            button->setDown(true);
-            StringPressed(key - Qt::Key_1);
+    for (int i = 0; i < 6; ++i) {
+        if (watched == m_window.StringButton(i))
+            return i;
+    }
+    return -1;
+}
+
+bool MainWindowEvents::IsSetupButton(const QObject* watched) const
+{
+    for (const QPushButton* button : m_window.SetupButtons().All()) {
+        if (watched == button)
+            return true;
+    }
+    return false;
+}
+
+bool MainWindowEvents::StringKeyPressed(QObject* watched, int key)
+{
+    if (watched != m_window.StrumButton() || key < Qt::Key_1 || key > Qt::Key_6)
+        return false;
+    QPushButton* button = m_window.StringButton(key - Qt::Key_1);
+    if (button->isEnabled()) {
+        button->setDown(false);
+        StringReleased(key - Qt::Key_1);
+        button->setDown(true);
+        StringPressed(key - Qt::Key_1);
+    }
+    return true;
+}
+
+bool MainWindowEvents::StringKeyReleased(QObject* watched, int key)
+{
+    if (watched != m_window.StrumButton() || key < Qt::Key_1 || key > Qt::Key_6)
+        return false;
+    m_window.StringButton(key - Qt::Key_1)->setDown(false);
+    StringReleased(key - Qt::Key_1);
+    return true;
+}
+
+void MainWindowEvents::StandardPictureFocused(QObject* watched)
+{
+    for (int i = 0; i < 5; ++i) {
+        if (watched == m_window.StandardPicture(i)) {
+            m_context.Run.SelectedStandard = static_cast<int16_t>(i);
+            Exec(Command::ChooseShape);
+            return;
         }
+    }
+}
+
+void MainWindowEvents::PointerEntered(QObject* watched)
+{
+    if (StringButtonIndex(watched) >= 0) {
+        QPushButton* strum = m_window.StrumButton();
+        if (strum->isEnabled())
+            strum->setFocus();
+        m_window.ShowTutorialText(QStringLiteral("Keyboard keys 1 to 6 will pick the strings. ") +
+                                  m_context.UiText(436));
+    } else if (IsSetupButton(watched)) {
+        SetHighlight(static_cast<QWidget*>(watched), true);
+    }
+}
+
+bool MainWindowEvents::PointerMoved(QObject* watched, const QMouseEvent* mouse)
+{
+    if (watched == m_window.RootBand()) {
+        SetRootHighlight(-1);
+    } else if (watched == m_window.CommandPanel()) {
+        for (QPushButton* button : m_window.SetupButtons().All())
+            SetHighlight(button, false);
+    } else if (m_plectrum) {
+        PlectrumMoved(watched, mouse->globalPosition().toPoint());
         return true;
     }
-    case QEvent::KeyRelease: {
-        if (name != u"StrummerButton")
-            break;
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key >= Qt::Key_1 && key <= Qt::Key_6) {
-            m_window.Control<QPushButton>(QStringLiteral("SSRibbon1"), key - Qt::Key_1)->setDown(false);
-            StringReleased(key - Qt::Key_1);
-            return true;
-        }
-        break;
+    return false;
+}
+
+bool MainWindowEvents::MousePressed(QObject* watched, const QMouseEvent* mouse)
+{
+    if (watched == m_window.ChordNamePanel() && mouse->button() == Qt::LeftButton) {
+        if (m_window.ChordNamePanel()->isEnabled())
+            ShowChordSelector();
+        return true;
     }
-    case QEvent::FocusIn:
-        if (name.startsWith(u"Standards_")) {
-            m_context.Run.SelectedStandard = static_cast<int16_t>(name.mid(10).toInt());
-            Exec(Command::ChooseShape);
+    if (mouse->button() == Qt::RightButton &&
+        (watched == m_window.StrumPanel() || watched == m_window.StringMarkBox() ||
+         StringButtonIndex(watched) >= 0)) {
+        m_plectrum = true;
+        m_plectrumString = -1;
+        static_cast<QWidget*>(watched)->grabMouse(PlectrumCursor());
+        return true;
+    }
+    return false;
+}
+
+bool MainWindowEvents::MouseReleased(QObject* watched, const QMouseEvent* mouse)
+{
+    if (!m_plectrum || mouse->button() != Qt::RightButton)
+        return false;
+    m_plectrum = false;
+    static_cast<QWidget*>(watched)->releaseMouse();
+    if (m_plectrumString >= 0) {
+        m_window.StringButton(m_plectrumString)->setDown(false);
+        StringReleased(m_plectrumString);
+    }
+    m_plectrumString = -1;
+    return true;
+}
+
+void MainWindowEvents::PlectrumMoved(QObject* watched, const QPoint& globalPos)
+{
+    const int string = StringButtonAt(globalPos);
+    if (string < 0) {
+        // Off the buttons over the panel: coming back to a string picks it again.
+        if (watched == m_window.StrumPanel() || watched == m_window.StringMarkBox())
+            m_plectrumString = -1;
+    } else if (string != m_plectrumString) {
+        QPushButton* button = m_window.StringButton(string);
+        if (m_plectrumString >= 0) {
+            m_window.StringButton(m_plectrumString)->setDown(false);
+            StringReleased(m_plectrumString);
         }
-        break;
-    case QEvent::Enter:
-        if (name.startsWith(u"SSRibbon1_")) {
-            auto* strum = m_window.Control<QPushButton>(QStringLiteral("StrummerButton"));
-            if (strum->isEnabled())
-                strum->setFocus();
-            m_window.ShowTutorialText(QStringLiteral("Keyboard keys 1 to 6 will pick the strings. ") +
-                                      m_context.UiText(436));
-        } else if (name == u"Command3D2" || name == u"BackGrndButton" || name == u"Command3d4" ||
-                   name == u"Command3D5" || name == u"SeqDisp") {
-            auto* widget = static_cast<QWidget*>(watched);
-            widget->setProperty("highlight", true);
-            widget->style()->unpolish(widget);
-            widget->style()->polish(widget);
+        if (button->isEnabled()) {
+            button->setDown(true);
+            StringPressed(string);
         }
+        m_plectrumString = string;
+    }
+}
+
+bool MainWindowEvents::eventFilter(QObject* watched, QEvent* event)
+{
+    bool handled = false;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        handled = StringKeyPressed(watched, static_cast<QKeyEvent*>(event)->key());
         break;
+    case QEvent::KeyRelease:
+        handled = StringKeyReleased(watched, static_cast<QKeyEvent*>(event)->key());
+        break;
+    case QEvent::FocusIn: StandardPictureFocused(watched); break;
+    case QEvent::Enter: PointerEntered(watched); break;
     case QEvent::MouseMove:
-        if (name == u"SSPanel1") {
-            SetRootHighlight(-1);
-        } else if (name == u"SSPanel4") {
-            for (const char* button :
-                 {"Command3D2", "BackGrndButton", "Command3d4", "Command3D5", "SeqDisp"}) {
-                QWidget* widget = m_window.Control(QString::fromLatin1(button));
-                widget->setProperty("highlight", false);
-                widget->style()->unpolish(widget);
-                widget->style()->polish(widget);
-            }
-        } else if (m_plectrum) {
-            const int string = StringButtonAt(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
-            if (string < 0) {
-                if (name == u"SSPanel5" || name == u"Picture3")
-                    m_plectrumString = -1;
-            } else if (string != m_plectrumString) {
-                auto* button = m_window.Control<QPushButton>(QStringLiteral("SSRibbon1"), string);
-                if (m_plectrumString >= 0) {
-                    m_window.Control<QPushButton>(QStringLiteral("SSRibbon1"), m_plectrumString)
-                        ->setDown(false);
-                    StringReleased(m_plectrumString);
-                }
-                if (button->isEnabled()) {
-                    button->setDown(true);
-                    StringPressed(string);
-                }
-                m_plectrumString = string;
-            }
-            return true;
-        }
+        handled = PointerMoved(watched, static_cast<QMouseEvent*>(event));
         break;
-    case QEvent::MouseButtonPress: {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (name == u"Panel3D3" && mouse->button() == Qt::LeftButton) {
-            auto* panel = static_cast<QWidget*>(watched);
-            if (panel->isEnabled())
-                ShowChordSelector();
-            return true;
-        }
-        if (mouse->button() == Qt::RightButton &&
-            (name == u"SSPanel5" || name == u"Picture3" || name.startsWith(u"SSRibbon1_"))) {
-            m_plectrum = true;
-            m_plectrumString = -1;
-            auto* widget = static_cast<QWidget*>(watched);
-            widget->grabMouse(PlectrumCursor());
-            return true;
-        }
+    case QEvent::MouseButtonPress:
+        handled = MousePressed(watched, static_cast<QMouseEvent*>(event));
         break;
-    }
-    case QEvent::MouseButtonRelease: {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (m_plectrum && mouse->button() == Qt::RightButton) {
-            m_plectrum = false;
-            static_cast<QWidget*>(watched)->releaseMouse();
-            if (m_plectrumString >= 0) {
-                m_window.Control<QPushButton>(QStringLiteral("SSRibbon1"), m_plectrumString)
-                    ->setDown(false);
-                StringReleased(m_plectrumString);
-            }
-            m_plectrumString = -1;
-            return true;
-        }
+    case QEvent::MouseButtonRelease:
+        handled = MouseReleased(watched, static_cast<QMouseEvent*>(event));
         break;
-    }
     default: break;
     }
-    return QObject::eventFilter(watched, event);
+    return handled || QObject::eventFilter(watched, event);
 }
 
 } // namespace fingrove

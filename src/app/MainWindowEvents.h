@@ -6,6 +6,7 @@
 #include <functional>
 
 class QAbstractButton;
+class QMouseEvent;
 
 namespace fingrove {
 
@@ -57,6 +58,27 @@ private:
     void SetRootHighlight(int index);
     // The string button under a global mouse position, or -1.
     int StringButtonAt(const QPoint& globalPos) const;
+    // The index of the string button `watched`, or -1 for another control.
+    int StringButtonIndex(const QObject* watched) const;
+    bool IsSetupButton(const QObject* watched) const;
+
+    // The event filter's parts; each returns true when it took the event.
+    // Keys 1 to 6 on the Strum button work the string buttons, the low E string first.
+    bool StringKeyPressed(QObject* watched, int key);
+    bool StringKeyReleased(QObject* watched, int key);
+    // A standard chord picture taking the focus shows its chord.
+    void StandardPictureFocused(QObject* watched);
+    // Over a string button the keys are offered; set-up buttons light up.
+    void PointerEntered(QObject* watched);
+    // Moves over the top band and the command panel put highlights out; with
+    // the plectrum held they pick the strings passed.
+    bool PointerMoved(QObject* watched, const QMouseEvent* mouse);
+    void PlectrumMoved(QObject* watched, const QPoint& globalPos);
+    // A left click on the chord-name panel opens the chord selector; the right
+    // button on the strum panel takes up the plectrum, and letting it go puts
+    // the plectrum down.
+    bool MousePressed(QObject* watched, const QMouseEvent* mouse);
+    bool MouseReleased(QObject* watched, const QMouseEvent* mouse);
 
     HelpWindow* m_help = nullptr;
     ChordSelector* m_selector = nullptr;

@@ -123,7 +123,7 @@ MidiSetupWindow::MidiSetupWindow(RunContext& context, MainWindow& window)
 
     // Sound on, nothing playing, the main window resting.
     mci.HideMidiError = false;
-    if (auto* sound = window.Control<QPushButton>(QStringLiteral("Sound")); sound && !sound->isChecked())
+    if (QPushButton* sound = window.SoundButton(); !sound->isChecked())
         sound->click();
     c.Run.DialogOpen = -1;
     if (mci.MIDIToggle)

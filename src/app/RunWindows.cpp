@@ -50,9 +50,9 @@ RunWindows::RunWindows(RunContext& context)
         Context.Run.DialogOpen = 0;
         gui.EnableAll(-1);
     };
-    QObject::connect(Window.Control<QPushButton>(QStringLiteral("BackGrndButton")),
-                     &QPushButton::clicked, &Window, showBackdrop);
-    QObject::connect(Window.Action(QStringLiteral("BackMenu")), &QAction::triggered, &Window,
+    QObject::connect(Window.SetupButtons().GuitarPicture, &QPushButton::clicked, &Window,
+                     showBackdrop);
+    QObject::connect(Window.SetupEntries().GuitarPicture, &QAction::triggered, &Window,
                      showBackdrop);
     // The MIDI setup window: device, instruments and the accompaniment.
     const auto showMidiSetup = [this] {
@@ -60,9 +60,9 @@ RunWindows::RunWindows(RunContext& context)
         setup.exec();
         Events.UpdateSoundCaptions();
     };
-    QObject::connect(Window.Control<QPushButton>(QStringLiteral("Command3D2")),
-                     &QPushButton::clicked, &Window, showMidiSetup);
-    QObject::connect(Window.Action(QStringLiteral("MIDIMenu")), &QAction::triggered, &Window,
+    QObject::connect(Window.SetupButtons().MidiSetup, &QPushButton::clicked, &Window,
+                     showMidiSetup);
+    QObject::connect(Window.SetupEntries().MidiSetup, &QAction::triggered, &Window,
                      showMidiSetup);
     Dispatch.HideAllNotes = [&context] { context.Board().SeeAllNotes(0); };
     Tuning.PositionGuitar = [this] { Graphics.PositionGuitar(); };

@@ -24,6 +24,7 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QComboBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QSlider>
 #include <QStyle>
@@ -141,12 +142,11 @@ bool Starter::Application(const QString& commandLine)
 
     // Catalogues: the strum tasks (chosen once the strum set-up panel exists),
     // the chord types, then the scales.
-    if (auto* strumTasks = m_window.Control<QComboBox>(QStringLiteral("Combo2"))) {
-        const int texts[] = {33, 34, 361, 362, 433};
-        for (int i = 0; i < 5; ++i)
-            strumTasks->addItem(c.UiText(texts[i]), i);
-        strumTasks->setCurrentIndex(0);
-    }
+    QComboBox* strumTasks = m_window.StrumTaskList();
+    const int texts[] = {33, 34, 361, 362, 433};
+    for (int i = 0; i < 5; ++i)
+        strumTasks->addItem(c.UiText(texts[i]), i);
+    strumTasks->setCurrentIndex(0);
     const SystemLists::LoadError chordError = SystemLists(c.Folder).FillChordData(c.Filer);
     if (chordError.Number != 0) {
         if (m_splash)
@@ -203,11 +203,11 @@ bool Starter::Application(const QString& commandLine)
     m_windows.Strums.ChooseStrum(0);
 
     // The tempo slider's first position is 120 beats a minute.
-    m_window.Control<QSlider>(QStringLiteral("HScroll1"))->setValue(MainWindow::StandardTempoSlider);
+    m_window.TempoSlider()->setValue(MainWindow::StandardTempoSlider);
     c.MCI().SetTempo(MainWindow::StandardTempoSlider / 320.0);
     m_window.unsetCursor();
     // Standard tuning first.
-    m_window.Control<QComboBox>(QStringLiteral("Combo1"))->setCurrentIndex(0);
+    m_window.TuningList()->setCurrentIndex(0);
     m_windows.Tuning.ChangeTuning();
     c.Run.CommandCode = Command::StartTask;
     c.Run.TaskMode = Task::StandardChords;
@@ -227,9 +227,9 @@ bool Starter::Application(const QString& commandLine)
 
     m_window.setEnabled(true);
     // Strumming needs the strum player; until it is there the button stays off.
-    m_window.Control(QStringLiteral("StrummerButton"))->setEnabled(c.MCI().HasPlayer());
+    m_window.StrumButton()->setEnabled(c.MCI().HasPlayer());
     for (int i = 0; i < 6; ++i)
-        m_window.Control(QStringLiteral("SSRibbon1"), i)->setEnabled(true);
+        m_window.StringButton(i)->setEnabled(true);
     c.Run.StartUpDone = -1;
     return true;
 }

@@ -20,8 +20,7 @@ constexpr int PositionRole = Qt::UserRole;
 
 StrumListEvents::StrumListEvents(RunContext& context, MainWindow& window)
     : QObject(&window), m_context(context),
-      m_list(window.Control<QTreeWidget>(QStringLiteral("Outline1"))),
-      m_attack(window.Control<QSlider>(QStringLiteral("HScroll2")))
+      m_list(window.StrumList()), m_attack(window.AttackSlider())
 {
     m_attack->setRange(LowestAttack, HighestAttack);
     m_attack->setPageStep(16);

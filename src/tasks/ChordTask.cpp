@@ -21,8 +21,7 @@ constexpr int StoredChordsTab = 3;
 
 void ChordTask::SelectTab(int tab)
 {
-    if (auto* tabs = m_window.Control<QTabBar>(QStringLiteral("SSTab1")))
-        tabs->setCurrentIndex(tab);
+    m_window.TaskTabs()->setCurrentIndex(tab);
 }
 
 void ChordTask::ShowStoredChords()
@@ -33,20 +32,19 @@ void ChordTask::ShowStoredChords()
 void ChordTask::SetStoringTips()
 {
     RunContext& c = m_context;
-    StoredChordStrip::Of(m_window, c).SetTips(c.UiText(96), c.Chord().LastChord);
-    m_window.Control(QStringLiteral("Saver"))->setToolTip(c.UiText(97));
-    m_window.Control(QStringLiteral("StrummerButton"))->setToolTip(c.UiText(102));
-    m_window.Control(QStringLiteral("Backer"))->setToolTip(c.UiText(87));
+    m_window.StoredChords().SetTips(c.UiText(96), c.Chord().LastChord);
+    m_window.TaskButtons().Store->setToolTip(c.UiText(97));
+    m_window.StrumButton()->setToolTip(c.UiText(102));
+    m_window.TaskButtons().Restart->setToolTip(c.UiText(87));
 }
 
 void ChordTask::PrepareBuilding()
 {
     // The chord-book tour starts from the Standard chords task only.
-    if (QAction* demo = m_window.Action(QStringLiteral("DemoHelp")))
-        demo->setEnabled(false);
+    m_window.HelpEntries().StandardChordsDemo->setEnabled(false);
     m_context.PlayWorkingChord();
     // The window's layout keeps Store at the left of the Strum button.
-    m_window.Control<QPushButton>(QStringLiteral("Saver"))->setText(m_context.UiText(127));
+    m_window.TaskButtons().Store->setText(m_context.UiText(127));
     TaskBase::Initialize();
 }
 

@@ -28,8 +28,8 @@ StandardChordClass::StandardChordClass(RunContext& context, MainWindow& window,
 bool StandardChordClass::CheckTuning()
 {
     RunContext& c = m_context;
-    const auto* tunings = m_window.Control<QComboBox>(QStringLiteral("Combo1"));
-    if (!tunings || tunings->currentIndex() == 0)
+    const QComboBox* tunings = m_window.TuningList();
+    if (tunings->currentIndex() == 0)
         return true;
     if (c.Chord().Count() > 0) {
         c.Dialog().MessageBox(c.UiText(59) + u'\n' + c.UiText(60), c.UiText(58), DialogButtons::Ok,
@@ -50,8 +50,8 @@ void StandardChordClass::Exec()
     RunContext& c = m_context;
     switch (c.Run.CommandCode) {
     case Command::StartTask:
-        m_window.Control(QStringLiteral("Saver"))->setToolTip(c.UiText(97));
-        m_window.Control(QStringLiteral("StrummerButton"))->setToolTip(c.UiText(102));
+        m_window.TaskButtons().Store->setToolTip(c.UiText(97));
+        m_window.StrumButton()->setToolTip(c.UiText(102));
         if (!CheckTuning())
             return;
         Initialize();
@@ -79,17 +79,17 @@ void StandardChordClass::Initialize()
     RunContext& c = m_context;
     if (c.Run.StrumSetupActive)
         return;
-    if (QAction* demo = m_window.Action(QStringLiteral("DemoHelp")))
-        demo->setEnabled(c.Chord().Count() == 0 && m_window.isMaximized());
+    QAction* demo = m_window.HelpEntries().StandardChordsDemo;
+    demo->setEnabled(c.Chord().Count() == 0 && m_window.isMaximized());
     m_expert.Init(QString::fromLatin1(Ring(Task::StandardChords)), HelpContext(Task::StandardChords));
     // The working chord, not a stored one, is played; it loses its name.
     c.PlayWorkingChord();
     c.Chord().SetName(QString());
     TaskBase::Initialize();
-    m_window.Control(QStringLiteral("Saver"))->setEnabled(true);
+    m_window.TaskButtons().Store->setEnabled(true);
     // Standard tuning, then the root button of the chosen root fills the pictures.
-    auto* tunings = m_window.Control<QComboBox>(QStringLiteral("Combo1"));
-    if (tunings && tunings->currentIndex() != 0) {
+    QComboBox* tunings = m_window.TuningList();
+    if (tunings->currentIndex() != 0) {
         tunings->setCurrentIndex(0);
         emit tunings->activated(0);
     }
@@ -117,9 +117,7 @@ void StandardChordClass::Help()
 
 void StandardChordClass::DrawPicture(int picture, bool selected)
 {
-    auto* label = m_window.Control<QLabel>(QStringLiteral("Standards"), picture);
-    if (!label)
-        return;
+    QLabel* label = m_window.StandardPicture(picture);
     label->setProperty("selected", selected);
     label->setStyleSheet(selected ? QStringLiteral("border: 2px solid #2c5fa8; background: white;")
                                   : QStringLiteral("border: 1px solid #c8c0a8; background: white;"));
@@ -133,15 +131,13 @@ void StandardChordClass::SelectAllChordButtons(int all)
     ChordObject& chord = c.Chord();
     Fretboard& board = c.Board();
     const int capo = board.CapoFretPosition;
-    QWidget* saver = m_window.Control(QStringLiteral("Saver"));
+    QWidget* saver = m_window.TaskButtons().Store;
     saver->setEnabled(false);
     bool found = false;
     if (all == -1) {
         int first = -1;
         for (int j = 0; j < ChordFiler::ChordPictures; ++j) {
-            auto* label = m_window.Control<QLabel>(QStringLiteral("Standards"), j);
-            if (!label)
-                continue;
+            QLabel* label = m_window.StandardPicture(j);
             label->clear();
             c.Filer.GetChord(j + 1, chord, capo);
             int min = 0;

@@ -57,14 +57,14 @@ StoredChordClass::~StoredChordClass() {
 }
 
 StoredChordStrip& StoredChordClass::Strip() {
-    return StoredChordStrip::Of(m_window, m_context);
+    return m_window.StoredChords();
 }
 
 void StoredChordClass::EnableDeleting(bool on) {
-    Enable(m_window.Control(QStringLiteral("Deleter")), on);
-    Enable(m_window.Control(QStringLiteral("DeleteAll")), on);
-    Enable(m_window.Action(QStringLiteral("DeleteM")), on);
-    Enable(m_window.Action(QStringLiteral("DeleteAllM")), on);
+    Enable(m_window.TaskButtons().Delete, on);
+    Enable(m_window.TaskButtons().DeleteAll, on);
+    Enable(m_window.EditEntries().Delete, on);
+    Enable(m_window.EditEntries().DeleteAll, on);
 }
 
 // --- Storing ---
@@ -73,7 +73,7 @@ void StoredChordClass::SaveSequenceChord(int known) {
     RunContext& c = m_context;
     ChordObject& chord = c.Chord();
     // The standard-chords tour needs an empty bank.
-    Enable(m_window.Action(QStringLiteral("DemoHelp")), false);
+    Enable(m_window.HelpEntries().StandardChordsDemo, false);
 
     if (chord.Count() >= ChordObject::GetLimit) {
         c.Dialog().MessageBox(c.UiText(47) + QString::number(chord.Last()) + c.UiText(306),
@@ -165,8 +165,8 @@ void StoredChordClass::DeleteSelected() {
         return;
     Strip().Remove(slot - 1);
     LetEventsRun();
-    Enable(m_window.Control(QStringLiteral("Deleter")), false);
-    Enable(m_window.Action(QStringLiteral("DeleteM")), false);
+    Enable(m_window.TaskButtons().Delete, false);
+    Enable(m_window.EditEntries().Delete, false);
     chord.SetName(QString());
     m_context.Sequence().RemoveChord(slot);
     chord.SetCount(chord.Count() - 1);
@@ -203,7 +203,7 @@ void StoredChordClass::Reset() {
         strums->FillList();
         strums->ChooseStrum(0);
     }
-    window.Control<QSlider>(QStringLiteral("HScroll1"))->setValue(MainWindow::StandardTempoSlider);
+    window.TempoSlider()->setValue(MainWindow::StandardTempoSlider);
     c.MCI().SetTempo(MainWindow::StandardTempoSlider / 320.0);
     c.Chord().SetRoot(1);
     if (auto* tuning = window.findChild<GuitarEvents*>())
@@ -213,8 +213,7 @@ void StoredChordClass::Reset() {
 
     // Once sequence files exist, reading one skips the change of task.
     if (c.Run.TaskMode > Task::UnknownChords) {
-        if (auto* tabs = window.Control<QTabBar>(QStringLiteral("SSTab1")))
-            tabs->setCurrentIndex(DesignerChordsTab);
+        window.TaskTabs()->setCurrentIndex(DesignerChordsTab);
     }
     c.Sequence().SetPointer(0);
     c.Chord().Subscript = 0;
@@ -233,10 +232,10 @@ void StoredChordClass::Exec() {
     switch (c.Run.CommandCode) {
     case Command::StartTask:
         Strip().SetTips(c.UiText(96), c.Chord().LastChord);
-        m_window.Control(QStringLiteral("Saver"))->setToolTip(c.UiText(258));
-        m_window.Control(QStringLiteral("DeleteAll"))->setToolTip(c.UiText(113));
-        m_window.Control(QStringLiteral("Deleter"))->setToolTip(c.UiText(93));
-        m_window.Control(QStringLiteral("StrummerButton"))->setToolTip(c.UiText(257));
+        m_window.TaskButtons().Store->setToolTip(c.UiText(258));
+        m_window.TaskButtons().DeleteAll->setToolTip(c.UiText(113));
+        m_window.TaskButtons().Delete->setToolTip(c.UiText(93));
+        m_window.StrumButton()->setToolTip(c.UiText(257));
         Initialize();
         break;
     case Command::Delete:
@@ -285,17 +284,15 @@ void StoredChordClass::Initialize() {
     RunContext& c = m_context;
     if (c.Run.StrumSetupActive)
         return;
-    Enable(m_window.Action(QStringLiteral("DemoHelp")), false);
+    Enable(m_window.HelpEntries().StandardChordsDemo, false);
     m_expert.Init(QString::fromLatin1(Ring(Task::StoredChords)), HelpContext(Task::StoredChords));
     m_expert.RollHelp();
     // In this task the neck only shows the chord.
     c.Sequence().ResetPlayRange();
     if (Guitar* guitar = m_window.GuitarWindow())
         guitar->setEnabled(false);
-    if (auto* button = m_window.Control<QPushButton>(QStringLiteral("DeleteAll")))
-        button->setText(c.UiText(225));
-    if (QAction* entry = m_window.Action(QStringLiteral("DeleteAllM")))
-        entry->setText(c.UiText(296));
+    m_window.TaskButtons().DeleteAll->setText(c.UiText(225));
+    m_window.EditEntries().DeleteAll->setText(c.UiText(296));
     TaskBase::Initialize();
     ChooseFirstStoredChord();
 }

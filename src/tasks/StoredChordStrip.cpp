@@ -1,6 +1,6 @@
 #include "tasks/StoredChordStrip.h"
 
-#include "app/MainWindow.h"
+#include "app/WindowLayout.h"
 #include "run/RunContext.h"
 #include "guitar/ui/ChordGraphics.h"
 #include "tasks/StoredChordPicture.h"
@@ -13,38 +13,25 @@
 
 namespace fingrove {
 
-namespace {
-
-const QString StripName = QStringLiteral("StoredChordStrip");
-
-QWidget* Foot(const MainWindow& window) {
-    return window.Control(QStringLiteral("Picture2"));
-}
-
-} // namespace
-
-StoredChordStrip::StoredChordStrip(MainWindow& window, RunContext& context)
-    : QObject(&window), m_window(window), m_context(context) {
-    setObjectName(StripName);
-    if (QWidget* foot = Foot(window))
-        foot->installEventFilter(this);
-}
-
-StoredChordStrip& StoredChordStrip::Of(MainWindow& window, RunContext& context) {
-    if (auto* strip = window.findChild<StoredChordStrip*>(StripName, Qt::FindDirectChildrenOnly))
-        return *strip;
-    return *new StoredChordStrip(window, context);
+StoredChordStrip::StoredChordStrip(RunContext& context, QWidget& foot, const WindowLayout& layout,
+                                   QObject* parent)
+    : QObject(parent), m_context(context), m_foot(foot), m_layout(layout) {
+    foot.installEventFilter(this);
 }
 
 StoredChordPicture* StoredChordStrip::Picture(int index) const {
-    return m_window.Control<StoredChordPicture>(QStringLiteral("Picture1"), index);
+    // The pictures come and go with the stored chords; each carries its index
+    // in its name.
+    return m_foot.findChild<StoredChordPicture*>(QStringLiteral("Picture1_") +
+                                                     QString::number(index),
+                                                 Qt::FindDirectChildrenOnly);
 }
 
 QRect StoredChordStrip::PlaceTwips(int index) const {
-    QWidget* first = m_window.Control(QStringLiteral("Picture1"), 0);
+    QWidget* first = Picture(0);
     if (!first)
         return {};
-    QRect twips = m_window.Layout().CurrentTwips(first);
+    QRect twips = m_layout.CurrentTwips(first);
     if (twips.isNull()) {
         const QRect px = first->geometry();
         twips = QRect(px.x() * 15, px.y() * 15, px.width() * 15, px.height() * 15);
@@ -68,18 +55,15 @@ void StoredChordStrip::Place(StoredChordPicture* picture) const {
 }
 
 void StoredChordStrip::PlaceAll() const {
-    QWidget* foot = Foot(m_window);
-    if (!foot)
-        return;
     for (auto* picture :
-         foot->findChildren<StoredChordPicture*>(QString(), Qt::FindDirectChildrenOnly))
+         m_foot.findChildren<StoredChordPicture*>(QString(), Qt::FindDirectChildrenOnly))
         Place(picture);
 }
 
 StoredChordPicture* StoredChordStrip::Create(int index) {
     StoredChordPicture* picture = Picture(index);
     if (!picture) {
-        picture = new StoredChordPicture(m_context, index, Foot(m_window));
+        picture = new StoredChordPicture(m_context, index, &m_foot);
         picture->setToolTip(m_context.UiText(96));
     }
     Place(picture);
@@ -125,7 +109,7 @@ void StoredChordStrip::SetTips(const QString& tip, int last) {
 bool StoredChordStrip::eventFilter(QObject* watched, QEvent* event) {
     // The foot is laid out before the first picture, so the others follow once
     // the whole pass is done.
-    if (event->type() == QEvent::Resize && watched == Foot(m_window) && !m_placing) {
+    if (event->type() == QEvent::Resize && watched == &m_foot && !m_placing) {
         m_placing = true;
         QTimer::singleShot(0, this, [this] {
             m_placing = false;

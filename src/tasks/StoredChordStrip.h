@@ -2,11 +2,13 @@
 
 #include <QObject>
 
+class QWidget;
+
 namespace fingrove {
 
-class MainWindow;
 class RunContext;
 class StoredChordPicture;
+class WindowLayout;
 
 // The stored-chord pictures in the foot panel of the main window: made when a
 // slot first needs one, placed fifteen to a page after the first picture, drawn,
@@ -17,8 +19,10 @@ class StoredChordPicture;
 class StoredChordStrip : public QObject {
     Q_OBJECT
 public:
-    // The strip of the window (made on first use, lives with the window).
-    static StoredChordStrip& Of(MainWindow& window, RunContext& context);
+    // The strip in `foot`, whose first picture ("Picture1_0") the window lays
+    // out in `layout`.
+    StoredChordStrip(RunContext& context, QWidget& foot, const WindowLayout& layout,
+                     QObject* parent = nullptr);
 
     // Picture `index` (slot index + 1), or none.
     StoredChordPicture* Picture(int index) const;
@@ -38,12 +42,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    StoredChordStrip(MainWindow& window, RunContext& context);
     void Place(StoredChordPicture* picture) const;
     void PlaceAll() const;
 
-    MainWindow& m_window;
     RunContext& m_context;
+    QWidget& m_foot;
+    const WindowLayout& m_layout;
     bool m_placing = false;
 };
 

@@ -58,7 +58,7 @@ void UnknownChordClass::ShowFoundChord()
     Fretboard& board = c.Board();
     ChordObject& chord = c.Chord();
     board.SeeAllNotes(0);
-    chord.SetFromList(m_window.Control<QListWidget>(QStringLiteral("List1"))->currentRow());
+    chord.SetFromList(m_window.FoundChordsList()->currentRow());
     chord.SetNotes();
     m_window.WriteNotes(-1);
     board.SeeChordNotes(0);
@@ -134,7 +134,7 @@ void UnknownChordClass::Initialize()
     if (c.Run.StrumSetupActive)
         return;
     PrepareBuilding();
-    m_window.Control(QStringLiteral("List1"))->setEnabled(true);
+    m_window.FoundChordsList()->setEnabled(true);
     ClearFingering();
     m_expert.Init(QString::fromLatin1(Ring(m_mode)), HelpContext(m_mode));
     m_expert.RollHelp();

@@ -2,11 +2,11 @@
 
 #include "program/DialogueClass.h"
 #include "program/ErrorClass.h"
-#include "app/MainWindow.h"
 #include "run/RunContext.h"
 #include "program/ScreenScale.h"
 #include "program/TaskObject.h"
 #include "guitar/ui/Guitar.h"
+#include "guitar/ui/GuitarHost.h"
 #include "guitar/GuitarDescription.h"
 #include "guitar/GuitarGeometry.h"
 
@@ -27,8 +27,8 @@ const QString GuitarSize = QStringLiteral("Guitar size");
 
 } // namespace
 
-GuitarGraphics::GuitarGraphics(RunContext& context, MainWindow& window, Guitar& guitar)
-    : m_context(context), m_window(window), m_guitar(guitar)
+GuitarGraphics::GuitarGraphics(RunContext& context, GuitarHost& host, Guitar& guitar)
+    : m_context(context), m_host(host), m_guitar(guitar)
 {
     const SettingsStore& settings = context.Settings;
     m_mirror = settings.GetNumber(GuitarFile, QStringLiteral("Mirror"), 1) == -1 ? -1 : 1;
@@ -69,7 +69,7 @@ void GuitarGraphics::SetOrientation(int orientation)
 void GuitarGraphics::SetMirror(int mirror)
 {
     if (mirror != m_mirror)
-        m_window.Layout().Mirror();
+        m_host.MirrorStringControls();
     m_mirror = mirror;
     m_context.Settings.SaveNumber(GuitarFile, QStringLiteral("Mirror"), mirror);
 }
@@ -122,8 +122,8 @@ bool GuitarGraphics::ChooseAnotherGuitar()
 void GuitarGraphics::DisplayGuitar()
 {
     RunContext& c = m_context;
-    m_window.setCursor(Qt::WaitCursor);
-    m_window.DockStrumPanel(m_orientation == -1);
+    m_host.ShowBusy(true);
+    m_host.DockStrumPanel(m_orientation == -1);
 
     QImage bitmap(BitmapPath(m_guitarImage));
     while (bitmap.isNull()) {
@@ -132,7 +132,7 @@ void GuitarGraphics::DisplayGuitar()
                                  QStringLiteral("The guitar picture %1 cannot be read.")
                                      .arg(BitmapPath(m_guitarImage)));
         if (!ChooseAnotherGuitar()) {
-            m_window.unsetCursor();
+            m_host.ShowBusy(false);
             return;
         }
         bitmap = QImage(BitmapPath(m_guitarImage));
@@ -150,7 +150,7 @@ void GuitarGraphics::DisplayGuitar()
     view.Orientation = m_orientation;
     view.Mirror = m_mirror;
     view.ScreenWidth = screenSize.width() * TwipsPerPixel;
-    view.MainInnerHeight = m_window.centralWidget()->height() * TwipsPerPixel;
+    view.MainInnerHeight = m_host.SurfaceHeight() * TwipsPerPixel;
     m_guitar.DisplayGuitar(description, bitmap, view);
 
     // The Designer and Unknown chords tasks offer their markers again.
@@ -158,7 +158,7 @@ void GuitarGraphics::DisplayGuitar()
         c.Run.CommandCode = Command::Restart;
         c.Run.CurrentTask->Exec();
     }
-    m_window.unsetCursor();
+    m_host.ShowBusy(false);
 }
 
 void GuitarGraphics::DisplayView()
@@ -177,8 +177,8 @@ void GuitarGraphics::PositionGuitar()
     const int width = int(size.width() / TwipsPerPixel);
     // A right-handed neck starts at the left; a left-handed one ends at the right.
     // The tuner's panel, while it shows, keeps the head and its pegs free.
-    const QWidget* tuner = m_window.Control(QStringLiteral("SSPanel3"));
-    const int tunerWidth = tuner && tuner->isVisible() ? tuner->width() : 0;
+    const QWidget* tuner = m_host.TunerPanel();
+    const int tunerWidth = tuner->isVisible() ? tuner->width() : 0;
     const int left = m_orientation == -1 ? host->width() - width - tunerWidth : tunerWidth;
     const int top =
         (m_guitar.VerticalAdjust() - m_guitar.MiddlePosition()) / TwipsPerPixel + host->height() / 2;

@@ -6,21 +6,21 @@
 namespace fingrove {
 
 class Guitar;
-class MainWindow;
+class GuitarHost;
 class RunContext;
 
 // The guitar picture in use and how it is seen: reads the guitar description and
 // bitmap from the guitar folder, lays the guitar window out for the screen, the
-// user's size, handedness and lap or mirror view, and places it in the main window.
+// user's size, handedness and lap or mirror view, and places it in its host window.
 class GuitarGraphics {
 public:
-    GuitarGraphics(RunContext& context, MainWindow& window, Guitar& guitar);
+    GuitarGraphics(RunContext& context, GuitarHost& host, Guitar& guitar);
 
     // Draws the guitar afresh (after start-up and after a new choice).
     void DisplayGuitar();
     // Prints which way the guitar is seen on the guitar window.
     void DisplayView();
-    // Places the guitar window in the middle of the main window, the neck centred.
+    // Places the guitar window in the middle of its host, the neck centred.
     void PositionGuitar();
 
     const QString& GuitarImage() const { return m_guitarImage; }
@@ -50,7 +50,7 @@ private:
     bool ChooseAnotherGuitar();
 
     RunContext& m_context;
-    MainWindow& m_window;
+    GuitarHost& m_host;
     Guitar& m_guitar;
     QString m_guitarImage;
     int m_scaleSize = 2;

@@ -1,21 +1,18 @@
 #include "guitar/ui/TuningPanel.h"
 
-#include "app/GUIClass.h"
-#include "app/MainWindow.h"
-#include "run/RunContext.h"
 #include "guitar/ui/Guitar.h"
+#include "guitar/ui/GuitarHost.h"
 #include "guitar/TuningPresets.h"
 
-#include <QAbstractButton>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalBlocker>
 
 namespace fingrove {
 
-TuningPanel::TuningPanel(RunContext& context, MainWindow& window, Guitar& guitar)
-    : m_context(context), m_window(window), m_guitar(guitar) {}
+TuningPanel::TuningPanel(GuitarHost& host, Guitar& guitar) : m_host(host), m_guitar(guitar) {}
 
 void TuningPanel::FillTuningTypes(QComboBox* list) {
     if (!list)
@@ -25,25 +22,18 @@ void TuningPanel::FillTuningTypes(QComboBox* list) {
     list->addItems(TuningPresets::FillTuningTypes());
 }
 
-QComboBox* TuningPanel::List() const {
-    return m_window.Control<QComboBox>(QStringLiteral("Combo1"));
-}
-
 int TuningPanel::TuningListIndex() const {
-    const QComboBox* list = List();
-    return list ? list->currentIndex() : TuningPresets::Standard;
+    return m_host.TuningList()->currentIndex();
 }
 
 QString TuningPanel::TuningListText() const {
-    const QComboBox* list = List();
-    return list ? list->currentText() : TuningPresets::Name(TuningPresets::Standard);
+    return m_host.TuningList()->currentText();
 }
 
 void TuningPanel::SetTuningListIndex(int index) {
-    if (QComboBox* list = List()) {
-        const QSignalBlocker block(list);
-        list->setCurrentIndex(index);
-    }
+    QComboBox* list = m_host.TuningList();
+    const QSignalBlocker block(list);
+    list->setCurrentIndex(index);
 }
 
 void TuningPanel::EnableGuitarAndPegs(bool enabled) {
@@ -56,9 +46,7 @@ void TuningPanel::SetPegTip(int string, const QString& tip) {
 }
 
 void TuningPanel::DisableRootAndChordChoice() {
-    GUIClass gui(m_window, m_context);
-    gui.EnableRootChoice(0);
-    gui.EnableChordChoice(0);
+    m_host.DisableRootAndChordChoice();
 }
 
 void TuningPanel::PressStringButton(int string) {
@@ -66,27 +54,19 @@ void TuningPanel::PressStringButton(int string) {
         SoundString(string);
         return;
     }
-    if (auto* button = m_window.Control<QAbstractButton>(QStringLiteral("SSRibbon1"), string - 1))
-        button->click();
+    m_host.StringButton(string - 1)->click();
 }
 
 void TuningPanel::ShowCapoLabel(const QString& text) {
-    if (auto* label = m_window.Control<QLabel>(QStringLiteral("Panel3d2")))
-        label->setText(text);
+    m_host.CapoLabel()->setText(text);
 }
 
 void TuningPanel::ShowTunerCaption(const QString& text) {
-    QWidget* panel = m_window.Control(QStringLiteral("Panel3d4"));
-    if (auto* box = qobject_cast<QGroupBox*>(panel))
-        box->setTitle(text);
-    else if (auto* label = qobject_cast<QLabel*>(panel))
-        label->setText(text);
-    else if (panel)
-        panel->setToolTip(text);
+    m_host.ChordPicturesPanel()->setTitle(text);
 }
 
 void TuningPanel::ShowMainCaption(const QString& text) {
-    m_window.setWindowTitle(text);
+    m_host.ShowCaption(text);
 }
 
 QString TuningPanel::SequenceName() const {

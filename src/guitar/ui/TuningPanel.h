@@ -9,16 +9,14 @@ class QComboBox;
 namespace fingrove {
 
 class Guitar;
-class MainWindow;
-class RunContext;
+class GuitarHost;
 
-// The tuning logic's view of the windows: the tuning list "Combo1" and capo
-// label "Panel3d2" of the main window's tuner panel, its chord-pictures panel
-// "Panel3d4", its caption and string buttons "SSRibbon1_0".."SSRibbon1_5", and
-// the guitar window with its pegs.
+// The tuning logic's view of the windows: the tuning list and capo label of the
+// host's tuner panel, its chord-pictures panel, its caption and string buttons,
+// and the guitar window with its pegs.
 class TuningPanel : public TuningView {
 public:
-    TuningPanel(RunContext& context, MainWindow& window, Guitar& guitar);
+    TuningPanel(GuitarHost& host, Guitar& guitar);
 
     // Fills a tuning list with the preset tunings, in list order.
     static void FillTuningTypes(QComboBox* list);
@@ -41,10 +39,7 @@ public:
     QString SequenceName() const override;
 
 private:
-    QComboBox* List() const;
-
-    RunContext& m_context;
-    MainWindow& m_window;
+    GuitarHost& m_host;
     Guitar& m_guitar;
 };
 

@@ -9,6 +9,7 @@
 #include "core/sound/VirtualWorld.h"
 #include "sound/MCIClass.h"
 #include "sound/SequencePlayer.h"
+#include "support/FindNamed.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestContext.h"
 #include "text/ExpertClass.h"

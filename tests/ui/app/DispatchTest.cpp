@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 using namespace fingrove;
+using test::FindNamed;
 
 namespace {
 
@@ -23,12 +24,12 @@ protected:
         ASSERT_TRUE(run.Start());
         run.dialogs.Messages.clear();
     }
-    QTabBar* Tabs() { return run.window.Control<QTabBar>(QStringLiteral("SSTab1")); }
+    QTabBar* Tabs() { return FindNamed<QTabBar>(run.window, QStringLiteral("SSTab1")); }
     QString TransposeCaption()
     {
         return run.window.findChild<QMenu*>(QStringLiteral("Transpose"))->title();
     }
-    bool Shown(const QString& name) { return !run.window.Control(name)->isHidden(); }
+    bool Shown(const QString& name) { return !FindNamed(run.window, name)->isHidden(); }
 
     test::TempDir config;
     test::AppRun run{config.Path(QStringLiteral("fingrove.ini"))};
@@ -75,11 +76,11 @@ TEST_F(StartedRun, ATabChangeEndsOneTaskAndStartsTheNext)
     EXPECT_FALSE(Shown(QStringLiteral("List1")));
     EXPECT_EQ(run.window.HelpContext(), 20);
 
-    run.window.Action(QStringLiteral("TaskMenu"), 2)->trigger();
+    FindNamed<QAction>(run.window, QStringLiteral("TaskMenu"), 2)->trigger();
     EXPECT_EQ(run.context.Run.TaskMode, Task::UnknownChords);
     EXPECT_TRUE(Shown(QStringLiteral("List1")));
     EXPECT_FALSE(run.window.Root(0)->isEnabled());
-    EXPECT_FALSE(run.window.Control(QStringLiteral("Panel3D3"))->isEnabled());
+    EXPECT_FALSE(FindNamed(run.window, QStringLiteral("Panel3D3"))->isEnabled());
     EXPECT_EQ(run.window.HelpContext(), 30);
 }
 
@@ -122,28 +123,28 @@ TEST_F(StartedRun, TransposeCaptionsFollowTheEffectiveRoot)
     run.window.Root(3)->click(); // C
     EXPECT_EQ(chord.Root(), 4);
     EXPECT_EQ(TransposeCaption(), QStringLiteral("&Transpose C to..."));
-    EXPECT_TRUE(run.window.Action(QStringLiteral("key"), 3)->isChecked());
+    EXPECT_TRUE(FindNamed<QAction>(run.window, QStringLiteral("key"), 3)->isChecked());
 
     // From A, transposing to B moves every root up two semitones.
     run.window.Root(0)->click();
-    run.window.Action(QStringLiteral("Trans"), 2)->trigger();
+    FindNamed<QAction>(run.window, QStringLiteral("Trans"), 2)->trigger();
     EXPECT_EQ(chord.Root(), 3);
     EXPECT_EQ(TransposeCaption(), QStringLiteral("&Transpose A to B"));
     run.window.Root(3)->click();
     EXPECT_EQ(chord.Root(), 6);
     EXPECT_EQ(TransposeCaption(), QStringLiteral("&Transpose C to D"));
-    EXPECT_TRUE(run.window.Action(QStringLiteral("Trans"), 5)->isChecked());
-    EXPECT_FALSE(run.window.Action(QStringLiteral("Trans"), 3)->isChecked());
+    EXPECT_TRUE(FindNamed<QAction>(run.window, QStringLiteral("Trans"), 5)->isChecked());
+    EXPECT_FALSE(FindNamed<QAction>(run.window, QStringLiteral("Trans"), 3)->isChecked());
 
     // Transposing to the selected root itself undoes the transposition.
-    run.window.Action(QStringLiteral("Trans"), 3)->trigger();
+    FindNamed<QAction>(run.window, QStringLiteral("Trans"), 3)->trigger();
     EXPECT_EQ(chord.Root(), 4);
     EXPECT_EQ(TransposeCaption(), QStringLiteral("&Transpose"));
 }
 
 TEST_F(StartedRun, KeysOneToSixOnTheStrumButtonPickStrings)
 {
-    QWidget* strum = run.window.Control(QStringLiteral("StrummerButton"));
+    QWidget* strum = FindNamed(run.window, QStringLiteral("StrummerButton"));
     const auto send = [strum](QEvent::Type type, int key, const QString& text) {
         QKeyEvent event(type, key, Qt::NoModifier, text);
         QCoreApplication::sendEvent(strum, &event);
@@ -151,14 +152,14 @@ TEST_F(StartedRun, KeysOneToSixOnTheStrumButtonPickStrings)
     const auto marksShown = [this] {
         QList<int> shown;
         for (int i = 1; i <= 6; ++i) {
-            if (!run.window.Control(QStringLiteral("Line1"), i)->isHidden())
+            if (!FindNamed(run.window, QStringLiteral("Line1"), i)->isHidden())
                 shown.append(i);
         }
         return shown;
     };
     send(QEvent::KeyPress, Qt::Key_3, QStringLiteral("3"));
     EXPECT_EQ(marksShown(), QList<int>{3});
-    EXPECT_TRUE(run.window.Control<QPushButton>(QStringLiteral("SSRibbon1"), 2)->isDown());
+    EXPECT_TRUE(FindNamed<QPushButton>(run.window, QStringLiteral("SSRibbon1"), 2)->isDown());
     send(QEvent::KeyRelease, Qt::Key_3, QStringLiteral("3"));
     EXPECT_TRUE(marksShown().isEmpty());
 
@@ -168,7 +169,7 @@ TEST_F(StartedRun, KeysOneToSixOnTheStrumButtonPickStrings)
         EXPECT_TRUE(marksShown().isEmpty()) << text;
     }
     // A string button that is off is not picked.
-    run.window.Control(QStringLiteral("SSRibbon1"), 0)->setEnabled(false);
+    FindNamed(run.window, QStringLiteral("SSRibbon1"), 0)->setEnabled(false);
     send(QEvent::KeyPress, Qt::Key_1, QStringLiteral("1"));
     EXPECT_TRUE(marksShown().isEmpty());
 }
@@ -180,8 +181,8 @@ TEST_F(StartedRun, ControlGroupsFollowTheirFlags)
     for (int i = 0; i < 12; ++i) {
         EXPECT_FALSE(run.window.Root(i)->isEnabled());
         EXPECT_FALSE(run.window.Root(i)->isChecked());
-        EXPECT_FALSE(run.window.Action(QStringLiteral("key"), i)->isEnabled());
-        EXPECT_FALSE(run.window.Action(QStringLiteral("Trans"), i)->isEnabled());
+        EXPECT_FALSE(FindNamed<QAction>(run.window, QStringLiteral("key"), i)->isEnabled());
+        EXPECT_FALSE(FindNamed<QAction>(run.window, QStringLiteral("Trans"), i)->isEnabled());
     }
     for (int i = 0; i < 7; ++i)
         EXPECT_FALSE(Shown(QStringLiteral("Shape1_%1").arg(i)));
@@ -191,26 +192,26 @@ TEST_F(StartedRun, ControlGroupsFollowTheirFlags)
     EXPECT_TRUE(Shown(QStringLiteral("Image1")));
 
     gui.EnableControls(-1, 0, 0, -1, 0, -1, 0, 0, -1, 0);
-    EXPECT_TRUE(run.window.Control(QStringLiteral("DeleteAll"))->isEnabled());
-    EXPECT_FALSE(run.window.Control(QStringLiteral("Deleter"))->isEnabled());
-    EXPECT_TRUE(run.window.Control(QStringLiteral("Saver"))->isEnabled());
-    EXPECT_TRUE(run.window.Action(QStringLiteral("DeleteM"))->isEnabled());
-    EXPECT_TRUE(run.window.Action(QStringLiteral("PasteM"))->isEnabled());
-    EXPECT_FALSE(run.window.Action(QStringLiteral("Copy2M"))->isEnabled());
+    EXPECT_TRUE(FindNamed(run.window, QStringLiteral("DeleteAll"))->isEnabled());
+    EXPECT_FALSE(FindNamed(run.window, QStringLiteral("Deleter"))->isEnabled());
+    EXPECT_TRUE(FindNamed(run.window, QStringLiteral("Saver"))->isEnabled());
+    EXPECT_TRUE(FindNamed<QAction>(run.window, QStringLiteral("DeleteM"))->isEnabled());
+    EXPECT_TRUE(FindNamed<QAction>(run.window, QStringLiteral("PasteM"))->isEnabled());
+    EXPECT_FALSE(FindNamed<QAction>(run.window, QStringLiteral("Copy2M"))->isEnabled());
 
     // File commands are not offered while no chord is stored.
     gui.EnableFileChoice(-1);
-    EXPECT_FALSE(run.window.Action(QStringLiteral("FileChoice"), 1)->isEnabled());
+    EXPECT_FALSE(FindNamed<QAction>(run.window, QStringLiteral("FileChoice"), 1)->isEnabled());
     run.context.Chord().SetCount(1);
-    EXPECT_TRUE(run.window.Action(QStringLiteral("FileChoice"), 1)->isEnabled());
-    EXPECT_TRUE(run.window.Action(QStringLiteral("NewM"))->isEnabled());
+    EXPECT_TRUE(FindNamed<QAction>(run.window, QStringLiteral("FileChoice"), 1)->isEnabled());
+    EXPECT_TRUE(FindNamed<QAction>(run.window, QStringLiteral("NewM"))->isEnabled());
 
     gui.EnableAll(0);
     EXPECT_FALSE(Tabs()->isEnabled());
-    EXPECT_FALSE(run.window.Control(QStringLiteral("Saver"))->isEnabled());
-    EXPECT_FALSE(run.window.Action(QStringLiteral("MIDIMenu"))->isEnabled());
+    EXPECT_FALSE(FindNamed(run.window, QStringLiteral("Saver"))->isEnabled());
+    EXPECT_FALSE(FindNamed<QAction>(run.window, QStringLiteral("MIDIMenu"))->isEnabled());
     gui.EnableAll(-1);
     // The task sets its own controls again.
     EXPECT_TRUE(Tabs()->isEnabled());
-    EXPECT_TRUE(run.window.Control(QStringLiteral("Saver"))->isEnabled());
+    EXPECT_TRUE(FindNamed(run.window, QStringLiteral("Saver"))->isEnabled());
 }

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 using namespace fingrove;
+using test::FindNamed;
 
 namespace {
 
@@ -111,7 +112,7 @@ TEST_F(MidiSetupRun, TheAccompanimentPageChangesTheRhythmsAndCancelPutsThemBack)
     EXPECT_FALSE(run.world.Backend->IsOpen());
 
     window.reject();
-    EXPECT_TRUE(run.window.Control(QStringLiteral("SSTab1"))->isEnabled());
+    EXPECT_TRUE(FindNamed(run.window, QStringLiteral("SSTab1"))->isEnabled());
     EXPECT_EQ(Engine().Sound.JazzInstrType, 50);
     EXPECT_EQ(Engine().Jazz.NumberNotes, 8);
     EXPECT_EQ(Engine().Jazz.NoteMask, (std::array<int32_t, 4>{17, 25, 85, 49}));

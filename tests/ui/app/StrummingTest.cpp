@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 using namespace fingrove;
+using test::FindNamed;
 
 namespace {
 
@@ -23,9 +24,9 @@ protected:
     }
     QPushButton* StrumButton()
     {
-        return run.window.Control<QPushButton>(QStringLiteral("StrummerButton"));
+        return FindNamed<QPushButton>(run.window, QStringLiteral("StrummerButton"));
     }
-    QTreeWidget* Strums() { return run.window.Control<QTreeWidget>(QStringLiteral("Outline1")); }
+    QTreeWidget* Strums() { return FindNamed<QTreeWidget>(run.window, QStringLiteral("Outline1")); }
     // Keys of the notes struck in the first `msec` of playing, in order.
     std::vector<int> Struck(double msec)
     {
@@ -66,10 +67,10 @@ TEST_F(StrummingRun, TheStrumButtonStrumsTheChordOnTheNeckWithTheChosenStrum)
 TEST_F(StrummingRun, DeletingEveryStoredChordStrumsWithTheFirstStrumAgain)
 {
     Strums()->setCurrentItem(Strums()->topLevelItem(2));
-    run.window.Control<QPushButton>(QStringLiteral("Saver"))->click();
+    FindNamed<QPushButton>(run.window, QStringLiteral("Saver"))->click();
     ASSERT_EQ(run.context.Chord().Count(), 1);
-    run.window.Control<QTabBar>(QStringLiteral("SSTab1"))->setCurrentIndex(3);
-    run.window.Control<QPushButton>(QStringLiteral("DeleteAll"))->click();
+    FindNamed<QTabBar>(run.window, QStringLiteral("SSTab1"))->setCurrentIndex(3);
+    FindNamed<QPushButton>(run.window, QStringLiteral("DeleteAll"))->click();
     ASSERT_EQ(run.context.Chord().Count(), 0);
     EXPECT_EQ(run.context.Run.TaskMode, Task::DesignerChords);
 
@@ -77,7 +78,7 @@ TEST_F(StrummingRun, DeletingEveryStoredChordStrumsWithTheFirstStrumAgain)
     EXPECT_EQ(Strums()->currentItem(), Strums()->topLevelItem(0));
     EXPECT_EQ(run.context.Sequence().Cell(0).Limit, 6);
     run.window.PressRoot(3);
-    run.window.Control<QAction>(QStringLiteral("Major"), 0)->trigger();
+    FindNamed<QAction>(run.window, QStringLiteral("Major"), 0)->trigger();
     StrumButton()->click();
     EXPECT_TRUE(run.context.MCI().MIDIToggle);
     EXPECT_EQ(run.context.MCI().Tempo(), 123 / 320.0);
@@ -96,7 +97,7 @@ TEST_F(StrummingRun, ChoosingAnotherStrumOrAttackLoadsItForTheNextPass)
     const int32_t firstDelay = picks.Delay(1);
 
     // A slower attack spreads the picks: the delays grow, the strum is the same.
-    auto* attack = run.window.Control<QSlider>(QStringLiteral("HScroll2"));
+    auto* attack = FindNamed<QSlider>(run.window, QStringLiteral("HScroll2"));
     attack->setValue(256);
     EXPECT_EQ(run.context.Strums().Attack(position), 256);
     EXPECT_EQ(picks.Delay(1), firstDelay * 2);

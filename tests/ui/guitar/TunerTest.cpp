@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 using namespace fingrove;
+using test::FindNamed;
 
 namespace {
 
@@ -27,8 +28,8 @@ protected:
         run.dialogs.Messages.clear();
     }
     GuitarEvents& Tuner() { return run.windows.Tuning; }
-    QWidget* Control(const char* name) { return run.window.Control(QString::fromLatin1(name)); }
-    QComboBox* Tunings() { return run.window.Control<QComboBox>(QStringLiteral("Combo1")); }
+    QWidget* Control(const char* name) { return FindNamed(run.window, QString::fromLatin1(name)); }
+    QComboBox* Tunings() { return FindNamed<QComboBox>(run.window, QStringLiteral("Combo1")); }
     void ChooseTuning(int index)
     {
         Tunings()->setCurrentIndex(index);
@@ -44,13 +45,13 @@ protected:
 TEST_F(TunerRun, TheTunerRestsTheTaskAndSoundsOneOpenStringAtATime)
 {
     const size_t before = run.SentCount();
-    run.window.Control<QPushButton>(QStringLiteral("Command3d4"))->click();
+    FindNamed<QPushButton>(run.window, QStringLiteral("Command3d4"))->click();
     ASSERT_TRUE(Tuner().TunerRunning());
     EXPECT_TRUE(Control("SSPanel3")->isVisible());
     EXPECT_FALSE(Control("SSTab1")->isEnabled());
     EXPECT_TRUE(Control("Saver")->isHidden());
     EXPECT_FALSE(Control("StrummerButton")->isEnabled());
-    EXPECT_EQ(run.window.Control<QGroupBox>(QStringLiteral("Panel3d4"))->title(),
+    EXPECT_EQ(FindNamed<QGroupBox>(run.window, QStringLiteral("Panel3d4"))->title(),
               QStringLiteral("Standard tuning - E A D G B E / No Capo"));
     // The high E string first; its note goes off for a moment and on again.
     EXPECT_EQ(run.SentNotes(before), std::vector<int>{HighE + Offset});
@@ -68,10 +69,10 @@ TEST_F(TunerRun, TheTunerRestsTheTaskAndSoundsOneOpenStringAtATime)
     // Another string button: the high E stops, the low E sounds; releasing the
     // button keeps it sounding.
     const size_t second = run.SentCount();
-    auto* lowE = run.window.Control<QPushButton>(QStringLiteral("SSRibbon1"), 0);
+    auto* lowE = FindNamed<QPushButton>(run.window, QStringLiteral("SSRibbon1"), 0);
     lowE->click();
     EXPECT_EQ(run.SentNotes(second), (std::vector<int>{-(HighE + Offset), LowE + Offset}));
-    EXPECT_TRUE(run.window.Control(QStringLiteral("Line1"), 1)->isVisible());
+    EXPECT_TRUE(FindNamed(run.window, QStringLiteral("Line1"), 1)->isVisible());
     // Its button again silences it; once more, it sounds again.
     const size_t silenced = run.SentCount();
     lowE->click();
@@ -82,7 +83,7 @@ TEST_F(TunerRun, TheTunerRestsTheTaskAndSoundsOneOpenStringAtATime)
 
     // Finish: the note stops, the task takes its controls back.
     const size_t third = run.SentCount();
-    run.window.Control<QPushButton>(QStringLiteral("Command3D6"))->click();
+    FindNamed<QPushButton>(run.window, QStringLiteral("Command3D6"))->click();
     EXPECT_FALSE(Tuner().TunerRunning());
     EXPECT_EQ(run.SentNotes(third), std::vector<int>{-(LowE + Offset)});
     EXPECT_FALSE(Control("SSPanel3")->isVisible());
@@ -90,7 +91,7 @@ TEST_F(TunerRun, TheTunerRestsTheTaskAndSoundsOneOpenStringAtATime)
     EXPECT_TRUE(Control("StrummerButton")->isEnabled());
     EXPECT_FALSE(blink->isActive());
     EXPECT_EQ(run.context.Run.TaskMode, Task::StandardChords);
-    EXPECT_EQ(run.window.Control<QGroupBox>(QStringLiteral("Panel3d4"))->title(),
+    EXPECT_EQ(FindNamed<QGroupBox>(run.window, QStringLiteral("Panel3d4"))->title(),
               run.context.UiText(272));
     for (const char* command : {"FileChoice_0", "PrintChoice_0", "PrintChoice_1", "TuningMenu"})
         EXPECT_TRUE(run.window.findChild<QAction*>(QString::fromLatin1(command))->isEnabled())
@@ -100,7 +101,7 @@ TEST_F(TunerRun, TheTunerRestsTheTaskAndSoundsOneOpenStringAtATime)
 TEST_F(TunerRun, TheNoteLengthArrowsStepBy800WithinTheirLimits)
 {
     Tuner().StartTuner();
-    auto* arrows = run.window.Control<QSpinBox>(QStringLiteral("Spin2"));
+    auto* arrows = FindNamed<QSpinBox>(run.window, QStringLiteral("Spin2"));
     int& length = run.context.Tuning.TuningNoteLength;
     EXPECT_EQ(length, 1200);
     const struct {
@@ -113,7 +114,7 @@ TEST_F(TunerRun, TheNoteLengthArrowsStepBy800WithinTheirLimits)
         arrows->stepBy(c.up ? 1 : -1);
         EXPECT_EQ(length, c.to) << c.from;
     }
-    EXPECT_EQ(run.window.Control<QLabel>(QStringLiteral("Panel3D7"))->text(),
+    EXPECT_EQ(FindNamed<QLabel>(run.window, QStringLiteral("Panel3D7"))->text(),
               QStringLiteral("2.8 s"));
 }
 
@@ -130,15 +131,15 @@ TEST_F(TunerRun, ANonStandardTuningTakenInStandardChordsLeadsToDesignerChords)
         EXPECT_EQ(ChordObject::RelativeNoteNumber(board.OpenString(s)), dadgad[s - 1]) << s;
     EXPECT_EQ(run.context.Tuning.SavedTuning[7], 5);
 
-    run.window.Control<QPushButton>(QStringLiteral("Command3D6"))->click();
+    FindNamed<QPushButton>(run.window, QStringLiteral("Command3D6"))->click();
     EXPECT_EQ(run.context.Run.TaskMode, Task::DesignerChords);
-    EXPECT_EQ(run.window.Control<QTabBar>(QStringLiteral("SSTab1"))->currentIndex(), 1);
+    EXPECT_EQ(FindNamed<QTabBar>(run.window, QStringLiteral("SSTab1"))->currentIndex(), 1);
     EXPECT_EQ(Tunings()->currentIndex(), 5);
 }
 
 TEST_F(TunerRun, APegTurnedInCustomTuningStaysCustomAfterTheTuner)
 {
-    run.window.Control<QTabBar>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
+    FindNamed<QTabBar>(run.window, QStringLiteral("SSTab1"))->setCurrentIndex(1);
     Tuner().StartTuner();
     ChooseTuning(1); // Custom
     // The peg of the high E string, which is sounding: its old note stops, the
@@ -152,7 +153,7 @@ TEST_F(TunerRun, APegTurnedInCustomTuningStaysCustomAfterTheTuner)
     EXPECT_EQ(board.OpenString(6), HighE + 1);
     EXPECT_EQ(run.SentNotes(before), (std::vector<int>{-(HighE + Offset), HighE + 1 + Offset}));
 
-    run.window.Control<QPushButton>(QStringLiteral("Command3D6"))->click();
+    FindNamed<QPushButton>(run.window, QStringLiteral("Command3D6"))->click();
     EXPECT_EQ(Tunings()->currentIndex(), 1);
     EXPECT_EQ(board.OpenString(7), 1);
     EXPECT_EQ(run.context.Tuning.SavedTuning[7], 1);

@@ -4,6 +4,7 @@
 #include "guitar/ui/TuningPanel.h"
 #include "guitar/TuningPresets.h"
 #include "guitar/TuningState.h"
+#include "support/FindNamed.h"
 #include "text/ExpertClass.h"
 #include "ui/guitar/GuitarFixture.h"
 
@@ -14,6 +15,7 @@
 #include <QTimer>
 
 using namespace fingrove;
+using test::FindNamed;
 
 namespace {
 
@@ -72,7 +74,7 @@ TEST_F(GuitarWindowTest, CapoArrowsMoveTheCapoThenHandTheChangeOn)
 TEST_F(GuitarWindowTest, TheTuningPanelShowsTheTuningOnTheMainWindow)
 {
     MainWindow window(context);
-    auto* list = window.Control<QComboBox>(QStringLiteral("Combo1"));
+    auto* list = FindNamed<QComboBox>(window, QStringLiteral("Combo1"));
     ASSERT_NE(list, nullptr);
     TuningPanel::FillTuningTypes(list);
     ASSERT_EQ(list->count(), TuningPresets::Count());
@@ -80,17 +82,17 @@ TEST_F(GuitarWindowTest, TheTuningPanelShowsTheTuningOnTheMainWindow)
     int listChanges = 0;
     QObject::connect(list, &QComboBox::currentIndexChanged, [&] { ++listChanges; });
     int stringPresses = 0;
-    QObject::connect(window.Control<QAbstractButton>(QStringLiteral("SSRibbon1"), 0),
+    QObject::connect(FindNamed<QAbstractButton>(window, QStringLiteral("SSRibbon1"), 0),
                      &QAbstractButton::clicked, [&] { ++stringPresses; });
 
     std::array<QAbstractButton*, 6> strings{};
     for (int i = 0; i < 6; ++i)
-        strings[size_t(i)] = window.Control<QAbstractButton>(QStringLiteral("SSRibbon1"), i);
-    auto* sound = window.Control<QAbstractButton>(QStringLiteral("Sound"));
+        strings[size_t(i)] = FindNamed<QAbstractButton>(window, QStringLiteral("SSRibbon1"), i);
+    auto* sound = FindNamed<QAbstractButton>(window, QStringLiteral("Sound"));
     sound->setChecked(true);
     guitar.SetMainWindowControls(strings, sound);
 
-    TuningPanel panel(context, window, guitar);
+    TuningPanel panel(window, guitar);
     panel.SequenceNameSource = [] { return QStringLiteral("Blues.fgs"); };
     ExpertClass expert(context.Texts, &window);
     TuningState state;
@@ -101,7 +103,8 @@ TEST_F(GuitarWindowTest, TheTuningPanelShowsTheTuningOnTheMainWindow)
                  state, panel, expert).Change();
     EXPECT_EQ(window.windowTitle(),
               QStringLiteral("Fingrove -Blues.fgs ('D' modal  D A D G A D, Capo on fret 2)"));
-    EXPECT_EQ(window.Control<QLabel>(QStringLiteral("Panel3d2"))->text(), QStringLiteral("Fret 2"));
+    EXPECT_EQ(FindNamed<QLabel>(window, QStringLiteral("Panel3d2"))->text(),
+              QStringLiteral("Fret 2"));
     EXPECT_FALSE(guitar.isEnabled());
     EXPECT_EQ(board.OpenString(5), 25);
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 using namespace fingrove;
+using test::FindNamed;
 
 namespace {
 
@@ -72,7 +73,7 @@ TEST_F(NamingRun, OkNeedsANameAndThenNamesTheChord)
     EXPECT_EQ(chord.Name(), QStringLiteral("Drone an"));
     EXPECT_EQ(chord.ChordType(), ChordObject::UserNamedType);
     EXPECT_EQ(chord.Root(), 1);
-    EXPECT_EQ(run.window.Control<QLabel>(QStringLiteral("Panel3D3"))->text(),
+    EXPECT_EQ(FindNamed<QLabel>(run.window, QStringLiteral("Panel3D3"))->text(),
               QStringLiteral("Drone an"));
 }
 

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 using namespace fingrove;
+using test::FindNamed;
 
 namespace {
 
@@ -134,6 +135,6 @@ TEST_F(SelectorRun, ClosingOnlyHidesAndKeepsTheScale)
     EXPECT_EQ(run.events.Selector(), selector);
     EXPECT_EQ(scales->currentIndex(), minorPentatonic);
     // Starting the Unknown chords task closes it for real.
-    run.window.Action(QStringLiteral("TaskMenu"), 2)->trigger();
+    FindNamed<QAction>(run.window, QStringLiteral("TaskMenu"), 2)->trigger();
     EXPECT_EQ(run.events.Selector(), nullptr);
 }

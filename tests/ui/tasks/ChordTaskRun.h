@@ -22,7 +22,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(run.Start());
-        run.window.Control<QTabBar>(QStringLiteral("SSTab1"))->setCurrentIndex(m_tab);
+        FindNamed<QTabBar>(run.window, QStringLiteral("SSTab1"))->setCurrentIndex(m_tab);
         ASSERT_EQ(run.context.Run.TaskMode, TaskOfTab(m_tab));
         run.dialogs.Messages.clear();
         run.dialogs.Answers.clear();
@@ -56,7 +56,7 @@ protected:
     }
     void Press(const char* button)
     {
-        run.window.Control<QPushButton>(QString::fromLatin1(button))->click();
+        FindNamed<QPushButton>(run.window, QString::fromLatin1(button))->click();
     }
 
     // The working chord low E first: a fret, "x" for a muted string, "-" for none.

@@ -4,6 +4,7 @@
 #include <QAction>
 
 using namespace fingrove;
+using test::FindNamed;
 
 namespace {
 
@@ -32,9 +33,9 @@ TEST_F(DesignerRun, TheNeckOffersTheChordTonesAndNothingIsHeld)
 {
     EXPECT_EQ(Fingering(), QStringLiteral("------"));
     EXPECT_TRUE(Neck().isEnabled());
-    EXPECT_FALSE(run.window.Control(QStringLiteral("Backer"))->isHidden());
-    EXPECT_FALSE(run.window.Control(QStringLiteral("Saver"))->isHidden());
-    EXPECT_TRUE(run.window.Control(QStringLiteral("Deleter"))->isHidden());
+    EXPECT_FALSE(FindNamed(run.window, QStringLiteral("Backer"))->isHidden());
+    EXPECT_FALSE(FindNamed(run.window, QStringLiteral("Saver"))->isHidden());
+    EXPECT_TRUE(FindNamed(run.window, QStringLiteral("Deleter"))->isHidden());
     // C on the A string: fret 3, and an octave higher; D (no chord tone) is not offered.
     const Fretboard& board = run.context.Board();
     EXPECT_TRUE(board.Marker(board.ShapeFromFretString(3, 2)).Visible);
@@ -134,7 +135,7 @@ TEST_F(DesignerRun, ChoosingAnotherChordNameClearsEveryHeldNote)
 {
     Finger(QStringLiteral("x32010"));
     ASSERT_EQ(Task().ChordComplete, -1);
-    run.window.Action(QStringLiteral("Minor"), 0)->trigger();
+    FindNamed<QAction>(run.window, QStringLiteral("Minor"), 0)->trigger();
     EXPECT_EQ(Fingering(), QStringLiteral("------"));
     EXPECT_EQ(Task().ChordComplete, 0);
     EXPECT_EQ(Task().CompleteCount, 0);

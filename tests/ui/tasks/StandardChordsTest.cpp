@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 using namespace fingrove;
+using test::FindNamed;
 
 namespace {
 
@@ -31,7 +32,7 @@ protected:
     {
         int shown = 0;
         for (int i = 0; i < 5; ++i)
-            shown += run.window.Control(QStringLiteral("Standards"), i)->isHidden() ? 0 : 1;
+            shown += FindNamed(run.window, QStringLiteral("Standards"), i)->isHidden() ? 0 : 1;
         return shown;
     }
     void ChooseStandard(int picture)
@@ -52,7 +53,8 @@ TEST_F(StandardRun, ARootAndChordNameOfferChordBookFingerings)
     run.window.PressRoot(3); // C
     EXPECT_EQ(Fingering(), QStringLiteral("x32010"));
     EXPECT_EQ(PicturesShown(), 5);
-    EXPECT_EQ(run.window.Control<QLabel>(QStringLiteral("Panel3D3"))->text(), QStringLiteral("Major"));
+    EXPECT_EQ(FindNamed<QLabel>(run.window, QStringLiteral("Panel3D3"))->text(),
+              QStringLiteral("Major"));
 
     // Another picture puts its fingering on the neck; its notes are still C major.
     ChooseStandard(1);
@@ -82,13 +84,13 @@ TEST_F(StandardRun, StoreKeepsTheShownFingeringAtTheFoot)
     ASSERT_EQ(chord.Count(), 1);
     EXPECT_EQ(chord.Record(1).Name.trimmed(), run.context.Filer.ShortName(0));
     EXPECT_EQ(chord.Record(1).Fret[1], 3);
-    EXPECT_FALSE(run.window.Control(QStringLiteral("Picture1"), 0)->isHidden());
+    EXPECT_FALSE(FindNamed(run.window, QStringLiteral("Picture1"), 0)->isHidden());
 }
 
 TEST_F(StandardRun, TheChordBookAsksForStandardTuning)
 {
-    auto* tunings = run.window.Control<QComboBox>(QStringLiteral("Combo1"));
-    auto* tabs = run.window.Control<QTabBar>(QStringLiteral("SSTab1"));
+    auto* tunings = FindNamed<QComboBox>(run.window, QStringLiteral("Combo1"));
+    auto* tabs = FindNamed<QTabBar>(run.window, QStringLiteral("SSTab1"));
     tabs->setCurrentIndex(1);
     tunings->setCurrentIndex(2);
     emit tunings->activated(2);

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 using namespace fingrove;
+using test::FindNamed;
 
 namespace {
 
@@ -32,8 +33,8 @@ protected:
 
     ChordObject& Chord() { return run.context.Chord(); }
     StoredChordClass Store() { return StoredChordClass(run.context, run.window, run.expert); }
-    StoredChordStrip& Strip() { return StoredChordStrip::Of(run.window, run.context); }
-    QTabBar* Tabs() { return run.window.Control<QTabBar>(QStringLiteral("SSTab1")); }
+    StoredChordStrip& Strip() { return run.window.StoredChords(); }
+    QTabBar* Tabs() { return FindNamed<QTabBar>(run.window, QStringLiteral("SSTab1")); }
     StoredChordPicture* Picture(int index) { return Strip().Picture(index); }
 
     // The working chord becomes `frets` with root `root` and chord type `type`.
@@ -77,10 +78,10 @@ protected:
         return QRect(px(left), px(first.y()), px(first.width()), px(first.height()));
     }
     QString BankCaption() {
-        return run.window.Control<QGroupBox>(QStringLiteral("SSFrame2"))->title();
+        return FindNamed<QGroupBox>(run.window, QStringLiteral("SSFrame2"))->title();
     }
     void Press(const char* button) {
-        run.window.Control<QPushButton>(QString::fromLatin1(button))->click();
+        FindNamed<QPushButton>(run.window, QString::fromLatin1(button))->click();
     }
 
     test::TempDir config;
@@ -137,7 +138,7 @@ TEST_F(StoredRun, PicturesStandAtTheirPlaceOfThePageAndFollowTheLayout) {
         }
     }
     // The fifteenth stays clear of the page box.
-    const QWidget* pageBox = run.window.Control(QStringLiteral("SSFrame2"));
+    const QWidget* pageBox = FindNamed(run.window, QStringLiteral("SSFrame2"));
     EXPECT_LT(Picture(14)->geometry().right(), pageBox->geometry().left());
 }
 
@@ -152,7 +153,7 @@ TEST_F(StoredRun, ADeletedSlotIsTheFirstToBeFilledAgain) {
     EXPECT_EQ(Picture(2), nullptr);
     EXPECT_EQ(ShownPictures(), (QList<int>{0, 1, 3, 4}));
     EXPECT_TRUE(run.window.TutorialText().startsWith(run.context.UiText(36)));
-    EXPECT_FALSE(run.window.Control(QStringLiteral("Deleter"))->isEnabled());
+    EXPECT_FALSE(FindNamed(run.window, QStringLiteral("Deleter"))->isEnabled());
 
     StoreChord(8);
     EXPECT_EQ(Chord().Count(), 5);
@@ -293,9 +294,9 @@ TEST_F(StoredRun, AClickedPictureShowsItsChordInTheStoredChordsTask) {
                          run.context.Filer.ShortName(0).trimmed() + QStringLiteral(".  ");
     EXPECT_TRUE(run.window.TutorialText().startsWith(name + run.context.UiText(23)))
         << run.window.TutorialText().toStdString();
-    EXPECT_TRUE(run.window.Control(QStringLiteral("Deleter"))->isEnabled());
-    EXPECT_TRUE(run.window.Control(QStringLiteral("DeleteAll"))->isVisible());
-    EXPECT_TRUE(run.window.Control(QStringLiteral("Saver"))->isHidden());
+    EXPECT_TRUE(FindNamed(run.window, QStringLiteral("Deleter"))->isEnabled());
+    EXPECT_TRUE(FindNamed(run.window, QStringLiteral("DeleteAll"))->isVisible());
+    EXPECT_TRUE(FindNamed(run.window, QStringLiteral("Saver"))->isHidden());
     EXPECT_EQ(run.context.Run.CommandCode, Command::None);
 
     // Within the task the border moves to the next chord clicked.
@@ -368,7 +369,8 @@ TEST_F(StoredRun, DeletingTheLastStoredChordResetsToTheDesignerChordsTask) {
         EXPECT_TRUE(ShownPictures().isEmpty()) << c.button;
         EXPECT_NE(Picture(0), nullptr) << c.button;
         EXPECT_EQ(Picture(1), nullptr) << c.button;
-        EXPECT_FALSE(run.window.Action(QStringLiteral("NewM"))->isEnabled()) << c.button;
+        EXPECT_FALSE(FindNamed<QAction>(run.window, QStringLiteral("NewM"))->isEnabled())
+            << c.button;
         // The Stored chords tab is closed again.
         run.dialogs.Messages.clear();
         Tabs()->setCurrentIndex(3);

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 using namespace fingrove;
+using test::FindNamed;
 
 namespace {
 
@@ -18,7 +19,7 @@ protected:
     UnknownRun() : ChordTaskRun(UnknownTab) {}
 
     UnknownChordClass& Task() { return dynamic_cast<UnknownChordClass&>(*run.context.Run.CurrentTask); }
-    QListWidget* Found() { return run.window.Control<QListWidget>(QStringLiteral("List1")); }
+    QListWidget* Found() { return FindNamed<QListWidget>(run.window, QStringLiteral("List1")); }
     QStringList FoundLines()
     {
         QStringList lines;
@@ -63,7 +64,7 @@ const QString Cluster = QStringLiteral("xx0121");
 TEST_F(UnknownRun, EveryClickNamesTheFingeringAndListsEveryReading)
 {
     EXPECT_EQ(Fingering(), QStringLiteral("------"));
-    EXPECT_FALSE(run.window.Control(QStringLiteral("List1"))->isHidden());
+    EXPECT_FALSE(FindNamed(run.window, QStringLiteral("List1"))->isHidden());
     EXPECT_FALSE(run.window.Root(0)->isEnabled());
     EXPECT_EQ(run.expert.RingIds(), (QList<int>{27, 30, 29}));
 
