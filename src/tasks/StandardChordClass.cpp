@@ -55,7 +55,7 @@ void StandardChordClass::Exec()
         Initialize();
         break;
     case 4: {
-        const ChordBookError error =
+        const FileError error =
             c.Filer.GetChordFile(c.Folder, c.Chord(), c.Board().CapoFretPosition);
         if (error.Number != 0)
             ErrorClass::ErrorMessage(*c.Dialog, error.Number, error.Description);
@@ -176,7 +176,7 @@ void StandardChordClass::SelectAllChordButtons(int all)
         }
     }
     if (!found) {
-        board.InitialiseStringsSilent(-1);
+        board.InitialiseStringsSilent(StringState::NoNote);
     } else {
         chord.SetNotes();
         board.SeeChordNotes(0);

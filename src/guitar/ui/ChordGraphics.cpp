@@ -2,6 +2,7 @@
 
 #include "program/RunContext.h"
 #include "guitar/ChordDiagram.h"
+#include "util/Twips.h"
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
@@ -71,7 +72,7 @@ QPixmap ChordGraphics::Picture(QSize size, qreal dpr, int page) const {
 
 void ChordGraphics::Draw(QPainter& painter, QSizeF size, int page) const {
     // The stored chords' label sits in a band of DiagramTop twips.
-    const double top = page > 0 ? m_context.DiagramTop / 15.0 : 0.0;
+    const double top = page > 0 ? TwipsToPixels(m_context.DiagramTop) : 0.0;
     const ChordDiagram diagram(m_context.Chord().Record(m_context.Chord().Selection()), m_capo,
                                size, top);
     painter.save();
