@@ -63,7 +63,7 @@ void BM_FindChordSweep(benchmark::State& state)
                 const int choice = rest % Choices;
                 rest /= Choices;
                 const bool muted = choice == 0;
-                chord.SetMute(s, muted ? ChordRecord::Muted : ChordRecord::Sounds);
+                chord.SetMute(s, muted ? StringState::Muted : StringState::Sounds);
                 chord.SetFret(s, muted ? 0 : choice - 1);
                 chord.SetNote(s, Standard[s - 1] + (muted ? 0 : choice - 1));
             }

@@ -2,6 +2,7 @@
 
 #include "program/Version.h"
 #include "app/WindowPosClass.h"
+#include "theory/Neck.h"
 
 #include <QGuiApplication>
 #include <QLinearGradient>
@@ -44,9 +45,9 @@ void DrawNeck(QPainter& p)
         previous = x;
     }
     p.fillRect(QRectF(6, board.top(), 6, board.height()), QColor(240, 235, 220));
-    for (int s = 0; s < 6; ++s) {
+    for (int s = 0; s < Neck::Strings; ++s) {
         const double y = board.top() + 7 + s * 11.2;
-        p.setPen(QPen(QColor(200, 190, 170), 0.8 + (5 - s) * 0.35));
+        p.setPen(QPen(QColor(200, 190, 170), 0.8 + (Neck::Strings - 1 - s) * 0.35));
         p.drawLine(QPointF(0, y), QPointF(PictureWidth, y));
     }
     // Chord-tone markers of an A minor shape, in the program's chord colours.

@@ -5,6 +5,7 @@
 #include "program/ScreenScale.h"
 #include "program/TaskObject.h"
 #include "util/SettingsStore.h"
+#include "util/Twips.h"
 
 namespace fingrove {
 
@@ -13,13 +14,13 @@ void FormResizeClass::Activate()
     RunContext& c = m_context;
     SettingsStore& settings = c.Settings;
     const long state = m_window.isMinimized() ? 1 : m_window.isMaximized() ? 2 : 0;
-    c.Run.FormWidth = long(m_window.width()) * long(WindowLayout::TwipsPerPixel);
+    c.Run.FormWidth = long(PixelsToTwips(m_window.width()));
     {
         SettingsBatch batch(settings);
         settings.SaveNumber(QStringLiteral("Window"), QStringLiteral("WindowState"), state);
         settings.SaveNumber(QStringLiteral("Window"), QStringLiteral("FormWidth"), c.Run.FormWidth);
         settings.SaveNumber(QStringLiteral("Window"), QStringLiteral("FormHeight"),
-                            long(m_window.height()) * long(WindowLayout::TwipsPerPixel));
+                            long(PixelsToTwips(m_window.height())));
     }
 
     m_window.setEnabled(false);

@@ -19,6 +19,7 @@
 #include "sound/MCIClass.h"
 #include "strums/StrumListClass.h"
 #include "theory/ChordObject.h"
+#include "util/Twips.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -33,8 +34,6 @@
 namespace fingrove {
 
 namespace {
-
-constexpr int TwipsPerPixel = 15;
 
 void LetEventsRun()
 {
@@ -52,7 +51,7 @@ void Maximize(QWidget& window)
 
 long WidthTwips(const QWidget& window)
 {
-    return long(window.width()) * TwipsPerPixel;
+    return long(PixelsToTwips(window.width()));
 }
 
 } // namespace
@@ -76,8 +75,8 @@ ScreenFacts Starter::CurrentScreen()
 {
     ScreenFacts facts;
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        facts.WidthTwips = long(screen->size().width()) * TwipsPerPixel;
-        facts.HeightTwips = long(screen->size().height()) * TwipsPerPixel;
+        facts.WidthTwips = long(PixelsToTwips(screen->size().width()));
+        facts.HeightTwips = long(PixelsToTwips(screen->size().height()));
     }
     const QLocale locale = QLocale::system();
     // Language in the low bits, territory above: one number naming the locale.
@@ -106,6 +105,25 @@ long Starter::CalibrateDelay()
 
 bool Starter::Application(const QString& commandLine)
 {
+    const LayoutStart start = PlaceMainWindow();
+
+    Language::MDIForm(&m_window, m_context.Texts);
+    m_window.setCursor(Qt::WaitCursor);
+    Language::StrumAdjusterForm(&m_window, m_context.Texts);
+
+    if (!LoadCatalogues())
+        return false;
+    ShowMainWindow();
+    const bool maximized = RecordLayout(start);
+    ShowGuitar();
+    LoadSoundAndStrums();
+    StartFirstTask();
+    FinishStartUp(commandLine, maximized);
+    return true;
+}
+
+LayoutStart Starter::PlaceMainWindow()
+{
     RunContext& c = m_context;
     SettingsStore& settings = c.Settings;
 
@@ -117,8 +135,8 @@ bool Starter::Application(const QString& commandLine)
         Maximize(m_window);
     } else if (start.State == WindowState::Normal) {
         m_window.setWindowState(Qt::WindowNoState);
-        m_window.setGeometry(0, 0, int(start.WidthTwips / TwipsPerPixel),
-                             int(start.HeightTwips / TwipsPerPixel));
+        m_window.setGeometry(0, 0, int(TwipsToPixels(double(start.WidthTwips))),
+                             int(TwipsToPixels(double(start.HeightTwips))));
     } else if (start.State == WindowState::Minimized) {
         m_window.setWindowState(Qt::WindowMinimized);
     } else {
@@ -135,11 +153,12 @@ bool Starter::Application(const QString& commandLine)
     if (scale.Rescales())
         m_window.ResizeControlsOn(scale.X(), scale.Y(), scale.FontScale());
     // The guitar window is rescaled here too once it exists.
+    return start;
+}
 
-    Language::MDIForm(&m_window, c.Texts);
-    m_window.setCursor(Qt::WaitCursor);
-    Language::StrumAdjusterForm(&m_window, c.Texts);
-
+bool Starter::LoadCatalogues()
+{
+    RunContext& c = m_context;
     // Catalogues: the strum tasks (chosen once the strum set-up panel exists),
     // the chord types, then the scales.
     QComboBox* strumTasks = m_window.StrumTaskList();
@@ -147,7 +166,7 @@ bool Starter::Application(const QString& commandLine)
     for (int i = 0; i < 5; ++i)
         strumTasks->addItem(c.UiText(texts[i]), i);
     strumTasks->setCurrentIndex(0);
-    const SystemLists::LoadError chordError = SystemLists(c.Folder).FillChordData(c.Filer);
+    const FileError chordError = SystemLists(c.Folder).FillChordData(c.Filer);
     if (chordError.Number != 0) {
         if (m_splash)
             m_splash->hide();
@@ -158,7 +177,12 @@ bool Starter::Application(const QString& commandLine)
     m_window.CaptionNoteMenus();
     // With no scale chosen, the Chord menu lists the catalogue's chord types.
     ChordScaleClass(c.Filer, c.Chord(), nullptr, &m_window).FillChordTypeCombo();
+    return true;
+}
 
+void Starter::ShowMainWindow()
+{
+    RunContext& c = m_context;
     m_window.setEnabled(false);
     m_expert.Init(QStringLiteral("304"), 0);
     m_expert.RollHelp();
@@ -173,7 +197,12 @@ bool Starter::Application(const QString& commandLine)
     m_expert.Init(QStringLiteral("041"), 0);
     m_expert.RollHelp();
     LetEventsRun();
+}
 
+bool Starter::RecordLayout(const LayoutStart& start)
+{
+    RunContext& c = m_context;
+    SettingsStore& settings = c.Settings;
     const bool maximized = m_window.isMaximized();
     if (maximized) {
         c.Run.FullFormWidth = c.Run.FormWidth = WidthTwips(m_window);
@@ -183,7 +212,11 @@ bool Starter::Application(const QString& commandLine)
     }
     if (start.RecordLayout)
         StoreLayoutRecord(settings, m_window.Layout().Record());
+    return maximized;
+}
 
+void Starter::ShowGuitar()
+{
     // The guitar, in the view the user chose last.
     m_windows.Graphics.DisplayGuitar();
     if (m_windows.Graphics.Mirror() == -1)
@@ -191,6 +224,11 @@ bool Starter::Application(const QString& commandLine)
     if (m_splash)
         m_splash->hide();
     m_windows.Graphics.PositionGuitar();
+}
+
+void Starter::LoadSoundAndStrums()
+{
+    RunContext& c = m_context;
     // The stored MIDI settings: device, instruments and volumes.
     c.MCI().SetView(&m_window);
     MIDIFiler(c.MCI(), c.Settings, true).Init();
@@ -201,7 +239,11 @@ bool Starter::Application(const QString& commandLine)
     m_windows.Strums.FillList();
     c.Sequence().SetPointer(0);
     m_windows.Strums.ChooseStrum(0);
+}
 
+void Starter::StartFirstTask()
+{
+    RunContext& c = m_context;
     // The tempo slider's first position is 120 beats a minute.
     m_window.TempoSlider()->setValue(MainWindow::StandardTempoSlider);
     c.MCI().SetTempo(MainWindow::StandardTempoSlider / 320.0);
@@ -215,7 +257,11 @@ bool Starter::Application(const QString& commandLine)
     m_dispatcher.Dispatch();
     c.Run.PreviousTask = Task::DesignerChords;
     LetEventsRun();
+}
 
+void Starter::FinishStartUp(const QString& commandLine, bool maximized)
+{
+    RunContext& c = m_context;
     if (!commandLine.isEmpty()) {
         c.Run.StartUpDone = -1;
         c.Dialog().MessageBox(commandLine, QString(), DialogButtons::Ok, DialogIcon::None);
@@ -231,7 +277,6 @@ bool Starter::Application(const QString& commandLine)
     for (int i = 0; i < 6; ++i)
         m_window.StringButton(i)->setEnabled(true);
     c.Run.StartUpDone = -1;
-    return true;
 }
 
 void Starter::ShowOrientationMessage()

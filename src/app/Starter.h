@@ -10,6 +10,7 @@ struct RunWindows;
 class ExpertClass;
 class MainWindow;
 class RunContext;
+struct LayoutStart;
 struct ScreenFacts;
 
 // Brings the program from the splash screen to its first task: restores or
@@ -35,6 +36,25 @@ public:
     static ScreenFacts CurrentScreen();
 
 private:
+    // The steps of Application, in order.
+    // Restores the main window's recorded layout for this screen, or maximizes
+    // it to record a new one, and scales its controls to the screen.
+    LayoutStart PlaceMainWindow();
+    // The strum tasks, chord types and scales; false (the user told why) when
+    // the chord catalogue is unusable.
+    bool LoadCatalogues();
+    // Shows the main window with its first help, measuring the delay loop.
+    void ShowMainWindow();
+    // Records the maximized width and, on a first run, the layout. Returns
+    // whether the window came up maximized.
+    bool RecordLayout(const LayoutStart& start);
+    void ShowGuitar();
+    // The stored MIDI settings and the strum catalogue with its first strum.
+    void LoadSoundAndStrums();
+    // The tempo, the standard tuning and the Standard chords task.
+    void StartFirstTask();
+    // The command line or the orientation message; the window is enabled.
+    void FinishStartUp(const QString& commandLine, bool maximized);
     void ShowOrientationMessage();
 
     RunContext& m_context;

@@ -1,7 +1,9 @@
 #include "app/WindowLayout.h"
 
 #include "util/Rounding.h"
+#include "theory/Neck.h"
 #include "util/SettingsStore.h"
+#include "util/Twips.h"
 
 #include <QFrame>
 #include <QTabBar>
@@ -27,7 +29,7 @@ void WindowLayout::Add(QWidget* widget, QRect design, Kind kind, int index, doub
 void WindowLayout::Place(const Entry& e) const
 {
     const QRect& t = e.current;
-    const auto px = [](int twips) { return Round(twips / TwipsPerPixel); };
+    const auto px = [](int twips) { return Round(TwipsToPixels(twips)); };
     if (e.kind == Kind::Line) {
         // A mark is drawn as a thin bar between its end points.
         e.widget->setGeometry(px(t.x()), px(t.y()) - 1, std::max(1, px(t.width())), 3);
@@ -122,9 +124,9 @@ WindowLayout::Entry* WindowLayout::Find(const QWidget* widget)
 
 void WindowLayout::Mirror()
 {
-    for (int i = 1; i <= 3; ++i) {
+    for (int i = 1; i <= Neck::Strings / 2; ++i) {
         Entry* a = Find(Kind::Line, i);
-        Entry* b = Find(Kind::Line, 7 - i);
+        Entry* b = Find(Kind::Line, Neck::Strings + 1 - i);
         if (a && b) {
             const int ay = a->current.y();
             const int ah = a->current.height();
@@ -136,7 +138,7 @@ void WindowLayout::Mirror()
             Place(*b);
         }
         Entry* c = Find(Kind::StringButton, i - 1);
-        Entry* d = Find(Kind::StringButton, 6 - i);
+        Entry* d = Find(Kind::StringButton, Neck::Strings - i);
         if (c && d) {
             const int top = c->current.y();
             c->current.moveTop(d->current.y());

@@ -19,7 +19,6 @@ class WindowLayout {
 public:
     // Design font size of controls that do not name their own.
     static constexpr double DefaultFont = 8.25;
-    static constexpr double TwipsPerPixel = 15.0;
 
     enum class Kind {
         Control,       // recorded under the Window* sections by its name

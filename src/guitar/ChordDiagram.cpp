@@ -19,8 +19,8 @@ void ChordDiagram::FindMinFret(const ChordRecord& chord, int capo, int& min, int
     min = NoLowFret;
     minplus = NoLowFret;
     max = NoHighFret;
-    for (size_t i = 0; i < size_t(Strings); ++i) {
-        if (chord.Mute[i] < 0)
+    for (size_t i = 0; i < size_t(Neck::Strings); ++i) {
+        if (chord.Mute[i] != StringState::Sounds)
             continue;
         const int fret = chord.Fret[i];
         min = std::min(min, fret);
@@ -59,7 +59,7 @@ QString ChordDiagram::Label(const QString& rootName, const QString& name) {
 
 ChordDiagram::ChordDiagram(const ChordRecord& chord, int capo, QSizeF size, double top)
     : m_size(size), m_top(top) {
-    m_stringSpacing = size.width() / Strings;
+    m_stringSpacing = size.width() / Neck::Strings;
     m_fretSpacing = (size.height() - top) / FretLines;
     m_radius = m_stringSpacing / 3.0;
     m_x0 = m_stringSpacing / 2.0;
@@ -73,14 +73,14 @@ ChordDiagram::ChordDiagram(const ChordRecord& chord, int capo, QSizeF size, doub
     const int p = max < min ? capo : minplus;
     m_firstFret = p + 1;
 
-    for (int k = 1; k <= Strings; ++k) {
+    for (int k = 1; k <= Neck::Strings; ++k) {
         const size_t i = size_t(k - 1);
         const double x = m_x0 + (k - 1) * m_stringSpacing;
         Mark mark;
         mark.String = k;
         mark.Radius = m_radius;
         const int fret = chord.Fret[i];
-        if (chord.Mute[i] < 0) {
+        if (chord.Mute[i] != StringState::Sounds) {
             mark.Kind = MarkKind::Muted;
             mark.Stroke = QLineF(x - m_radius, top, x + m_radius, top + 2.0 * m_radius);
         } else if (min == capo && fret == capo) {
@@ -100,7 +100,7 @@ QRectF ChordDiagram::GridBox() const {
 
 QList<QLineF> ChordDiagram::StringLines() const {
     QList<QLineF> lines;
-    for (int i = 0; i < Strings; ++i) {
+    for (int i = 0; i < Neck::Strings; ++i) {
         const double x = m_x0 + i * m_stringSpacing;
         lines.append(QLineF(x, m_top, x, m_size.height()));
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "theory/Neck.h"
+
 #include <QLineF>
 #include <QList>
 #include <QPointF>
@@ -19,7 +21,6 @@ struct ChordRecord;
 // the surface's own units; ChordGraphics draws them.
 class ChordDiagram {
 public:
-    static constexpr int Strings = 6;
     static constexpr int FretLines = 4;
     static constexpr int Pages = 7;
     // Font sizes in points: the first fret's number (times the screen's font

@@ -19,9 +19,6 @@ namespace {
 constexpr int NoHeldShape = -1;
 constexpr int HintToOpen = 108; // "Clicking there, leaves the string open"
 constexpr int HintToFret = 107; // "Clicking there, frets the string down"
-constexpr int16_t Sounds = 0;
-constexpr int16_t NoNote = -1;
-constexpr int16_t Muted = -2;
 
 } // namespace
 
@@ -34,13 +31,13 @@ Fretboard::Fretboard(RunModels& models, const RunVariables& run, const UiTextTab
 }
 
 void Fretboard::SetLayout(const GuitarGeometry& geometry) {
-    m_numberFrets = std::clamp(geometry.NumberFrets(), 0, MaxFrets);
+    m_numberFrets = std::clamp(geometry.NumberFrets(), 0, Neck::MaxFrets);
     m_shapeWidth = geometry.ShapeWidth();
     m_orientation = geometry.Orientation();
     m_mirror = geometry.Mirror();
     m_capoSize = geometry.CapoSize();
     m_markerRects.fill(QRectF());
-    for (int s = 1; s <= Strings; ++s) {
+    for (int s = 1; s <= Neck::Strings; ++s) {
         for (int f = 0; f <= m_numberFrets; ++f)
             m_markerRects[Slot(ShapeFromFretString(f, s))] = geometry.MarkerRect(s, f);
     }
@@ -76,7 +73,7 @@ void Fretboard::TellTask() {
 void Fretboard::FillFretboardWithNotes() {
     for (auto& column : m_fretNotes)
         column.fill(0);
-    for (int s = 1; s <= Strings; ++s) {
+    for (int s = 1; s <= Neck::Strings; ++s) {
         m_fretNotes[0][size_t(s)] = m_openString[size_t(s)];
         for (int f = 1; f <= m_numberFrets; ++f)
             m_fretNotes[size_t(f)][size_t(s)] = int16_t(m_fretNotes[size_t(f - 1)][size_t(s)] + 1);
@@ -91,9 +88,9 @@ void Fretboard::ResetStringToOpen(int string) {
     chord.SetFinger(string, 0);
 }
 
-void Fretboard::InitialiseStringsSilent(int silence) {
+void Fretboard::InitialiseStringsSilent(StringState silence) {
     ChordObject& chord = m_models.Chord();
-    for (int s = 1; s <= Strings; ++s) {
+    for (int s = 1; s <= Neck::Strings; ++s) {
         ResetStringToOpen(s);
         chord.SetMute(s, silence);
         ShowStringLabel(s);
@@ -110,7 +107,7 @@ void Fretboard::SetStringNote(int fret, int string) {
 void Fretboard::ShowStringLabel(int string) {
     const ChordObject& chord = m_models.Chord();
     QString text;
-    if (chord.Mute(string) < 0) {
+    if (chord.Mute(string) != StringState::Sounds) {
         if (m_view) {
             m_view->ColourStringButton(string, MutedButtonColour);
             m_view->EnableStringButton(string, false);
@@ -163,7 +160,7 @@ void Fretboard::SeeChordNotes(int visible) {
     };
     for (int k = 1; k <= ChordObject::MaxChordNotes && chord.RelativeNote(k) > 0; ++k) {
         const int tone = chord.RelativeNote(k);
-        for (int s = 1; s <= Strings; ++s) {
+        for (int s = 1; s <= Neck::Strings; ++s) {
             if (capo > m_numberFrets)
                 continue;
             // The note sounding at the capo fret, and how far above it the tone lies.
@@ -180,7 +177,7 @@ void Fretboard::SeeChordNotes(int visible) {
 void Fretboard::SeeAllNotes(int all) {
     const bool show = all != 0;
     const int first = show ? CapoFretPosition : 0;
-    for (int s = 1; s <= Strings; ++s) {
+    for (int s = 1; s <= Neck::Strings; ++s) {
         for (int f = first; f <= m_numberFrets; ++f) {
             const int m = ShapeFromFretString(f, s);
             MarkerState& marker = MarkerAt(m);
@@ -205,10 +202,10 @@ void Fretboard::SeeAllNotes(int all) {
 
 void Fretboard::AutoHoldString() {
     const ChordObject& chord = m_models.Chord();
-    for (int s = 1; s <= Strings; ++s) {
+    for (int s = 1; s <= Neck::Strings; ++s) {
         if (m_heldShape[size_t(s)] != NoHeldShape)
             MarkerAt(m_heldShape[size_t(s)]).Visible = false;
-        if (chord.Mute(s) >= 0)
+        if (chord.Mute(s) == StringState::Sounds)
             HoldNote(chord.Fret(s), s);
         ShowStringLabel(s);
     }
@@ -229,11 +226,11 @@ void Fretboard::SetMarkerVisible(int index, bool visible) {
 
 void Fretboard::QuickDisplay(int slot) {
     const ChordObject& chord = m_models.Chord();
-    for (int s = 1; s <= Strings; ++s) {
+    for (int s = 1; s <= Neck::Strings; ++s) {
         if (m_heldShape[size_t(s)] != NoHeldShape)
             MarkerAt(m_heldShape[size_t(s)]).Visible = false;
         const int fret = chord.ChordFret(slot, s);
-        if (chord.ChordMute(slot, s) >= 0 && fret >= 0 && fret <= m_numberFrets) {
+        if (chord.ChordMute(slot, s) == StringState::Sounds && fret >= 0 && fret <= m_numberFrets) {
             const int m = ShapeFromFretString(fret, s);
             MarkerAt(m).Visible = true;
             m_heldShape[size_t(s)] = int16_t(m);
@@ -249,10 +246,10 @@ void Fretboard::ClickString(int string, ClickMode mode) {
             continue;
         const int m = ShapeFromFretString(f, string);
         if (mode == ClickMode::Place) {
-            if (f == m_clickedFret && chord.Mute(string) > Muted) {
+            if (f == m_clickedFret && chord.Mute(string) != StringState::Muted) {
                 HoldNote(f, string);
                 chord.SetFret(string, m_clickedFret);
-                chord.SetMute(string, Sounds);
+                chord.SetMute(string, StringState::Sounds);
                 MarkerAt(m).Visible = true;
             } else {
                 // The string's other offered positions become thin rings.
@@ -266,8 +263,8 @@ void Fretboard::ClickString(int string, ClickMode mode) {
             marker.Solid = false;
             marker.BorderWidth = 2;
             ResetStringToOpen(string);
-            if (chord.Mute(string) != Muted)
-                chord.SetMute(string, NoNote);
+            if (chord.Mute(string) != StringState::Muted)
+                chord.SetMute(string, StringState::NoNote);
         }
     }
     ShowStringLabel(string);
@@ -298,7 +295,7 @@ NeckHit Fretboard::HitTest(double x, double y) {
         f = m_numberFrets;
     bool row = false;
     int s = 1;
-    for (; s <= Strings; ++s) {
+    for (; s <= Neck::Strings; ++s) {
         const int top = m_hitCoordinates[size_t(f)][size_t(s)];
         if (top < y && y < top + width) {
             row = true;
@@ -306,7 +303,7 @@ NeckHit Fretboard::HitTest(double x, double y) {
         }
     }
     if (!row)
-        s = Strings;
+        s = Neck::Strings;
     m_clickedFret = f;
     m_clickedString = s;
     m_hitMatched = column && row;
@@ -328,10 +325,10 @@ bool Fretboard::MouseDownOnNeck(bool leftButton) {
     ChordObject& chord = m_models.Chord();
     const int s = m_clickedString;
     if (leftButton) {
-        chord.SetMute(s, Sounds);
+        chord.SetMute(s, StringState::Sounds);
         ClickString(s, ClickMode::Place);
     } else {
-        chord.SetMute(s, NoNote);
+        chord.SetMute(s, StringState::NoNote);
         ClickString(s, ClickMode::Cancel);
     }
     TellTask();
@@ -343,10 +340,10 @@ bool Fretboard::MouseDownOnLabel(int string, bool leftButton) {
         return false;
     ChordObject& chord = m_models.Chord();
     if (leftButton) {
-        chord.SetMute(string, Muted);
+        chord.SetMute(string, StringState::Muted);
         ClickString(string, ClickMode::Place);
     } else {
-        chord.SetMute(string, NoNote);
+        chord.SetMute(string, StringState::NoNote);
         ClickString(string, ClickMode::Cancel);
     }
     TellTask();

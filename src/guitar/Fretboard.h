@@ -2,6 +2,8 @@
 
 #include "guitar/MarkerState.h"
 #include "guitar/NeckHit.h"
+#include "theory/Neck.h"
+#include "theory/StringState.h"
 
 #include <QRectF>
 #include <QSizeF>
@@ -27,9 +29,7 @@ struct RunVariables;
 // left corner, x to the right, y down).
 class Fretboard {
 public:
-    static constexpr int Strings = 6;
-    static constexpr int MaxFrets = 18;
-    static constexpr int Markers = (MaxFrets + 1) * Strings; // 114
+    static constexpr int Markers = (Neck::MaxFrets + 1) * Neck::Strings; // 114
     static constexpr int HighestCapo = 11;
     // The main window's string button of a string that does not sound.
     static constexpr uint32_t MutedButtonColour = 0xC0C0C0;
@@ -74,7 +74,9 @@ public:
     int ClickedFret() const { return m_clickedFret; }
     const MarkerState& Marker(int index) const { return m_markers[Slot(index)]; }
     // Whether `index` names a marker of the current neck.
-    bool IsMarker(int index) const { return index >= 0 && index < (m_numberFrets + 1) * Strings; }
+    bool IsMarker(int index) const {
+        return index >= 0 && index < (m_numberFrets + 1) * Neck::Strings;
+    }
 
     static int StringsAndFrets() { return Markers - 1; }
     int ShapeFromFretString(int fret, int string) const {
@@ -84,7 +86,7 @@ public:
     // --- Operations ---
     void FillFretboardWithNotes();
     void ResetStringToOpen(int string);
-    void InitialiseStringsSilent(int silence);
+    void InitialiseStringsSilent(StringState silence);
     void SetStringNote(int fret, int string);
     void ShowStringLabel(int string);
     void HoldNote(int fret, int string);
@@ -134,7 +136,7 @@ private:
     const ChordFiler& m_filer;
     FretboardView* m_view = nullptr;
 
-    int m_numberFrets = MaxFrets;
+    int m_numberFrets = Neck::MaxFrets;
     int m_shapeWidth = 0;
     int m_orientation = 1;
     int m_mirror = 1;
@@ -143,13 +145,13 @@ private:
     std::array<int16_t, 8> m_openString{0, 8, 13, 18, 23, 27, 32, 0}; // [1..7]
     std::array<uint32_t, 7> m_noteColours{0xFFFF00, 0x00FF00, 0xFF0000, 0xFFFFFF,
                                           0xFF00FF, 0x00FFFF, 0x8080FF};
-    std::array<std::array<int16_t, Strings + 1>, MaxFrets + 1> m_fretNotes{};
-    std::array<std::array<int32_t, Strings + 1>, MaxFrets + 1> m_hitCoordinates{};
-    std::array<int16_t, Strings + 1> m_heldShape{};
+    std::array<std::array<int16_t, Neck::Strings + 1>, Neck::MaxFrets + 1> m_fretNotes{};
+    std::array<std::array<int32_t, Neck::Strings + 1>, Neck::MaxFrets + 1> m_hitCoordinates{};
+    std::array<int16_t, Neck::Strings + 1> m_heldShape{};
     std::array<MarkerState, Markers> m_markers{};
     std::array<QRectF, Markers> m_markerRects{};
-    int m_clickedString = Strings;
-    int m_clickedFret = MaxFrets;
+    int m_clickedString = Neck::Strings;
+    int m_clickedFret = Neck::MaxFrets;
     bool m_hitMatched = false;
 
     bool m_capoVisible = false;

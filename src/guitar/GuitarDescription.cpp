@@ -22,14 +22,14 @@ GuitarDescription GuitarDescription::FromText(const QString& text)
     GuitarDescription d;
     d.MirrorAdjust = number("Mirror", QStringLiteral("Adjust"));
     d.ScaleFactor = number("Scale", QStringLiteral("Factor"));
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < Neck::Strings; ++i) {
         d.PegX[size_t(i)] = number("Pegs", QStringLiteral("%1X").arg(i));
         d.PegY[size_t(i)] = number("Pegs", QStringLiteral("%1Y").arg(i));
     }
     for (int k = 1; k <= 6; ++k)
         d.Coords[size_t(k)] = number("Coords", QString::number(k));
     d.NutPosition = number("Nut", QStringLiteral("Position"));
-    d.NumberFrets = std::clamp(number("Frets", QStringLiteral("Number")), 0, MaxFrets);
+    d.NumberFrets = std::clamp(number("Frets", QStringLiteral("Number")), 0, Neck::MaxFrets);
     d.FretDistance.assign(size_t(d.NumberFrets) + 1, 0);
     for (int k = 1; k <= d.NumberFrets; ++k)
         d.FretDistance[size_t(k)] = number("Frets", QString::number(k));

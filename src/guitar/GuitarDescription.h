@@ -1,5 +1,7 @@
 #pragma once
 
+#include "theory/Neck.h"
+
 #include <QString>
 #include <array>
 #include <vector>
@@ -10,15 +12,14 @@ namespace fingrove {
 // of the picture drawn at scale 1 on the reference screen, 15 to a bitmap pixel.
 // A key that is missing or not a number reads as 0.
 struct GuitarDescription {
-    static constexpr int MaxFrets = 18; // the guitar window has markers for frets 0..18
-
     int MirrorAdjust = 0;          // "Mirror"/"Adjust": vertical correction in mirror view
     int ScaleFactor = 0;           // "Scale"/"Factor": picture scale x 10
-    std::array<int, 6> PegX{};     // "Pegs"/"0X".."5X", string index + 1
-    std::array<int, 6> PegY{};     // "Pegs"/"0Y".."5Y"; the sign says where the button hangs
+    std::array<int, Neck::Strings> PegX{}; // "Pegs"/"0X".."5X", string index + 1
+    // "Pegs"/"0Y".."5Y"; the sign says where the button hangs
+    std::array<int, Neck::Strings> PegY{};
     std::array<int, 7> Coords{};   // "Coords"/"1".."6"; element 0 unused
     int NutPosition = 0;           // "Nut"/"Position"
-    int NumberFrets = 0;           // "Frets"/"Number", limited to 0..MaxFrets
+    int NumberFrets = 0;           // "Frets"/"Number", limited to 0..Neck::MaxFrets
     std::vector<int> FretDistance; // "Frets"/"1".."Number" at [1..]; [0] is 0
 
     static GuitarDescription Read(const QString& path);

@@ -2,6 +2,7 @@
 
 #include "util/Rounding.h"
 #include "util/TextNumbers.h"
+#include "util/Twips.h"
 
 #include <cmath>
 
@@ -19,7 +20,7 @@ GuitarGeometry::GuitarGeometry(const GuitarDescription& d, QSize bitmapPixels,
     // vertical factor, as the picture itself is stretched.
     const double sx = view.ScreenScaleX * m_pictureFactor;
     const double sy = view.ScreenScaleY * m_pictureFactor;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < Neck::Strings; ++i) {
         m_pegX[size_t(i)] = Round(d.PegX[size_t(i)] * sx);
         m_pegY[size_t(i)] = Round(d.PegY[size_t(i)] * sy);
     }
@@ -34,7 +35,7 @@ GuitarGeometry::GuitarGeometry(const GuitarDescription& d, QSize bitmapPixels,
     for (int k = 1; k <= m_numberFrets && size_t(k) < d.FretDistance.size(); ++k)
         m_fretDistance[size_t(k)] = Round(d.FretDistance[size_t(k)] * sx);
 
-    m_shapeWidth = Round((m_coords[5] - m_coords[4]) / 5.0);
+    m_shapeWidth = Round((m_coords[5] - m_coords[4]) / double(Neck::Strings - 1));
     m_middlePosition = Round((m_coords[4] + m_coords[5]) / 2.0);
     SizeWindow(bitmapPixels);
 }
@@ -47,8 +48,8 @@ int GuitarGeometry::ScaleSizeFromSetting(const QString& text)
 
 void GuitarGeometry::SizeWindow(QSize bitmapPixels)
 {
-    const double bitmapWidth = double(bitmapPixels.width()) * TwipsPerPixel;
-    const double bitmapHeight = double(bitmapPixels.height()) * TwipsPerPixel;
+    const double bitmapWidth = PixelsToTwips(bitmapPixels.width());
+    const double bitmapHeight = PixelsToTwips(bitmapPixels.height());
     const double sx = m_view.ScreenScaleX * m_pictureFactor;
     const double sy = m_view.ScreenScaleY * m_pictureFactor;
     const double zoomed = bitmapWidth * sx;
@@ -73,8 +74,8 @@ QRectF GuitarGeometry::SourceRect() const
     const double sy = m_view.ScreenScaleY * m_pictureFactor;
     if (sx <= 0.0 || sy <= 0.0)
         return {};
-    return {0.0, m_verticalAdjust / sy / TwipsPerPixel, m_window.width() / sx / TwipsPerPixel,
-            m_window.height() / sy / TwipsPerPixel};
+    return {0.0, TwipsToPixels(m_verticalAdjust / sy), TwipsToPixels(m_window.width() / sx),
+            TwipsToPixels(m_window.height() / sy)};
 }
 
 double GuitarGeometry::FretLine(int fret) const
@@ -90,7 +91,7 @@ double GuitarGeometry::StringY(int string, double x) const
     const double t = run != 0.0 ? (x - m_coords[1]) / run : 0.0;
     const double treble = m_coords[4] + (m_coords[3] - m_coords[4]) * t; // string 6
     const double bass = m_coords[5] + (m_coords[6] - m_coords[5]) * t;   // string 1
-    const int step = Round((bass - treble) / 5.0);
+    const int step = Round((bass - treble) / double(Neck::Strings - 1));
     return bass - double(step) * (string - 1);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "guitar/GuitarDescription.h"
+#include "theory/Neck.h"
 
 #include <QPointF>
 #include <QRectF>
@@ -33,9 +34,6 @@ struct GuitarView {
 // left corner, x to the right, y down, with positive width and height.
 class GuitarGeometry {
 public:
-    static constexpr int TwipsPerPixel = 15;
-    static constexpr int Strings = 6;
-
     GuitarGeometry(const GuitarDescription& description, QSize bitmapPixels,
                    const GuitarView& view);
 
@@ -97,8 +95,8 @@ private:
     double m_pictureFactor = 0.0;
     int m_mirrorAdjust = 0;
     std::array<int, 7> m_coords{};
-    std::array<int, 6> m_pegX{};
-    std::array<int, 6> m_pegY{};
+    std::array<int, Neck::Strings> m_pegX{};
+    std::array<int, Neck::Strings> m_pegY{};
     std::vector<int> m_fretDistance;
     int m_numberFrets = 0;
     int m_nutPosition = 0;

@@ -69,12 +69,12 @@ int GuitarTuning::CapoAfterArrow(int capo, bool up, int orientation, int storedC
 
 void GuitarTuning::FillPresetTuning(int choice) {
     if (const auto strings = TuningPresets::Strings(choice)) {
-        for (int s = 1; s <= Fretboard::Strings; ++s)
+        for (int s = 1; s <= Neck::Strings; ++s)
             m_board.SetOpenString(s, (*strings)[size_t(s - 1)]);
     }
     m_state.SavedTuning[7] = int16_t(choice);
     m_board.SetOpenString(7, choice);
-    for (int s = 1; s <= Fretboard::Strings; ++s)
+    for (int s = 1; s <= Neck::Strings; ++s)
         m_state.SavedTuning[size_t(s)] = int16_t(m_board.OpenString(s));
 }
 
@@ -97,7 +97,7 @@ void GuitarTuning::ShowOpenStrings() {
     m_openTuningNote.clear();
     m_board.SeeAllNotes(0);
     chord.SetPointer(0);
-    m_board.InitialiseStringsSilent(0);
+    m_board.InitialiseStringsSilent(StringState::Sounds);
 
     QString message;
     int16_t found = 0;
@@ -120,7 +120,7 @@ QString GuitarTuning::CapoText() const {
 
 void GuitarTuning::Labels() {
     QString openNotes;
-    for (int s = 1; s <= Fretboard::Strings; ++s) {
+    for (int s = 1; s <= Neck::Strings; ++s) {
         openNotes +=
             u' ' + m_filer.Notes(ChordObject::RelativeNoteNumber(m_board.OpenString(s)));
     }
@@ -145,7 +145,7 @@ void GuitarTuning::StartTuner() {
 
 void GuitarTuning::StopTuner(int16_t& changeTask) {
     bool retuned = false;
-    for (int s = 1; s <= Fretboard::Strings; ++s)
+    for (int s = 1; s <= Neck::Strings; ++s)
         retuned = retuned || m_board.OpenString(s) != m_state.SavedTuning[size_t(s)];
     if (retuned) {
         m_state.SavedTuning[7] = TuningPresets::Custom;
@@ -233,7 +233,8 @@ void GuitarTuning::PegClicked() {
     const int string = m_board.PegNumber;
     m_board.SetOpenString(string, m_board.OpenString(string) + (m_board.PegUp != 0 ? 1 : -1));
     const QString tip =
-        m_texts.UiText(YouHaveTuned) + QString::number(7 - string) + m_texts.UiText(TunedTo) +
+        m_texts.UiText(YouHaveTuned) + QString::number(Neck::Strings + 1 - string) +
+        m_texts.UiText(TunedTo) +
         m_filer.Notes(
             ChordObject::RelativeNoteNumber(m_board.OpenString(string) + m_board.CapoFretPosition));
     Change();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "theory/Neck.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -13,7 +15,7 @@ namespace fingrove {
 // Entry 1, "Custom", keeps the strings as they are.
 class TuningPresets {
 public:
-    using OpenStrings = std::array<int16_t, 6>;
+    using OpenStrings = std::array<int16_t, Neck::Strings>;
 
     static constexpr int Standard = 0;
     static constexpr int Custom = 1;

@@ -8,7 +8,7 @@ ScreenScale::ScreenScale(double screenWidthTwips, double screenHeightTwips, long
                          long fullFormWidth, double twipsPerPixelX, double twipsPerPixelY)
     : m_k(fullFormWidth != 0 ? double(formWidth) / double(fullFormWidth) : 1.0),
       m_x(screenWidthTwips * m_k / DesignWidth), m_y(screenHeightTwips * m_k / DesignHeight),
-      m_pixelX(15.0 / twipsPerPixelX), m_pixelY(15.0 / twipsPerPixelY)
+      m_pixelX(TwipsPerPixel / twipsPerPixelX), m_pixelY(TwipsPerPixel / twipsPerPixelY)
 {
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "util/Twips.h"
+
 namespace fingrove {
 
 // The factors that fit the windows, designed for a screen of 12000 x 9000 twips
@@ -12,7 +14,8 @@ public:
     // Screen size in twips; the main window's current and recorded full width;
     // twips a pixel across and down (15 on a screen of 96 pixels an inch).
     ScreenScale(double screenWidthTwips, double screenHeightTwips, long formWidth,
-                long fullFormWidth, double twipsPerPixelX = 15.0, double twipsPerPixelY = 15.0);
+                long fullFormWidth, double twipsPerPixelX = TwipsPerPixel,
+                double twipsPerPixelY = TwipsPerPixel);
 
     // The main window's own factor: its width against the width it was recorded at.
     double K() const { return m_k; }

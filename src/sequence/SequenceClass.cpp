@@ -90,7 +90,7 @@ bool SequenceClass::Retrieve(ListFileReader& reader)
     if (!reader.ReadInt16(last))
         return false;
     if (last < 0) {
-        reader.Fail(ListFileError::Overflow,
+        reader.Fail(FileError::Overflow,
                     QStringLiteral("The file gives the sequence %1 cells.").arg(last));
         return false;
     }

@@ -2,6 +2,8 @@
 
 #include "program/Dialogs.h"
 #include "program/RunVariables.h"
+#include "sound/MessageTag.h"
+#include "sound/MidiStatus.h"
 #include "sound/SequencePlayer.h"
 #include "sound/SoundView.h"
 #include "text/UiTextTable.h"
@@ -116,10 +118,10 @@ void MCIClass::PlayNote(int note, int16_t choice, int16_t jazz)
     uint8_t status = 0;
     uint8_t velocity = 0;
     if (choice) {
-        status = static_cast<uint8_t>(144 + voice);
+        status = MidiStatus::OnChannel(MidiStatus::NoteOn, voice);
         velocity = jazz ? Sound.JazzVol : static_cast<uint8_t>(Round(127.0 * Sound.GuitarVol));
     } else {
-        status = static_cast<uint8_t>(128 + voice);
+        status = MidiStatus::OnChannel(MidiStatus::NoteOff, voice);
     }
     OpenOutputDevice();
     SendMIDIOut(status, key, velocity, 0, MidiOutput::ActionSendNow, 0);
@@ -142,7 +144,7 @@ void MCIClass::InitialiseSound()
 {
     if (!MIDIError.isEmpty())
         return;
-    SendMIDIOut(static_cast<uint8_t>(192 + Channel), Sound.InstrumentType, 0, 0,
+    SendMIDIOut(MidiStatus::OnChannel(MidiStatus::ProgramChange, Channel), Sound.InstrumentType, 0, 0,
                 MidiOutput::ActionSendNow, 0);
 }
 
@@ -151,7 +153,8 @@ void MCIClass::InitialiseJazz()
     if (!MIDIError.isEmpty())
         return;
     // Always channel index 11, the accompaniment's.
-    SendMIDIOut(203, Sound.JazzInstrType, 0, 0, MidiOutput::ActionSendNow, 0);
+    SendMIDIOut(MidiStatus::OnChannel(MidiStatus::ProgramChange, 11), Sound.JazzInstrType, 0, 0,
+                MidiOutput::ActionSendNow, 0);
 }
 
 void MCIClass::InitJazz()
@@ -285,7 +288,7 @@ void MCIClass::OnQueueEmpty()
 
 void MCIClass::OnMessageSent(int32_t tag)
 {
-    if (tag < 0)
+    if (MessageTag::IsPlayPosition(tag))
         Stage = tag;
     else
         ShowGraphics(tag);
@@ -306,8 +309,8 @@ void MCIClass::OnError(int16_t code, const QString& message)
 void MCIClass::ShowGraphics(int32_t tag)
 {
     if (m_view)
-        m_view->ShowSoundingStrings(tag & 63);
-    if ((tag & (64 | 128)) && m_player)
+        m_view->ShowSoundingStrings(MessageTag::Strings(tag));
+    if (MessageTag::HasPlayMark(tag) && m_player)
         m_player->ShowPlayMarks(tag);
 }
 

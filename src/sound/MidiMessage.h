@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sound/MidiStatus.h"
+
 #include <cstdint>
 
 namespace fingrove {
@@ -11,16 +13,16 @@ struct MidiMessage {
     uint8_t Data1 = 0;
     uint8_t Data2 = 0;
 
-    int Channel() const { return Status & 0x0F; }
-    int Kind() const { return Status & 0xF0; }
+    int Channel() const { return MidiStatus::ChannelOf(Status); }
+    int Kind() const { return MidiStatus::KindOf(Status); }
     // Note-on with velocity 0 is a note-off, as MIDI has it.
-    bool IsNoteOn() const { return Kind() == 0x90 && Data2 > 0; }
+    bool IsNoteOn() const { return Kind() == MidiStatus::NoteOn && Data2 > 0; }
     // How many bytes go down the wire (program change and channel pressure carry one data byte).
     int Length() const
     {
-        if (Kind() == 0xC0 || Kind() == 0xD0)
+        if (Kind() == MidiStatus::ProgramChange || Kind() == MidiStatus::ChannelPressure)
             return 2;
-        return Status >= 0xF0 ? 1 : 3;
+        return Status >= MidiStatus::System ? 1 : 3;
     }
 
     friend bool operator==(const MidiMessage&, const MidiMessage&) = default;

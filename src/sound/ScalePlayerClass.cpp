@@ -5,6 +5,7 @@
 #include "sequence/PickSequenceClass.h"
 #include "sequence/SequenceClass.h"
 #include "sound/MCIClass.h"
+#include "sound/MidiStatus.h"
 #include "theory/ChordFiler.h"
 #include "theory/ChordObject.h"
 #include "util/Rounding.h"
@@ -18,7 +19,7 @@ namespace fingrove {
 namespace {
 
 // Note-on on channel index 11, the accompaniment's; velocity 0 ends a note.
-constexpr uint8_t JazzNoteOn = 155;
+constexpr uint8_t JazzNoteOn = MidiStatus::OnChannel(MidiStatus::NoteOn, 11);
 // An entry this long or longer gets every slot; a shorter one half of them.
 constexpr long FullSlots = 1010;
 constexpr int Octave = 4095;

@@ -16,8 +16,8 @@ public:
     virtual void PlaySequence(int16_t fileOut) = 0;
     // Starts playing when nothing plays, stops when something does.
     virtual void StartStopStrum() = 0;
-    // The play-position and strum-editor parts of a sent message's tag (bits 6,
-    // 7 and 20 with their index in bits 8..19); the string marks are done.
+    // The sequence-cell and strum-editor parts of a sent message's tag (see
+    // MessageTag); the string marks are done.
     virtual void ShowPlayMarks(int32_t tag) = 0;
 };
 

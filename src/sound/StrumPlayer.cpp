@@ -6,8 +6,12 @@
 #include "sequence/PickSequenceClass.h"
 #include "sequence/SequenceClass.h"
 #include "sound/MCIClass.h"
+#include "sound/MessageTag.h"
+#include "sound/MidiStatus.h"
 #include "sound/ScalePlayerClass.h"
 #include "sound/SoundView.h"
+#include "theory/Neck.h"
+#include "theory/StringState.h"
 
 #include <cstdlib>
 
@@ -15,15 +19,10 @@ namespace fingrove {
 
 namespace {
 
-constexpr uint8_t NoteOn = 144;
-constexpr uint8_t NoteOff = 128;
 // The first sounding pick of a pass comes this much after its delay.
 constexpr int FirstPickOffset = 3;
 // Picks closer together than this sound as one and are shown together.
 constexpr long TogetherWithin = 8;
-constexpr long PositionFlag = 64;
-constexpr long EditorFlag = 128;
-constexpr long JoinedFlag = 1048576;
 // One 4/4 bar.
 constexpr long JazzRingOn = 2000;
 
@@ -57,7 +56,7 @@ PickSequenceClass& StrumPlayer::Table() const
 
 bool StrumPlayer::StringMuted(int string) const
 {
-    return m_models.Chord().Mute(string) != 0;
+    return m_models.Chord().Mute(string) != StringState::Sounds;
 }
 
 void StrumPlayer::StartStopStrum()
@@ -133,7 +132,7 @@ void StrumPlayer::WaitAndShow(long tag)
 void StrumPlayer::SilenceStrings(uint8_t status)
 {
     bool first = true;
-    for (int s = 1; s <= 6; ++s) {
+    for (int s = 1; s <= Neck::Strings; ++s) {
         const uint8_t key = m_sounding[static_cast<size_t>(s)];
         if (key == 0)
             continue;
@@ -182,8 +181,8 @@ bool StrumPlayer::BeginPass(int16_t fileOut)
     m_lastSounding = 0;
     ++e.DemoFlag;
     m_startOffset = FirstPickOffset;
-    m_noteOn = static_cast<uint8_t>(NoteOn + e.Channel);
-    m_noteOff = static_cast<uint8_t>(NoteOff + e.Channel);
+    m_noteOn = MidiStatus::OnChannel(MidiStatus::NoteOn, e.Channel);
+    m_noteOff = MidiStatus::OnChannel(MidiStatus::NoteOff, e.Channel);
     // The accompaniment plays when a scale is chosen (or the MIDI setup tries
     // it) or with the sequencer, never beside the strum setup panel or into a
     // MIDI file.
@@ -248,9 +247,9 @@ bool StrumPlayer::PlayPick()
             m_models.Chord().SetSelection(Seq().ChordNumber());
         }
         if (SequencerPlays())
-            m_messageTag = Seq().Pointer() * 256 + PositionFlag;
+            m_messageTag = MessageTag::ForCell(Seq().Pointer());
     }
-    if (s >= 1 && s <= 6 && !StringMuted(s)) {
+    if (s >= 1 && s <= Neck::Strings && !StringMuted(s)) {
         const auto key = static_cast<uint8_t>(m_models.Chord().Note(s) + m_run.NoteOffset);
         m_pending = m_startOffset + m_carry + Table().MIDIDelay(m_pickIndex);
         e.TotalTime += m_pending;
@@ -270,20 +269,21 @@ bool StrumPlayer::PlayPick()
         const int velocity = m_withAccompaniment ? Table().Volume(m_pickIndex, e.Sound.GuitarVol)
                                                  : Table().EditVolume(m_pickIndex);
         sounding = key;
-        const int bit = 1 << (s - 1);
+        const int bit = MessageTag::StringBit(s);
         const bool joined = e.TotalTime - m_lastSounding < TogetherWithin;
         m_stringsMask = joined ? (m_stringsMask | bit) : bit;
         if (e.StrumPracticeActive)
-            m_messageTag = m_pickIndex * 256 + EditorFlag + (joined ? JoinedFlag : 0);
+            m_messageTag = MessageTag::ForPick(m_pickIndex, joined);
         if (SoundOn()) {
-            Queue(m_noteOn, key, static_cast<uint8_t>(velocity), m_messageTag + m_stringsMask);
+            Queue(m_noteOn, key, static_cast<uint8_t>(velocity),
+                  MessageTag::WithStrings(int32_t(m_messageTag), m_stringsMask));
         } else {
             e.Delay(static_cast<double>(m_pending));
             // Stopped while waiting: the strings are put out when the pass ends.
             if (!e.MIDIToggle)
                 return false;
             if (m_fileOut != -1)
-                e.ShowGraphics(static_cast<int32_t>(m_messageTag + m_stringsMask));
+                e.ShowGraphics(MessageTag::WithStrings(int32_t(m_messageTag), m_stringsMask));
         }
         m_messageTag = 0;
         m_lastSounding = e.TotalTime;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sound/SequencePlayer.h"
+#include "theory/Neck.h"
 
 #include <array>
 #include <cstdint>
@@ -73,7 +74,7 @@ private:
     uint8_t m_noteOn = 0;
     uint8_t m_noteOff = 0;
     int m_pickIndex = 0;
-    std::array<uint8_t, 7> m_sounding{}; // key sounding on string 1..6, 0 = none
+    std::array<uint8_t, Neck::Strings + 1> m_sounding{}; // key sounding on string 1..6, 0 = none
     long m_pending = 0;
     long m_carry = 0;
     long m_nextCarry = 0;

@@ -1,6 +1,7 @@
 #include "strums/StrumReader.h"
 
 #include "strums/StrumFormat.h"
+#include "theory/Neck.h"
 #include "util/ProfileFile.h"
 #include "util/ProfileText.h"
 #include "util/Rounding.h"
@@ -95,7 +96,7 @@ StrumReadResult ReadStrum(const ProfileText& file, int section, int attack)
         for (int k = 0; k < *n; ++k) {
             const QString pick = riffName + QStringLiteral("pick ") + QString::number(k + 1) + u' ';
             const auto string = FieldNumber(s, k, StrumFormat::StringField, 1);
-            if (!string || *string < 1 || *string > 6)
+            if (!string || *string < 1 || *string > Neck::Strings)
                 return malformed(pick + QStringLiteral("has no string 1..6"));
             const auto volume =
                 FieldNumber(v, k, StrumFormat::VolumeField, StrumFormat::VolumeWidth);

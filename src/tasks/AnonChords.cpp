@@ -3,6 +3,8 @@
 #include "program/Dialogs.h"
 #include "run/RunContext.h"
 #include "theory/ChordRecord.h"
+#include "theory/Neck.h"
+#include "theory/StringState.h"
 #include "theory/ChordWindowListener.h"
 #include "theory/ChordObject.h"
 
@@ -21,9 +23,9 @@ QList<AnonChords::StringEntry> AnonChords::SoundingStrings(RunContext& context)
 {
     QList<StringEntry> entries;
     const ChordObject& chord = context.Chord();
-    for (int user = 1; user <= 6; ++user) {
-        const int string = 7 - user;
-        if (chord.Mute(string) != 0)
+    for (int user = 1; user <= Neck::Strings; ++user) {
+        const int string = Neck::Strings + 1 - user;
+        if (chord.Mute(string) != StringState::Sounds)
             continue;
         const int note = ChordObject::RelativeNoteNumber(chord.Note(string));
         entries.append({QStringLiteral("(String %1)").arg(user) + context.Filer.Notes(note), note});

@@ -48,7 +48,7 @@ void DesignChordClass::OfferChordTones()
 {
     RunContext& c = m_context;
     Fretboard& board = c.Board();
-    board.InitialiseStringsSilent(-1);
+    board.InitialiseStringsSilent(StringState::NoNote);
     board.SeeAllNotes(0);
     c.Chord().SetNotes();
     board.SeeChordNotes(-1);

@@ -57,7 +57,7 @@ void StandardChordClass::Exec()
         Initialize();
         break;
     case Command::ChooseChord: {
-        const ChordBookError error =
+        const FileError error =
             c.Filer.GetChordFile(c.Folder, c.Chord(), c.Board().CapoFretPosition);
         if (error.Number != 0)
             ErrorClass::ErrorMessage(c.Dialog(), error.Number, error.Description);
@@ -174,7 +174,7 @@ void StandardChordClass::SelectAllChordButtons(int all)
         }
     }
     if (!found) {
-        board.InitialiseStringsSilent(-1);
+        board.InitialiseStringsSilent(StringState::NoNote);
     } else {
         chord.SetNotes();
         board.SeeChordNotes(0);

@@ -110,8 +110,8 @@ void StoredChordClass::SaveSequenceChord(int known) {
 void StoredChordClass::CheckSavedChord(int16_t& flag) {
     RunContext& c = m_context;
     const ChordRecord& working = c.Chord().Record(0);
-    for (int s = ChordRecord::Strings; s >= 1; --s) {
-        if (working.Mute[static_cast<size_t>(s - 1)] == ChordRecord::Sounds)
+    for (int s = Neck::Strings; s >= 1; --s) {
+        if (working.Mute[static_cast<size_t>(s - 1)] == StringState::Sounds)
             flag = -1;
     }
     if (flag == 0) {

@@ -7,6 +7,7 @@
 #include "util/Rounding.h"
 #include "guitar/Fretboard.h"
 #include "theory/ChordObject.h"
+#include "util/Twips.h"
 
 #include <QEvent>
 #include <QTimer>
@@ -33,8 +34,7 @@ QRect StoredChordStrip::PlaceTwips(int index) const {
         return {};
     QRect twips = m_layout.CurrentTwips(first);
     if (twips.isNull()) {
-        const QRect px = first->geometry();
-        twips = QRect(px.x() * 15, px.y() * 15, px.width() * 15, px.height() * 15);
+        twips = PixelsToTwips(QRectF(first->geometry())).toRect();
     }
     const int slot = index + 1;
     int k = slot % ChordObject::VisibleChords;
@@ -49,7 +49,7 @@ void StoredChordStrip::Place(StoredChordPicture* picture) const {
     if (!picture || picture->Index() == 0)
         return;
     const QRect t = PlaceTwips(picture->Index());
-    const auto px = [](int twips) { return Round(twips / WindowLayout::TwipsPerPixel); };
+    const auto px = [](int twips) { return Round(TwipsToPixels(twips)); };
     picture->setGeometry(px(t.x()), px(t.y()), std::max(0, px(t.width())),
                          std::max(0, px(t.height())));
 }

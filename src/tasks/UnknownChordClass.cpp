@@ -46,7 +46,7 @@ void UnknownChordClass::ClearFingering()
     GUIClass gui(m_window, c);
     gui.EnableChordChoice(0);
     gui.EnableRootChoice(0);
-    c.Board().InitialiseStringsSilent(-1);
+    c.Board().InitialiseStringsSilent(StringState::NoNote);
     c.Chord().SetName(QString());
     ChordFound = 0;
     c.Board().SeeAllNotes(-1);

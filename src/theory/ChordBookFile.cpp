@@ -5,26 +5,26 @@
 
 namespace fingrove {
 
-ChordBookError ChordBookFile::ReadRecord(const QString& path, int record, ChordBookRecord& out)
+FileError ChordBookFile::ReadRecord(const QString& path, int record, ChordBookRecord& out)
 {
     if (record < 1)
-        return {ChordBookError::BadRecordNumber,
+        return {FileError::BadRecordNumber,
                 QStringLiteral("The chord type has no record in the chord book (record %1).")
                     .arg(record)};
     if (!QFileInfo::exists(path))
-        return {ChordBookError::FileNotFound,
+        return {FileError::FileNotFound,
                 QStringLiteral("The chord book %1 is missing.").arg(path)};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {
-            ChordBookError::FileAccess,
+            FileError::FileAccess,
             QStringLiteral("The chord book %1 cannot be read: %2").arg(path, file.errorString())};
     const qint64 offset = static_cast<qint64>(record - 1) * ChordBookRecord::Size;
     QByteArray bytes;
     if (file.seek(offset))
         bytes = file.read(ChordBookRecord::Size);
     if (bytes.size() < ChordBookRecord::Size)
-        return {ChordBookError::InputPastEnd,
+        return {FileError::InputPastEnd,
                 QStringLiteral("The chord book %1 ends before record %2.").arg(path).arg(record)};
     out = ChordBookRecord::FromBytes(bytes);
     return {};

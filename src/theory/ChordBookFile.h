@@ -1,6 +1,6 @@
 #pragma once
 
-#include "theory/ChordBookError.h"
+#include "util/FileError.h"
 #include "theory/ChordBookRecord.h"
 
 #include <QByteArray>
@@ -20,7 +20,7 @@ public:
     // Reads record `record` of the book at `path`: opened, read and closed here.
     // A missing file, a record number below 1 and a book that ends before the
     // record does are errors; `out` is then left as it was.
-    static ChordBookError ReadRecord(const QString& path, int record, ChordBookRecord& out);
+    static FileError ReadRecord(const QString& path, int record, ChordBookRecord& out);
 
     // The bytes of a whole book: record k at offset (k - 1) * 174; numbers
     // missing from `records` up to the highest are zero records.

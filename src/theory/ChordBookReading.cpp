@@ -30,7 +30,7 @@ ChordShape WorkingShape(const ChordObject& chord)
     shape.Finger = working.Finger;
     for (size_t i = 0; i < shape.Mute.size(); ++i)
         shape.Mute[i] =
-            working.Mute[i] == ChordRecord::Muted ? ChordShape::Muted : ChordShape::Sounds;
+            working.Mute[i] == StringState::Muted ? StringState::Muted : StringState::Sounds;
     return shape;
 }
 
@@ -39,7 +39,7 @@ ChordShape WorkingShape(const ChordObject& chord)
 void SetWorkingShape(ChordObject& chord, const ChordShape& shape, bool withMutes)
 {
     OnWorkingChord(chord, [&] {
-        for (int s = 1; s <= ChordShape::Strings; ++s) {
+        for (int s = 1; s <= Neck::Strings; ++s) {
             const auto i = static_cast<size_t>(s - 1);
             chord.SetFret(s, shape.Fret[i]);
             chord.SetFinger(s, shape.Finger[i]);
@@ -51,15 +51,15 @@ void SetWorkingShape(ChordObject& chord, const ChordShape& shape, bool withMutes
 
 } // namespace
 
-ChordBookError ChordFiler::GetChordFile(const ProgramFolder& folder, const ChordObject& chord,
-                                        int capoFretPosition)
+FileError ChordFiler::GetChordFile(const ProgramFolder& folder, const ChordObject& chord,
+                                   int capoFretPosition)
 {
     m_hasBookRecord = false;
     for (int j = 0; j < ChordPictures; ++j)
         m_chordShapes[static_cast<size_t>(j)] = static_cast<int16_t>(j + 1);
 
     ChordBookRecord record;
-    const ChordBookError error = ChordBookFile::ReadRecord(
+    const FileError error = ChordBookFile::ReadRecord(
         folder.ReadPath(ChordBookFile::Name()), ChordClassPointer(chord.Subscript), record);
     if (!error.Ok())
         return error;
@@ -80,7 +80,7 @@ void ChordFiler::GetChord(int chordNo, ChordObject& chord, int capoFretPosition)
     if (m_hasBookRecord && chordNo >= 1 && chordNo <= ChordPictures) {
         shape = m_bookRecord.Shape(m_chordShapes[static_cast<size_t>(chordNo - 1)]);
     } else {
-        shape.Mute.fill(ChordShape::Muted);
+        shape.Mute.fill(StringState::Muted);
     }
     SetWorkingShape(chord, shape, true);
     NormaliseShape(chord, capoFretPosition);

@@ -14,7 +14,7 @@ constexpr uint16_t SecondMuted = 1u << 15;
 
 uint16_t EncodeString(const ChordShape& shape, size_t i, int shift)
 {
-    if (shape.Mute[i] != ChordShape::Sounds)
+    if (shape.Mute[i] != StringState::Sounds)
         return 0;
     const auto fret = static_cast<uint16_t>(shape.Fret[i] & FretMask);
     const auto finger = static_cast<uint16_t>(shape.Finger[i] & FingerMask);
@@ -25,7 +25,7 @@ void DecodeString(uint16_t word, int shift, bool muted, ChordShape& shape, size_
 {
     const auto part = static_cast<uint16_t>(word >> shift);
     shape.Fret[i] = static_cast<int16_t>(part & FretMask);
-    shape.Mute[i] = muted ? ChordShape::Muted : ChordShape::Sounds;
+    shape.Mute[i] = muted ? StringState::Muted : StringState::Sounds;
     const int finger = (part >> FingerShift) & FingerMask;
     shape.Finger[i] =
         static_cast<int16_t>(finger <= ChordBookRecord::MaxFinger ? finger : ChordShape::NoFinger);
@@ -84,9 +84,9 @@ void ChordBookRecord::SetShape(int shape, const ChordShape& fingering)
         const size_t second = first + 1;
         uint16_t word = static_cast<uint16_t>(EncodeString(fingering, first, 0) |
                                               EncodeString(fingering, second, SecondShift));
-        if (fingering.Mute[first] != ChordShape::Sounds)
+        if (fingering.Mute[first] != StringState::Sounds)
             word |= FirstMuted;
-        if (fingering.Mute[second] != ChordShape::Sounds)
+        if (fingering.Mute[second] != StringState::Sounds)
             word |= SecondMuted;
         m_words[static_cast<size_t>(3 * shape - 2) + pair] = word;
     }

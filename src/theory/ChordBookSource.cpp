@@ -151,9 +151,17 @@ bool ChordBookSource::ParseShape(const QStringList& tokens, int type, int number
                                     .arg(tokens[0])
                                     .arg(earlier.Line));
     }
+    if (!ParseFrets(tokens[2], number, shape) || !ParseFlags(tokens, number, shape) ||
+        !ParseFingers(tokens[3], number, shape) || !StoreForRootA(number, shape))
+        return false;
+    m_shapes.push_back(shape);
+    return true;
+}
 
+bool ChordBookSource::ParseFrets(const QString& written, int number, Shape& shape)
+{
     // Frets, with the root they are written for.
-    QString frets = tokens[2];
+    QString frets = written;
     const qsizetype at = frets.indexOf(u'@');
     if (at >= 0) {
         shape.WrittenRoot = NoteByName(QStringView(frets).mid(at + 1));
@@ -168,14 +176,14 @@ bool ChordBookSource::ParseShape(const QStringList& tokens, int type, int number
         for (const QChar c : frets)
             values.append(QString(c));
     }
-    if (values.size() != ChordShape::Strings)
+    if (values.size() != Neck::Strings)
         return Fail(
             number,
             QStringLiteral("six strings expected, \"%1\" has %2").arg(frets).arg(values.size()));
-    for (size_t i = 0; i < ChordShape::Strings; ++i) {
+    for (size_t i = 0; i < Neck::Strings; ++i) {
         const QString& value = values[static_cast<qsizetype>(i)];
         if (value.compare(QStringLiteral("x"), Qt::CaseInsensitive) == 0) {
-            shape.Played.Mute[i] = ChordShape::Muted;
+            shape.Played.Mute[i] = StringState::Muted;
             continue;
         }
         int fret = 0;
@@ -187,12 +195,14 @@ bool ChordBookSource::ParseShape(const QStringList& tokens, int type, int number
     }
     if (!shape.Played.AnySounds())
         return Fail(number, QStringLiteral("every string is muted"));
-    const int lowest = shape.Played.LowestFret();
-    if (lowest >= ChordShape::Octave)
+    if (shape.Played.LowestFret() >= ChordShape::Octave)
         return Fail(number, QStringLiteral("the shape is written an octave too high: write it "
                                            "below the 12th fret"));
-    const bool hasOpenString = lowest == 0;
+    return true;
+}
 
+bool ChordBookSource::ParseFlags(const QStringList& tokens, int number, Shape& shape)
+{
     // Flags.
     for (qsizetype t = 4; t < tokens.size(); ++t) {
         if (tokens[t] == u"open")
@@ -203,17 +213,20 @@ bool ChordBookSource::ParseShape(const QStringList& tokens, int type, int number
             return Fail(number,
                         QStringLiteral("unknown mark \"%1\" (open or main)").arg(tokens[t]));
     }
-    if (shape.OpenOnly && !hasOpenString)
+    if (shape.OpenOnly && !HasOpenString(shape))
         return Fail(number, QStringLiteral("an open shape must sound an open string where it "
                                            "is written"));
+    return true;
+}
 
+bool ChordBookSource::ParseFingers(const QString& fingers, int number, Shape& shape)
+{
     // Fingers.
-    const QString& fingers = tokens[3];
-    if (fingers.size() != ChordShape::Strings)
+    if (fingers.size() != Neck::Strings)
         return Fail(
             number,
             QStringLiteral("six fingers expected, \"%1\" has %2").arg(fingers).arg(fingers.size()));
-    for (size_t i = 0; i < ChordShape::Strings; ++i) {
+    for (size_t i = 0; i < Neck::Strings; ++i) {
         const QChar c = fingers[static_cast<qsizetype>(i)];
         const bool muted = !shape.Played.IsSounding(static_cast<int>(i));
         const bool open = !muted && shape.Played.Fret[i] == 0;
@@ -235,8 +248,7 @@ bool ChordBookSource::ParseShape(const QStringList& tokens, int type, int number
                         QStringLiteral("%1 is fretted: it needs a finger").arg(StringLabel(i)));
         shape.Played.Finger[i] = finger;
     }
-    const bool barreAtOtherRoots = hasOpenString && !shape.OpenOnly;
-    if (barreAtOtherRoots) {
+    if (BarreAtOtherRoots(shape)) {
         const auto highest =
             *std::max_element(shape.Played.Finger.begin(), shape.Played.Finger.end());
         if (highest >= ChordShape::Little)
@@ -244,13 +256,18 @@ bool ChordBookSource::ParseShape(const QStringList& tokens, int type, int number
                                                "the index finger at other roots: finger the "
                                                "rest with 1..3, or mark the shape open"));
     }
+    return true;
+}
 
+bool ChordBookSource::StoreForRootA(int number, Shape& shape)
+{
     // As stored: moved to root A, an octave up when that would go below the nut.
     shape.Stored = shape.Played;
+    const bool barreAtOtherRoots = BarreAtOtherRoots(shape);
     int shift = 1 - shape.WrittenRoot;
-    if (lowest + shift < 0)
+    if (shape.Played.LowestFret() + shift < 0)
         shift += ChordShape::Octave;
-    for (size_t i = 0; i < ChordShape::Strings; ++i) {
+    for (size_t i = 0; i < Neck::Strings; ++i) {
         if (!shape.Stored.IsSounding(static_cast<int>(i))) {
             shape.Stored.Fret[i] = 0;
             continue;
@@ -267,8 +284,17 @@ bool ChordBookSource::ParseShape(const QStringList& tokens, int type, int number
             shape.Stored.Finger[i] = static_cast<int16_t>(
                 shape.Played.Fret[i] == 0 ? ChordShape::Index : shape.Played.Finger[i] + 1);
     }
-    m_shapes.push_back(shape);
     return true;
+}
+
+bool ChordBookSource::HasOpenString(const Shape& shape)
+{
+    return shape.Played.LowestFret() == 0;
+}
+
+bool ChordBookSource::BarreAtOtherRoots(const Shape& shape)
+{
+    return HasOpenString(shape) && !shape.OpenOnly;
 }
 
 } // namespace fingrove

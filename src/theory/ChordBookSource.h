@@ -70,6 +70,17 @@ public:
 private:
     bool ParseLine(const QString& line, int number, const ChordFiler& filer);
     bool ParseShape(const QStringList& tokens, int type, int number);
+    // The parts of a shape line, in the order they are checked; each fills in
+    // `shape` or fails with what is wrong on line `number`.
+    bool ParseFrets(const QString& written, int number, Shape& shape);
+    bool ParseFlags(const QStringList& tokens, int number, Shape& shape);
+    bool ParseFingers(const QString& fingers, int number, Shape& shape);
+    bool StoreForRootA(int number, Shape& shape);
+    // Written with an open string (its lowest sounding fret is 0).
+    static bool HasOpenString(const Shape& shape);
+    // A movable shape with open strings: they become a barre of the index
+    // finger at other roots.
+    static bool BarreAtOtherRoots(const Shape& shape);
     bool ParseRootChoice(const QStringList& tokens, int type, int number);
     bool Fail(int line, const QString& message);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "theory/ChordBookError.h"
+#include "util/FileError.h"
 #include "theory/ChordBookRecord.h"
 #include "theory/ChordTypeClass.h"
 
@@ -63,8 +63,8 @@ public:
     // behind the capo. When the book is missing or too short (or the type has
     // no record) no record is kept, the pictures keep shapes 1..5 and the error
     // is returned for the error box.
-    ChordBookError GetChordFile(const ProgramFolder& folder, const ChordObject& chord,
-                                int capoFretPosition);
+    FileError GetChordFile(const ProgramFolder& folder, const ChordObject& chord,
+                           int capoFretPosition);
     // Puts the shape of picture chordNo - 1 (chordNo = 1..5) into the working
     // chord (slot 0): Fret, Mute and Finger of strings 1..6, placed on the neck
     // for the working chord's root with NormaliseShape. Note and Interval are

@@ -55,8 +55,8 @@ void ChordObject::FindChord(QString& message, int16_t& success)
     // The sounding notes, placed by their distance above the first sounding string.
     const ChordRecord& chord = Current();
     int reference = 0;
-    for (size_t i = 0; i < ChordRecord::Strings; ++i) {
-        if (chord.Mute[i] != ChordRecord::Sounds)
+    for (size_t i = 0; i < Neck::Strings; ++i) {
+        if (chord.Mute[i] != StringState::Sounds)
             continue;
         const int note = RelativeNoteNumber(chord.Note[i]);
         if (reference == 0)
@@ -162,9 +162,10 @@ void ChordObject::ChordCompleteness(QString& message, int intervalPointer, int16
     if (interval != 0) {
         // Strings counted the guitarist's way: 1 is the high E string.
         bool played = false;
-        for (int v = 1; v <= ChordRecord::Strings; ++v) {
+        for (int v = 1; v <= Neck::Strings; ++v) {
             // A muted string keeps the interval of the note it held, but plays nothing.
-            if (Mute(7 - v) != ChordRecord::Sounds || Interval(7 - v) != interval)
+            const int string = Neck::Strings + 1 - v;
+            if (Mute(string) != StringState::Sounds || Interval(string) != interval)
                 continue;
             if (!played)
                 message += m_filer.IntervalName(interval) + m_texts.UiText(53);

@@ -150,9 +150,9 @@ void ChordObject::SetNotesFromStrings()
     m_relativeNote[0] = chord.Root;
     InitHalfTones();
     m_halfTones[0] = chord.Root;
-    for (int s = 1; s <= ChordRecord::Strings; ++s) {
+    for (int s = 1; s <= Neck::Strings; ++s) {
         const size_t i = Index(s);
-        if (chord.Mute[i] == ChordRecord::Sounds)
+        if (chord.Mute[i] == StringState::Sounds)
             FindHalfTones(chord.Root, RelativeNoteNumber(chord.Note[i]));
     }
     // The notes that sound, upward from the root.
@@ -212,12 +212,12 @@ bool ChordObject::Save(ListFileWriter& writer) const
         const ChordRecord& chord = slot <= Last() ? m_bank[slot] : blank;
         writer.WriteNumber(chord.Root);
         writer.WriteText(ChordRecord::FitName(chord.Name));
-        for (size_t i = 0; i < ChordRecord::Strings; ++i) {
+        for (size_t i = 0; i < Neck::Strings; ++i) {
             writer.WriteNumber(chord.Note[i]);
             writer.WriteNumber(chord.Fret[i]);
             writer.WriteNumber(chord.Interval[i]);
             writer.WriteNumber(chord.Finger[i]);
-            writer.WriteNumber(chord.Mute[i]);
+            writer.WriteNumber(StoredNumber(chord.Mute[i]));
         }
     }
     for (int index : BlackKeys)
@@ -231,7 +231,7 @@ bool ChordObject::Retrieve(ListFileReader& reader, bool withSpellings)
     if (!reader.ReadInt16(lastChord))
         return false;
     if (lastChord < 0 || lastChord > GetLimit) {
-        reader.Fail(ListFileError::Overflow,
+        reader.Fail(FileError::Overflow,
                     QStringLiteral("The file names %1 stored chords; at most %2 can be kept.")
                         .arg(lastChord)
                         .arg(GetLimit));
@@ -251,11 +251,13 @@ bool ChordObject::Retrieve(ListFileReader& reader, bool withSpellings)
             return false;
         SetRoot(root);
         chord.Name = ChordRecord::FitName(name);
-        for (size_t i = 0; i < ChordRecord::Strings; ++i) {
+        for (size_t i = 0; i < Neck::Strings; ++i) {
+            int16_t mute = 0;
             if (!reader.ReadInt16(chord.Note[i]) || !reader.ReadInt16(chord.Fret[i]) ||
                 !reader.ReadInt16(chord.Interval[i]) || !reader.ReadInt16(chord.Finger[i]) ||
-                !reader.ReadInt16(chord.Mute[i]))
+                !reader.ReadInt16(mute))
                 return false;
+            chord.Mute[i] = StringStateOf(mute);
         }
     }
     if (withSpellings) {

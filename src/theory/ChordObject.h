@@ -86,14 +86,14 @@ public:
     {
         Current().Interval[Index(string)] = static_cast<int16_t>(interval);
     }
-    int Mute(int string) const { return Current().Mute[Index(string)]; }
-    void SetMute(int string, int state)
-    {
-        Current().Mute[Index(string)] = static_cast<int16_t>(state);
-    }
+    StringState Mute(int string) const { return Current().Mute[Index(string)]; }
+    void SetMute(int string, StringState state) { Current().Mute[Index(string)] = state; }
     // Accessors on any slot.
     int ChordFret(int slot, int string) const { return m_bank[slot].Fret[Index(string)]; }
-    int ChordMute(int slot, int string) const { return m_bank[slot].Mute[Index(string)]; }
+    StringState ChordMute(int slot, int string) const
+    {
+        return m_bank[slot].Mute[Index(string)];
+    }
     const ChordRecord& Record(int slot) const { return m_bank[slot]; }
 
     // --- Variables ---

@@ -6,13 +6,14 @@ namespace fingrove {
 
 bool ChordShape::AnySounds() const
 {
-    return std::any_of(Mute.begin(), Mute.end(), [](int16_t m) { return m == Sounds; });
+    return std::any_of(Mute.begin(), Mute.end(),
+                       [](StringState m) { return m == StringState::Sounds; });
 }
 
 int ChordShape::LowestFret() const
 {
     int lowest = NoLowestFret;
-    for (int i = 0; i < Strings; ++i) {
+    for (int i = 0; i < Neck::Strings; ++i) {
         if (IsSounding(i))
             lowest = std::min<int>(lowest, Fret[static_cast<size_t>(i)]);
     }
@@ -22,7 +23,7 @@ int ChordShape::LowestFret() const
 int ChordShape::HighestFret() const
 {
     int highest = NoHighestFret;
-    for (int i = 0; i < Strings; ++i) {
+    for (int i = 0; i < Neck::Strings; ++i) {
         if (IsSounding(i))
             highest = std::max<int>(highest, Fret[static_cast<size_t>(i)]);
     }
@@ -36,7 +37,7 @@ void ChordShape::Place(int root, int capoFret)
 
     const auto shiftSounding = [this](int by) {
         for (size_t i = 0; i < Fret.size(); ++i) {
-            if (Mute[i] == Sounds)
+            if (Mute[i] == StringState::Sounds)
                 Fret[i] = static_cast<int16_t>(Fret[i] + by);
         }
     };
@@ -47,7 +48,7 @@ void ChordShape::Place(int root, int capoFret)
     }
     if (lowest >= capoFret + Octave) {
         for (size_t i = 0; i < Fret.size(); ++i) {
-            if (Mute[i] != Sounds)
+            if (Mute[i] != StringState::Sounds)
                 Fret[i] = 0;
         }
         shiftSounding(-Octave);
@@ -55,7 +56,7 @@ void ChordShape::Place(int root, int capoFret)
 
     bool barreLifted = false;
     for (size_t i = 0; i < Fret.size(); ++i) {
-        if (Mute[i] != Sounds) {
+        if (Mute[i] != StringState::Sounds) {
             Finger[i] = NoFinger;
         } else if (Fret[i] == capoFret && Finger[i] != NoFinger) {
             barreLifted = barreLifted || Finger[i] == Index;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "theory/Neck.h"
+#include "theory/StringState.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -11,10 +14,6 @@ namespace fingrove {
 // The book stores every shape as it is played for root A; Place moves it to the
 // neck for another root.
 struct ChordShape {
-    static constexpr int Strings = 6;
-    // Mute values, as the working chord keeps them.
-    static constexpr int16_t Sounds = 0;
-    static constexpr int16_t Muted = -2;
     // Finger values: none (an open or muted string), index..little, thumb.
     static constexpr int16_t NoFinger = 0;
     static constexpr int16_t Index = 1;
@@ -26,11 +25,15 @@ struct ChordShape {
     static constexpr int NoLowestFret = 100;
     static constexpr int NoHighestFret = -1;
 
-    std::array<int16_t, Strings> Fret{};
-    std::array<int16_t, Strings> Mute{};
-    std::array<int16_t, Strings> Finger{};
+    std::array<int16_t, Neck::Strings> Fret{};
+    // Sounds or Muted, as the working chord keeps them.
+    std::array<StringState, Neck::Strings> Mute{};
+    std::array<int16_t, Neck::Strings> Finger{};
 
-    bool IsSounding(int index) const { return Mute[static_cast<size_t>(index)] == Sounds; }
+    bool IsSounding(int index) const
+    {
+        return Mute[static_cast<size_t>(index)] == StringState::Sounds;
+    }
     bool AnySounds() const;
     // Over the sounding strings; NoLowestFret / NoHighestFret when none sounds.
     int LowestFret() const;

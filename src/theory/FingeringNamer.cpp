@@ -71,17 +71,17 @@ std::optional<FingeringNamer::Frets> FingeringNamer::ParseFrets(const QString& t
         for (QChar c : trimmed)
             fields.append(QString(c));
     }
-    if (fields.size() != 6) {
+    if (fields.size() != Neck::Strings) {
         return fail(QStringLiteral("FRETS needs six fields from the low E string to the high E "
                                    "string, \"%1\" has %2")
                         .arg(trimmed)
                         .arg(fields.size()));
     }
     Frets frets{};
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < Neck::Strings; ++i) {
         const QString& field = fields[i];
         // The guitarist's string number: the low E string is string 6.
-        const int userString = 6 - i;
+        const int userString = Neck::Strings - i;
         if (field.compare(QStringLiteral("x"), Qt::CaseInsensitive) == 0) {
             frets[static_cast<size_t>(i)] = Muted;
             continue;
@@ -95,11 +95,11 @@ std::optional<FingeringNamer::Frets> FingeringNamer::ParseFrets(const QString& t
                             .arg(field));
         }
         const int fret = field.toInt();
-        if (fret > HighestFret) {
+        if (fret > Neck::MaxFrets) {
             return fail(QStringLiteral("string %1: fret %2 is beyond the neck's %3 frets")
                             .arg(userString)
                             .arg(fret)
-                            .arg(HighestFret));
+                            .arg(Neck::MaxFrets));
         }
         frets[static_cast<size_t>(i)] = fret;
     }
@@ -110,15 +110,15 @@ QStringList FingeringNamer::Name(ChordObject& chord, const Frets& frets,
                                  const TuningPresets::OpenStrings& openStrings, int capo)
 {
     chord.SetSelection(0);
-    for (int s = 1; s <= 6; ++s) {
+    for (int s = 1; s <= Neck::Strings; ++s) {
         const int fret = frets[static_cast<size_t>(s - 1)];
         const int open = openStrings[static_cast<size_t>(s - 1)];
         if (fret == Muted) {
-            chord.SetMute(s, ChordRecord::Muted);
+            chord.SetMute(s, StringState::Muted);
             chord.SetFret(s, capo);
             chord.SetNote(s, open + capo);
         } else {
-            chord.SetMute(s, ChordRecord::Sounds);
+            chord.SetMute(s, StringState::Sounds);
             chord.SetFret(s, capo + fret);
             chord.SetNote(s, open + capo + fret);
         }
@@ -172,7 +172,7 @@ bool FingeringNamer::LoadCatalogue(const QString& shippedDir, UiTextTable& texts
         return false;
     }
     filer.ResetNoteNames();
-    const SystemLists::LoadError loaded = SystemLists(folder).FillChordData(filer);
+    const FileError loaded = SystemLists(folder).FillChordData(filer);
     if (loaded.Number != 0) {
         err << "fingrove: " << loaded.Description << Qt::endl;
         return false;
@@ -211,12 +211,12 @@ int FingeringNamer::Run(const QStringList& arguments, const QString& shippedDir,
                          .arg(parser.value(QStringLiteral("capo"))));
     }
     for (int fret : *frets) {
-        if (fret != Muted && *capo + fret > HighestFret) {
+        if (fret != Muted && *capo + fret > Neck::MaxFrets) {
             return usage(QStringLiteral("fret %1 behind a capo on fret %2 is beyond the neck's "
                                         "%3 frets")
                              .arg(fret)
                              .arg(*capo)
-                             .arg(HighestFret));
+                             .arg(Neck::MaxFrets));
         }
     }
     const std::optional<int> tuning = WholeNumber(parser.value(QStringLiteral("tuning")));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "guitar/TuningPresets.h"
+#include "theory/Neck.h"
 
 #include <QString>
 #include <QStringList>
@@ -26,8 +27,6 @@ class UiTextTable;
 class FingeringNamer {
 public:
     static constexpr int Muted = -1;
-    // The neck has at most 18 frets.
-    static constexpr int HighestFret = 18;
     static constexpr int HighestCapo = 11;
 
     // Exit codes.
@@ -36,7 +35,7 @@ public:
     static constexpr int BadArguments = 2;
     static constexpr int NoCatalogue = 3;
 
-    using Frets = std::array<int, 6>;
+    using Frets = std::array<int, Neck::Strings>;
 
     // The frets of FRETS (Muted for "x"), or nothing with a one-line reason.
     static std::optional<Frets> ParseFrets(const QString& text, QString* error);

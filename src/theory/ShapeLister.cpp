@@ -66,7 +66,7 @@ QStringList ShapeLister::Shapes(ChordFiler& filer, ChordObject& chord, const QSt
     chord.SetSelection(0);
     chord.SetRoot(root);
     chord.Subscript = static_cast<int16_t>(type);
-    const ChordBookError read = filer.GetChordFile(folder, chord, capo);
+    const FileError read = filer.GetChordFile(folder, chord, capo);
     if (!read.Ok()) {
         if (error)
             *error = read.Description;
@@ -79,12 +79,12 @@ QStringList ShapeLister::Shapes(ChordFiler& filer, ChordObject& chord, const QSt
         int minPlus = 0;
         int max = 0;
         ChordDiagram::FindMinFret(chord, capo, min, minPlus, max);
-        if (min < capo || max > FingeringNamer::HighestFret)
+        if (min < capo || max > Neck::MaxFrets)
             continue;
         QStringList fields;
         bool twoDigits = false;
-        for (int s = 1; s <= 6; ++s) {
-            const bool muted = chord.Mute(s) == -2;
+        for (int s = 1; s <= Neck::Strings; ++s) {
+            const bool muted = chord.Mute(s) == StringState::Muted;
             fields.append(muted ? QStringLiteral("x") : QString::number(chord.Fret(s)));
             twoDigits = twoDigits || (!muted && chord.Fret(s) > 9);
         }

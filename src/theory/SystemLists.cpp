@@ -56,10 +56,11 @@ SystemLists::SystemLists(const ProgramFolder& folder)
 {
 }
 
-SystemLists::LoadError SystemLists::FillChordData(ChordFiler& filer) const
+FileError SystemLists::FillChordData(ChordFiler& filer) const
 {
     if (!QFileInfo::exists(m_chordsFile))
-        return {53, QStringLiteral("The chord catalogue %1 is missing.").arg(m_chordsFile)};
+        return {FileError::FileNotFound,
+                QStringLiteral("The chord catalogue %1 is missing.").arg(m_chordsFile)};
     const ProfileText file(ReadTextFile(m_chordsFile));
     const auto count = [&file](const char* key) {
         return static_cast<int16_t>(ValInt(TrimAtNull(
@@ -81,9 +82,10 @@ SystemLists::LoadError SystemLists::FillChordData(ChordFiler& filer) const
             filer.NumberChordTypes;
     if (!usable) {
         filer.NumberChordTypes = 0;
-        return {5, QStringLiteral("The chord catalogue %1 does not hold a usable set of chord "
-                                  "types (section [Total Chords]).")
-                       .arg(m_chordsFile)};
+        return {FileError::UnusableContents,
+                QStringLiteral("The chord catalogue %1 does not hold a usable set of chord "
+                               "types (section [Total Chords]).")
+                    .arg(m_chordsFile)};
     }
 
     for (int k = 0; k < filer.NumberChordTypes; ++k) {

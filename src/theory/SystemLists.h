@@ -1,6 +1,7 @@
 #pragma once
 
 #include "theory/ChordSelectorListener.h"
+#include "util/FileError.h"
 
 #include <QList>
 #include <QString>
@@ -19,16 +20,10 @@ public:
 
     const QString& ChordsFile() const { return m_chordsFile; }
 
-    // What went wrong with a catalogue file: an error number as the error box
-    // shows it (53 file not found, 5 unusable contents) and a description.
-    struct LoadError {
-        int Number = 0;
-        QString Description;
-    };
-
     // Loads the chord-type counts, the types and the interval names. Returns
-    // Number 0 on success (the program cannot offer chords without the file).
-    LoadError FillChordData(ChordFiler& filer) const;
+    // Number 0 on success (the program cannot offer chords without the file),
+    // else FileNotFound or UnusableContents.
+    FileError FillChordData(ChordFiler& filer) const;
 
     // Loads the scale catalogue: returns the scale list (entry 0 is "no scale")
     // and fills the chord selector's scale list and first-note list, both on

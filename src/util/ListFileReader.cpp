@@ -29,12 +29,12 @@ bool ListFileReader::Open(const QString& path)
     m_pos = 0;
     m_error = {};
     if (!QFileInfo::exists(path)) {
-        Fail(ListFileError::FileNotFound, QStringLiteral("File not found: %1").arg(path));
+        Fail(FileError::FileNotFound, QStringLiteral("File not found: %1").arg(path));
         return false;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        Fail(ListFileError::FileAccess,
+        Fail(FileError::FileAccess,
              QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
         return false;
     }
@@ -61,7 +61,7 @@ bool ListFileReader::NextItem(Item& item)
     while (pos < m_bytes.size() && IsBlank(m_bytes[pos]))
         ++pos;
     if (m_pos >= m_bytes.size()) {
-        Fail(ListFileError::InputPastEnd, QStringLiteral("Input past end of file"));
+        Fail(FileError::InputPastEnd, QStringLiteral("Input past end of file"));
         return false;
     }
     item = {};
@@ -148,13 +148,13 @@ bool ListFileReader::ReadWhole(double& value, double low, double high)
         return false;
     double number = 0;
     if (!ParseNumber(item, number)) {
-        Fail(ListFileError::TypeMismatch, QStringLiteral("Type mismatch: \"%1\" is not a number")
+        Fail(FileError::TypeMismatch, QStringLiteral("Type mismatch: \"%1\" is not a number")
                                               .arg(QString::fromLatin1(item.text)));
         return false;
     }
     const double whole = std::nearbyint(number);
     if (whole < low || whole > high) {
-        Fail(ListFileError::Overflow,
+        Fail(FileError::Overflow,
              QStringLiteral("Overflow: %1 is out of range").arg(QString::fromLatin1(item.text)));
         return false;
     }
@@ -212,12 +212,12 @@ bool ListFileReader::ReadSingle(float& value)
         return false;
     double number = 0;
     if (!ParseNumber(item, number)) {
-        Fail(ListFileError::TypeMismatch, QStringLiteral("Type mismatch: \"%1\" is not a number")
+        Fail(FileError::TypeMismatch, QStringLiteral("Type mismatch: \"%1\" is not a number")
                                               .arg(QString::fromLatin1(item.text)));
         return false;
     }
     if (std::fabs(number) > std::numeric_limits<float>::max()) {
-        Fail(ListFileError::Overflow,
+        Fail(FileError::Overflow,
              QStringLiteral("Overflow: %1 is out of range").arg(QString::fromLatin1(item.text)));
         return false;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "util/ListFileError.h"
+#include "util/FileError.h"
 
 #include <QByteArray>
 #include <QString>
@@ -40,7 +40,7 @@ public:
     bool AtEnd() const;
 
     bool Failed() const { return m_error.Number != 0; }
-    const ListFileError& Error() const { return m_error; }
+    const FileError& Error() const { return m_error; }
     // Records a failure found by the caller (a value that makes no sense); the
     // rest of the file is not read.
     void Fail(int number, const QString& description);
@@ -59,7 +59,7 @@ private:
 
     QByteArray m_bytes;
     qsizetype m_pos = 0;
-    ListFileError m_error;
+    FileError m_error;
 };
 
 } // namespace fingrove

@@ -74,11 +74,11 @@ QByteArray ListFileWriter::FormatDouble(double value)
     return FormatReal(value);
 }
 
-bool ListFileWriter::Commit(const QString& path, ListFileError* error) const
+bool ListFileWriter::Commit(const QString& path, FileError* error) const
 {
     const auto fail = [&](const QString& reason) {
         if (error)
-            *error = {ListFileError::FileAccess,
+            *error = {FileError::FileAccess,
                       QStringLiteral("Cannot write %1: %2").arg(path, reason)};
         return false;
     };

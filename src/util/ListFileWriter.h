@@ -1,6 +1,6 @@
 #pragma once
 
-#include "util/ListFileError.h"
+#include "util/FileError.h"
 
 #include <QByteArray>
 #include <QString>
@@ -30,7 +30,7 @@ public:
 
     // Replaces the file at `path` with what was written. On failure the old file,
     // if any, is left untouched and `error` says why.
-    bool Commit(const QString& path, ListFileError* error = nullptr) const;
+    bool Commit(const QString& path, FileError* error = nullptr) const;
 
     // How numbers are written: "12", "-3", ".5", "-.25", "1.5E+20".
     static QByteArray FormatSingle(float value);

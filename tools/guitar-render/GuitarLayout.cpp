@@ -66,7 +66,7 @@ QStringList GuitarLayout::RequiredKeys()
 
 int GuitarLayout::Twips(double pixels)
 {
-    return int(std::nearbyint(pixels * TwipsPerPixel));
+    return int(std::nearbyint(PixelsToTwips(pixels)));
 }
 
 GuitarLayout::GuitarLayout(const GuitarSource& source) : m_source(source)
@@ -92,8 +92,8 @@ GuitarLayout::GuitarLayout(const GuitarSource& source) : m_source(source)
     // Equal temperament: fret k shortens the string to 2^(-k/12) of its length.
     const int frets = int(s.Number(QStringLiteral("frets")));
     m_markedFrets =
-        std::min({int(s.Number(QStringLiteral("marked frets"))), frets, MaxMarkedFrets});
-    const double length = (m_coords[2] - m_coords[1]) / double(TwipsPerPixel);
+        std::min({int(s.Number(QStringLiteral("marked frets"))), frets, Neck::MaxFrets});
+    const double length = TwipsToPixels(m_coords[2] - m_coords[1]);
     m_fretTwips.push_back(0);
     for (int k = 1; k <= frets; ++k)
         m_fretTwips.push_back(Twips(length * (1.0 - std::pow(2.0, -k / 12.0))));
@@ -155,10 +155,10 @@ double GuitarLayout::StringY(int string, double x) const
 {
     const double x1 = Coords(1);
     const double x2 = Coords(2);
-    const double t = (x * TwipsPerPixel - x1) / (x2 - x1);
+    const double t = (PixelsToTwips(x) - x1) / (x2 - x1);
     const double treble = Coords(4) + (Coords(3) - Coords(4)) * t;
     const double bass = Coords(5) + (Coords(6) - Coords(5)) * t;
-    return (bass - (bass - treble) * (string - 1) / 5.0) / TwipsPerPixel;
+    return TwipsToPixels(bass - (bass - treble) * (string - 1) / 5.0);
 }
 
 double GuitarLayout::BoardHalfWidth(double x) const

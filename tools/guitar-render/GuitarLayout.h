@@ -1,6 +1,8 @@
 #pragma once
 
 #include "GuitarSource.h"
+#include "theory/Neck.h"
+#include "util/Twips.h"
 
 #include <QPainterPath>
 #include <QPointF>
@@ -15,8 +17,6 @@ namespace fingrove {
 // what is drawn.
 class GuitarLayout {
 public:
-    static constexpr int TwipsPerPixel = 15;
-    static constexpr int MaxMarkedFrets = 18;
 
     explicit GuitarLayout(const GuitarSource& source);
     static QStringList RequiredKeys();
@@ -38,9 +38,9 @@ public:
     int Frets() const { return int(m_fretTwips.size()) - 1; }
     int MarkedFrets() const { return m_markedFrets; }
 
-    double NutX() const { return Coords(1) / double(TwipsPerPixel); }
-    double SaddleX() const { return Coords(2) / double(TwipsPerPixel); }
-    double FretX(int fret) const { return NutX() + FretTwips(fret) / double(TwipsPerPixel); }
+    double NutX() const { return TwipsToPixels(Coords(1)); }
+    double SaddleX() const { return TwipsToPixels(Coords(2)); }
+    double FretX(int fret) const { return NutX() + TwipsToPixels(FretTwips(fret)); }
     double ScaleLength() const { return SaddleX() - NutX(); }
 
     // Height of string j (1 = bass E .. 6 = treble E) at x: straight lines between
@@ -68,7 +68,7 @@ public:
 
 private:
     static int Twips(double pixels);
-    double PixelY(int twips) const { return twips / double(TwipsPerPixel); }
+    double PixelY(int twips) const { return TwipsToPixels(twips); }
     void LayOutHeadstock();
 
     GuitarSource m_source;

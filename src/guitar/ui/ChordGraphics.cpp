@@ -3,6 +3,7 @@
 #include "run/RunContext.h"
 #include "guitar/ChordDiagram.h"
 #include "theory/ChordObject.h"
+#include "util/Twips.h"
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
@@ -72,7 +73,7 @@ QPixmap ChordGraphics::Picture(QSize size, qreal dpr, int page) const {
 
 void ChordGraphics::Draw(QPainter& painter, QSizeF size, int page) const {
     // The stored chords' label sits in a band of DiagramTop twips.
-    const double top = page > 0 ? m_context.Run.DiagramTop / 15.0 : 0.0;
+    const double top = page > 0 ? TwipsToPixels(m_context.Run.DiagramTop) : 0.0;
     const ChordDiagram diagram(m_context.Chord().Record(m_context.Chord().Selection()), m_capo,
                                size, top);
     painter.save();

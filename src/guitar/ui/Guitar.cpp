@@ -5,6 +5,7 @@
 #include "guitar/GuitarGeometry.h"
 #include "guitar/ui/MarkerPainter.h"
 #include "guitar/ui/PegButton.h"
+#include "util/Twips.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -18,7 +19,7 @@ namespace fingrove {
 namespace {
 
 constexpr int MutesTheString = 110; // "Clicking there mutes the string"
-const char* const DesignCaptions[6] = {"E", "A", "D", "G", "B", "E"};
+const char* const DesignCaptions[Neck::Strings] = {"E", "A", "D", "G", "B", "E"};
 
 QString Indexed(const char* name, int index) {
     return QString::fromLatin1(name) + u'_' + QString::number(index);
@@ -38,7 +39,7 @@ Guitar::Guitar(RunContext& context, Fretboard& board, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent, true);
     hide();
 
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < Neck::Strings; ++i) {
         auto* label = new QLabel(QString::fromLatin1(DesignCaptions[i]), this);
         label->setObjectName(Indexed("Label1", i));
         label->setAlignment(Qt::AlignCenter);
@@ -81,27 +82,18 @@ Guitar::~Guitar() {
     m_board.SetView(nullptr);
 }
 
-QRectF Guitar::ToPixels(const QRectF& twips) {
-    return {twips.x() / TwipsPerPixel, twips.y() / TwipsPerPixel, twips.width() / TwipsPerPixel,
-            twips.height() / TwipsPerPixel};
-}
-
-QPointF Guitar::ToTwips(const QPointF& pixels) {
-    return pixels * TwipsPerPixel;
-}
-
 void Guitar::DisplayGuitar(const GuitarDescription& description, const QImage& bitmap,
                            const GuitarView& view) {
     HideHint();
     m_geometry = std::make_unique<GuitarGeometry>(description, bitmap.size(), view);
     m_bitmap = bitmap;
     const GuitarGeometry& g = *m_geometry;
-    const QRectF window = ToPixels(QRectF(QPointF(0, 0), g.WindowSize()));
+    const QRectF window = TwipsToPixels(QRectF(QPointF(0, 0), g.WindowSize()));
     setFixedSize(int(std::ceil(window.width())), int(std::ceil(window.height())));
 
-    for (int s = 1; s <= 6; ++s) {
+    for (int s = 1; s <= Neck::Strings; ++s) {
         QLabel* label = m_labels[size_t(s - 1)];
-        const QRect box = ToPixels(g.LabelRect(s)).toAlignedRect();
+        const QRect box = TwipsToPixels(g.LabelRect(s)).toAlignedRect();
         label->setGeometry(box);
         QFont font = label->font();
         // As large as the design wants, but never taller than the label.
@@ -111,9 +103,9 @@ void Guitar::DisplayGuitar(const GuitarDescription& description, const QImage& b
         label->setFont(font);
         label->show();
     }
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < Neck::Strings; ++i) {
         PegButton* peg = m_pegs[size_t(i)];
-        peg->setGeometry(ToPixels(g.PegRect(i)).toAlignedRect());
+        peg->setGeometry(TwipsToPixels(g.PegRect(i)).toAlignedRect());
         peg->show();
     }
 
@@ -140,8 +132,9 @@ QSizeF Guitar::SizeTwips() const {
     return m_geometry ? m_geometry->WindowSize() : QSizeF();
 }
 
-void Guitar::SetMainWindowControls(const std::array<QAbstractButton*, 6>& stringButtons,
-                                   QAbstractButton* soundToggle) {
+void Guitar::SetMainWindowControls(
+    const std::array<QAbstractButton*, Neck::Strings>& stringButtons,
+    QAbstractButton* soundToggle) {
     m_stringButtons = stringButtons;
     m_soundToggle = soundToggle;
 }
@@ -152,7 +145,7 @@ void Guitar::EnablePegs(bool enabled) {
 }
 
 void Guitar::SetPegTip(int string, const QString& tip) {
-    if (string >= 1 && string <= 6)
+    if (string >= 1 && string <= Neck::Strings)
         m_pegs[size_t(string - 1)]->setToolTip(tip);
 }
 
@@ -213,7 +206,7 @@ void Guitar::RebuildBackground() {
     // The part of the bitmap the window shows, smoothed down to the screen's
     // pixels once, mirrored for a left-handed guitar, upside down in mirror view.
     const QRectF source = m_geometry->SourceRect().intersected(QRectF(m_bitmap.rect()));
-    const QRectF target = ToPixels(QRectF(QPointF(0, 0), m_geometry->WindowSize()));
+    const QRectF target = TwipsToPixels(QRectF(QPointF(0, 0), m_geometry->WindowSize()));
     if (source.isEmpty() || target.isEmpty())
         return;
     const QSize scaled(std::max(1, int(std::lround(target.width() * dpr))),
@@ -229,7 +222,7 @@ void Guitar::RebuildBackground() {
 void Guitar::PaintCapo(QPainter& painter) const {
     if (!m_board.CapoVisible())
         return;
-    const QRectF bar = ToPixels(m_board.CapoRect());
+    const QRectF bar = TwipsToPixels(m_board.CapoRect());
     const double border = 3.0;
     const QRectF body = bar.adjusted(border / 2, border / 2, -border / 2, -border / 2);
     const double radius = std::min(body.width(), body.height()) * 0.45;
@@ -277,11 +270,11 @@ void Guitar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawPixmap(QPointF(0, 0), m_background);
     PaintCapo(painter);
-    const int markers = (m_board.NumberFrets() + 1) * Fretboard::Strings;
+    const int markers = (m_board.NumberFrets() + 1) * Neck::Strings;
     for (int i = 0; i < markers; ++i) {
         const MarkerState& marker = m_board.Marker(i);
         if (marker.Visible)
-            MarkerPainter::Paint(painter, ToPixels(m_board.MarkerRect(i)), marker);
+            MarkerPainter::Paint(painter, TwipsToPixels(m_board.MarkerRect(i)), marker);
     }
     PaintMessage(painter);
 }
@@ -292,7 +285,7 @@ void Guitar::HideHint() {
 }
 
 void Guitar::mouseMoveEvent(QMouseEvent* event) {
-    const QPointF twips = ToTwips(event->position());
+    const QPointF twips = PixelsToTwips(event->position());
     if (m_context.Run.DemoActive != 0) {
         // The demonstration steers from here on.
         setEnabled(false);
@@ -307,7 +300,7 @@ void Guitar::mouseMoveEvent(QMouseEvent* event) {
         m_hint->setText(hit.Hint);
         m_hint->adjustSize();
         // Beside the pointer, kept inside the window.
-        QPoint at = (hit.HintAt / TwipsPerPixel).toPoint();
+        QPoint at = TwipsToPixels(hit.HintAt).toPoint();
         at.setX(std::clamp(at.x(), 0, std::max(0, width() - m_hint->width())));
         at.setY(std::clamp(at.y(), 0, std::max(0, height() - m_hint->height())));
         m_hint->move(at);
@@ -325,7 +318,7 @@ void Guitar::mousePressEvent(QMouseEvent* event) {
     if (!m_board.TakesClicks())
         return;
     // The press acts on the marker under the pointer, as the last move found it.
-    const QPointF twips = ToTwips(event->position());
+    const QPointF twips = PixelsToTwips(event->position());
     m_board.HitTest(twips.x(), twips.y());
     m_board.MouseDownOnNeck(event->button() == Qt::LeftButton);
 }
@@ -337,7 +330,7 @@ void Guitar::leaveEvent(QEvent*) {
 
 bool Guitar::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress) {
-        for (int i = 0; i < 6; ++i) {
+        for (int i = 0; i < Neck::Strings; ++i) {
             if (watched == m_labels[size_t(i)]) {
                 HideHint();
                 const auto* press = static_cast<QMouseEvent*>(event);

@@ -2,6 +2,7 @@
 
 #include "guitar/FretboardView.h"
 #include "theory/FretboardListener.h"
+#include "theory/Neck.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -27,12 +28,11 @@ struct GuitarView;
 // bar, the string labels at the nut and the peg buttons on it. It paints what
 // the fretboard model holds and hands the model the mouse.
 //
-// Window units are twips as the model and geometry use them, 15 to a
-// device-independent pixel; Qt scales pixels for the screen.
+// Window units are twips as the model and geometry use them, turned into
+// device-independent pixels where a widget is placed; Qt scales pixels for the screen.
 class Guitar : public QWidget, public FretboardListener, public FretboardView {
     Q_OBJECT
 public:
-    static constexpr double TwipsPerPixel = 15.0;
     static constexpr int HintDelayMs = 2000;
 
     Guitar(RunContext& context, Fretboard& board, QWidget* parent = nullptr);
@@ -55,7 +55,7 @@ public:
 
     // The main window's string buttons (string 1 first) and Sound toggle, which
     // follow the strings of the working chord.
-    void SetMainWindowControls(const std::array<QAbstractButton*, 6>& stringButtons,
+    void SetMainWindowControls(const std::array<QAbstractButton*, Neck::Strings>& stringButtons,
                                QAbstractButton* soundToggle);
 
     // The peg buttons: enabled together, each with its own tip.
@@ -79,9 +79,6 @@ public:
     bool SoundToggleDown() const override;
     void EnableStringButton(int string, bool enabled) override;
     void ColourStringButton(int string, uint32_t rgb) override;
-
-    static QRectF ToPixels(const QRectF& twips);
-    static QPointF ToTwips(const QPointF& pixels);
 
 signals:
     // A peg's arrow was clicked: PegNumber, PegUp and CommandCode 205 are set
@@ -107,11 +104,11 @@ private:
     std::unique_ptr<GuitarGeometry> m_geometry;
     QImage m_bitmap;
     QPixmap m_background;
-    std::array<QLabel*, 6> m_labels{};
-    std::array<PegButton*, 6> m_pegs{};
+    std::array<QLabel*, Neck::Strings> m_labels{};
+    std::array<PegButton*, Neck::Strings> m_pegs{};
     QLabel* m_hint = nullptr;
     QTimer* m_hintTimer = nullptr; // "Timer2"
-    std::array<QAbstractButton*, 6> m_stringButtons{};
+    std::array<QAbstractButton*, Neck::Strings> m_stringButtons{};
     QAbstractButton* m_soundToggle = nullptr;
     QString m_message;
     int16_t m_messageActive = 0;

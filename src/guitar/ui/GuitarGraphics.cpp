@@ -9,6 +9,8 @@
 #include "guitar/ui/GuitarHost.h"
 #include "guitar/GuitarDescription.h"
 #include "guitar/GuitarGeometry.h"
+#include "util/FileError.h"
+#include "util/Twips.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,7 +23,6 @@ namespace fingrove {
 
 namespace {
 
-constexpr int TwipsPerPixel = 15;
 const QString GuitarFile = QStringLiteral("Guitar file");
 const QString GuitarSize = QStringLiteral("Guitar size");
 
@@ -128,7 +129,7 @@ void GuitarGraphics::DisplayGuitar()
     QImage bitmap(BitmapPath(m_guitarImage));
     while (bitmap.isNull()) {
         // The picture cannot be read: say so and let the user choose another.
-        ErrorClass::ErrorMessage(c.Dialog(), 53,
+        ErrorClass::ErrorMessage(c.Dialog(), FileError::FileNotFound,
                                  QStringLiteral("The guitar picture %1 cannot be read.")
                                      .arg(BitmapPath(m_guitarImage)));
         if (!ChooseAnotherGuitar()) {
@@ -142,15 +143,15 @@ void GuitarGraphics::DisplayGuitar()
     GuitarView view;
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize screenSize = screen ? screen->size() : QSize(800, 600);
-    const ScreenScale scale(screenSize.width() * TwipsPerPixel, screenSize.height() * TwipsPerPixel,
+    const ScreenScale scale(PixelsToTwips(screenSize.width()), PixelsToTwips(screenSize.height()),
                             c.Run.FormWidth, c.Run.FullFormWidth);
     view.ScreenScaleX = scale.X();
     view.ScreenScaleY = scale.Y();
     view.ScaleSize = m_scaleSize;
     view.Orientation = m_orientation;
     view.Mirror = m_mirror;
-    view.ScreenWidth = screenSize.width() * TwipsPerPixel;
-    view.MainInnerHeight = m_host.SurfaceHeight() * TwipsPerPixel;
+    view.ScreenWidth = PixelsToTwips(screenSize.width());
+    view.MainInnerHeight = PixelsToTwips(m_host.SurfaceHeight());
     m_guitar.DisplayGuitar(description, bitmap, view);
 
     // The Designer and Unknown chords tasks offer their markers again.
@@ -174,14 +175,14 @@ void GuitarGraphics::PositionGuitar()
     if (!host)
         return;
     const QSizeF size = m_guitar.SizeTwips();
-    const int width = int(size.width() / TwipsPerPixel);
+    const int width = int(TwipsToPixels(size.width()));
     // A right-handed neck starts at the left; a left-handed one ends at the right.
     // The tuner's panel, while it shows, keeps the head and its pegs free.
     const QWidget* tuner = m_host.TunerPanel();
     const int tunerWidth = tuner->isVisible() ? tuner->width() : 0;
     const int left = m_orientation == -1 ? host->width() - width - tunerWidth : tunerWidth;
-    const int top =
-        (m_guitar.VerticalAdjust() - m_guitar.MiddlePosition()) / TwipsPerPixel + host->height() / 2;
+    const int top = int(TwipsToPixels(m_guitar.VerticalAdjust() - m_guitar.MiddlePosition())) +
+                    host->height() / 2;
     m_guitar.move(left, top);
     m_guitar.update();
 }

@@ -1,6 +1,7 @@
 #include "sound/backends/FluidSynthBackend.h"
 
 #include "sound/MidiOutput.h"
+#include "sound/MidiStatus.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -268,7 +269,7 @@ MidiResult FluidSynthBackend::SendNow(const MidiMessage& message)
         std::lock_guard lock(m_pendingMutex);
         if (!m_loadFinished) {
             // A note now would be heard late or not at all; the rest is kept.
-            if (message.Kind() != 0x80 && message.Kind() != 0x90)
+            if (message.Kind() != MidiStatus::NoteOff && message.Kind() != MidiStatus::NoteOn)
                 m_replay.push_back(message);
             return MidiResult::Success();
         }
@@ -291,32 +292,32 @@ void FluidSynthBackend::ApplyToSynth(const MidiMessage& message)
     const int data1 = message.Data1 & 0x7F;
     const int data2 = message.Data2 & 0x7F;
     switch (message.Kind()) {
-    case 0x80:
+    case MidiStatus::NoteOff:
         fluid_synth_noteoff(m_synth, channel, data1);
         break;
-    case 0x90:
+    case MidiStatus::NoteOn:
         if (data2 == 0)
             fluid_synth_noteoff(m_synth, channel, data1);
         else
             fluid_synth_noteon(m_synth, channel, data1, data2);
         break;
-    case 0xA0:
+    case MidiStatus::KeyPressure:
         fluid_synth_key_pressure(m_synth, channel, data1, data2);
         break;
-    case 0xB0:
+    case MidiStatus::ControlChange:
         fluid_synth_cc(m_synth, channel, data1, data2);
         break;
-    case 0xC0:
+    case MidiStatus::ProgramChange:
         fluid_synth_program_change(m_synth, channel, data1);
         break;
-    case 0xD0:
+    case MidiStatus::ChannelPressure:
         fluid_synth_channel_pressure(m_synth, channel, data1);
         break;
-    case 0xE0:
+    case MidiStatus::PitchBend:
         fluid_synth_pitch_bend(m_synth, channel, data1 | (data2 << 7));
         break;
     default:
-        if (message.Status == 0xFF)
+        if (message.Status == MidiStatus::SystemReset)
             fluid_synth_system_reset(m_synth);
         break;
     }

@@ -1,6 +1,7 @@
 #include "sound/backends/RtMidiBackend.h"
 
 #include "sound/MidiOutput.h"
+#include "sound/MidiStatus.h"
 #include "sound/PortScheduler.h"
 
 #include <QFileInfo>
@@ -153,9 +154,10 @@ void RtMidiBackend::Reset()
 {
     if (!m_scheduler)
         return;
-    // All notes off (controller 123) on every channel.
+    // All notes off on every channel.
     for (uint8_t channel = 0; channel < 16; ++channel)
-        m_scheduler->SendNow({static_cast<uint8_t>(0xB0 | channel), 123, 0});
+        m_scheduler->SendNow({MidiStatus::OnChannel(MidiStatus::ControlChange, channel),
+                              MidiStatus::AllNotesOffController, 0});
 }
 
 void RtMidiBackend::Queue(const QueuedMessage& message)

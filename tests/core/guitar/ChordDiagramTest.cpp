@@ -15,7 +15,7 @@ ChordRecord Chord(std::initializer_list<const char*> frets) {
     size_t i = 0;
     for (const char* fret : frets) {
         if (QByteArray(fret) == "x") {
-            chord.Mute[i] = ChordRecord::Muted;
+            chord.Mute[i] = StringState::Muted;
         } else {
             chord.Fret[i] = int16_t(QByteArray(fret).toInt());
         }

@@ -107,12 +107,12 @@ TEST_F(FretboardTest, ChordTonesRingAtTheirLowestPlaceFromTheCapoAndAnOctaveUp)
 TEST_F(FretboardTest, ALeftClickHoldsTheNoteAndARightClickClearsTheString)
 {
     context.Run.TaskMode = Task::UnknownChords;
-    board.InitialiseStringsSilent(-1);
+    board.InitialiseStringsSilent(StringState::NoNote);
     board.SeeAllNotes(-1);
     ChordObject& chord = context.Chord();
 
     ASSERT_TRUE(Click(5, 2));
-    EXPECT_EQ(chord.Mute(2), 0);
+    EXPECT_EQ(chord.Mute(2), StringState::Sounds);
     EXPECT_EQ(chord.Fret(2), 5);
     EXPECT_EQ(chord.Note(2), 18);
     EXPECT_EQ(view.Labels[2], QStringLiteral("D"));
@@ -126,11 +126,11 @@ TEST_F(FretboardTest, ALeftClickHoldsTheNoteAndARightClickClearsTheString)
     expected[5] = {true, true, MarkerState::White, MarkerState::White, 2};
     EXPECT_EQ(Shown(board, 2), expected);
     // The other strings are untouched.
-    EXPECT_EQ(chord.Mute(1), -1);
+    EXPECT_EQ(chord.Mute(1), StringState::NoNote);
     EXPECT_EQ(Shown(board, 1).at(5), Ring(MarkerState::White));
 
     ASSERT_TRUE(Click(9, 2, false));
-    EXPECT_EQ(chord.Mute(2), -1);
+    EXPECT_EQ(chord.Mute(2), StringState::NoNote);
     EXPECT_EQ(chord.Fret(2), 0);
     EXPECT_EQ(chord.Note(2), 13);
     EXPECT_EQ(view.Labels[2], QStringLiteral("X"));
@@ -144,7 +144,7 @@ TEST_F(FretboardTest, ALeftClickHoldsTheNoteAndARightClickClearsTheString)
 TEST_F(FretboardTest, ClicksOutsideEveryHitBoxChangeNothing)
 {
     context.Run.TaskMode = Task::UnknownChords;
-    board.InitialiseStringsSilent(-1);
+    board.InitialiseStringsSilent(StringState::NoNote);
     board.SeeAllNotes(-1);
     const QPointF points[] = {
         {1800, 3600},  // fret 1, between strings 1 and 2 (on both boxes' edge)
@@ -160,7 +160,7 @@ TEST_F(FretboardTest, ClicksOutsideEveryHitBoxChangeNothing)
     }
     EXPECT_EQ(task.HelpCalls, 0);
     for (int s = 1; s <= 6; ++s) {
-        EXPECT_EQ(context.Chord().Mute(s), -1) << s;
+        EXPECT_EQ(context.Chord().Mute(s), StringState::NoNote) << s;
         EXPECT_EQ(view.Labels[size_t(s)], QStringLiteral("X")) << s;
         for (const auto& [fret, marker] : Shown(board, s))
             EXPECT_EQ(marker, Ring(MarkerState::White)) << s << "/" << fret;
@@ -176,7 +176,7 @@ TEST_F(FretboardTest, TheCapoColumnHoldsTheOpenStringAsABlackDot)
     context.Run.TaskMode = Task::UnknownChords;
     board.CapoFretPosition = 3;
     board.SeeAllNotes(0);
-    board.InitialiseStringsSilent(-1);
+    board.InitialiseStringsSilent(StringState::NoNote);
     board.SeeAllNotes(-1);
 
     // Below the capo nothing is offered or clickable.
@@ -206,14 +206,14 @@ TEST_F(FretboardTest, ALabelClickMutesTheStringAndItsHeldDotBecomesAThinRing)
 {
     context.Run.TaskMode = Task::DesignerChords;
     ChooseChord(CNote, Major);
-    board.InitialiseStringsSilent(-1);
+    board.InitialiseStringsSilent(StringState::NoNote);
     board.SeeChordNotes(-1);
     ASSERT_TRUE(Click(0, 6)); // open high E
     EXPECT_EQ(view.Labels[6], QStringLiteral("E"));
     EXPECT_EQ(MarkerOf(0, 6).FillColour, MarkerState::Black);
 
     ASSERT_TRUE(board.MouseDownOnLabel(6, true));
-    EXPECT_EQ(context.Chord().Mute(6), -2);
+    EXPECT_EQ(context.Chord().Mute(6), StringState::Muted);
     EXPECT_EQ(view.Labels[6], QStringLiteral("X"));
     EXPECT_FALSE(view.ButtonEnabled[6]);
     EXPECT_EQ(view.ButtonColour[6], Grey);
@@ -229,13 +229,13 @@ TEST_F(FretboardTest, ALabelClickMutesTheStringAndItsHeldDotBecomesAThinRing)
 
     // Clicking a position of a muted string holds it again.
     ASSERT_TRUE(Click(8, 6));
-    EXPECT_EQ(context.Chord().Mute(6), 0);
+    EXPECT_EQ(context.Chord().Mute(6), StringState::Sounds);
     EXPECT_EQ(view.Labels[6], QStringLiteral("C"));
     EXPECT_TRUE(MarkerOf(8, 6).Solid);
 
     // The other button on the label leaves no note on the string.
     ASSERT_TRUE(board.MouseDownOnLabel(6, false));
-    EXPECT_EQ(context.Chord().Mute(6), -1);
+    EXPECT_EQ(context.Chord().Mute(6), StringState::NoNote);
     EXPECT_EQ(context.Chord().Fret(6), 0);
     EXPECT_EQ(view.Labels[6], QStringLiteral("X"));
     for (const auto& [fret, marker] : Shown(board, 6))
@@ -250,15 +250,19 @@ TEST_F(FretboardTest, TasksThatOnlyShowTheNeckIgnoreClicks)
     } cases[] = {{1, false}, {2, true}, {3, true}, {4, false}, {5, true}};
     for (const auto& c : cases) {
         context.Run.TaskMode = static_cast<Task>(c.task);
-        board.InitialiseStringsSilent(-1);
+        board.InitialiseStringsSilent(StringState::NoNote);
         board.SeeAllNotes(-1);
         task.HelpCalls = 0;
         EXPECT_EQ(board.HitTest(HandCentre(2, 3).x(), HandCentre(2, 3).y()).Ignored, !c.takesClicks)
             << c.task;
         EXPECT_EQ(board.MouseDownOnNeck(true), c.takesClicks) << c.task;
         EXPECT_EQ(board.MouseDownOnLabel(4, true), c.takesClicks) << c.task;
-        EXPECT_EQ(context.Chord().Mute(3), c.takesClicks ? 0 : -1) << c.task;
-        EXPECT_EQ(context.Chord().Mute(4), c.takesClicks ? -2 : -1) << c.task;
+        EXPECT_EQ(context.Chord().Mute(3),
+                  c.takesClicks ? StringState::Sounds : StringState::NoNote)
+            << c.task;
+        EXPECT_EQ(context.Chord().Mute(4),
+                  c.takesClicks ? StringState::Muted : StringState::NoNote)
+            << c.task;
         EXPECT_EQ(task.HelpCalls, c.takesClicks ? 2 : 0) << c.task;
     }
 }
@@ -269,8 +273,8 @@ TEST_F(FretboardTest, HeldNotesShowTheWorkingChordAndQuickDisplayAStoredOne)
     ChooseChord(CNote, Major);
     // x32010: C major in the first position.
     const int frets[] = {0, 3, 2, 0, 1, 0};
-    board.InitialiseStringsSilent(0);
-    chord.SetMute(1, -2);
+    board.InitialiseStringsSilent(StringState::Sounds);
+    chord.SetMute(1, StringState::Muted);
     for (int s = 2; s <= 6; ++s) {
         chord.SetFret(s, frets[s - 1]);
         chord.SetNote(s, board.FretNotes(frets[s - 1], s));
@@ -306,7 +310,7 @@ TEST_F(FretboardTest, HeldNotesShowTheWorkingChordAndQuickDisplayAStoredOne)
     const int g[] = {3, 2, 0, 0, 0, 3};
     for (int s = 1; s <= 6; ++s) {
         chord.SetFret(s, g[s - 1]);
-        chord.SetMute(s, 0);
+        chord.SetMute(s, StringState::Sounds);
     }
     chord.SetSelection(0);
     board.QuickDisplay(1);
@@ -317,7 +321,7 @@ TEST_F(FretboardTest, HeldNotesShowTheWorkingChordAndQuickDisplayAStoredOne)
         EXPECT_EQ(board.HeldShape(s), board.ShapeFromFretString(g[s - 1], s));
     }
     EXPECT_EQ(chord.Fret(2), 3); // the working chord is as it was
-    EXPECT_EQ(chord.Mute(1), -2);
+    EXPECT_EQ(chord.Mute(1), StringState::Muted);
 }
 
 TEST_F(FretboardTest, AllNotesAreOfferedFromTheCapoUpAndHidingMakesTheNeckDead)

@@ -136,7 +136,7 @@ TEST_F(GuitarTuningTest, TheOpenStringsBecomeTheWorkingChordAsDotsAtTheCapo)
     const char* names[] = {"E", "A", "E", "A", "C#", "E"};
     const int colour[] = {2, 0, 2, 0, 1, 2}; // fifth, root, fifth, root, third, fifth
     for (int s = 1; s <= 6; ++s) {
-        EXPECT_EQ(chord.Mute(s), 0) << s;
+        EXPECT_EQ(chord.Mute(s), StringState::Sounds) << s;
         EXPECT_EQ(chord.Fret(s), 2) << s;
         EXPECT_EQ(chord.Note(s), board.OpenString(s) + 2) << s;
         EXPECT_EQ(view.Labels[size_t(s)], QLatin1String(names[s - 1])) << s;

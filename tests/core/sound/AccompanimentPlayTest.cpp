@@ -1,6 +1,7 @@
 #include "SoundFixture.h"
 #include "sequence/PickSequenceClass.h"
 #include "sequence/SequenceClass.h"
+#include "sound/MidiStatus.h"
 #include "sound/StrumPlayer.h"
 
 #include <algorithm>
@@ -9,8 +10,9 @@ using namespace fingrove;
 
 namespace {
 
-constexpr int JazzNoteOn = 155;
-constexpr int JazzInstrument = 203; // program change on the accompaniment's channel
+// Note-on and program change on channel index 11, the accompaniment's.
+constexpr int JazzNoteOn = MidiStatus::OnChannel(MidiStatus::NoteOn, 11);
+constexpr int JazzInstrument = MidiStatus::OnChannel(MidiStatus::ProgramChange, 11);
 constexpr int Major = 0;
 constexpr int MajorSet = 1 | 1 << 4 | 1 << 7;
 // Note numbers of the program (1 = A).
@@ -51,7 +53,7 @@ protected:
         chord.SetRoot(root);
         chord.SetChordType(Major);
         for (int s = 1; s <= 6; ++s) {
-            chord.SetMute(s, ChordRecord::Sounds);
+            chord.SetMute(s, StringState::Sounds);
             chord.SetNote(s, 8 + 5 * s + root);
         }
         chord.SetSelection(selection);

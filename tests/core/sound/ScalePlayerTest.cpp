@@ -1,6 +1,7 @@
 #include "SoundFixture.h"
 #include "sequence/PickSequenceClass.h"
 #include "sequence/SequenceClass.h"
+#include "sound/MidiStatus.h"
 #include "sound/ScalePlayerClass.h"
 
 #include <algorithm>
@@ -13,7 +14,8 @@ using namespace fingrove;
 
 namespace {
 
-constexpr int JazzNoteOn = 155;
+// Note-on on channel index 11, the accompaniment's.
+constexpr int JazzNoteOn = MidiStatus::OnChannel(MidiStatus::NoteOn, 11);
 // Chord types of the catalogue as the tests set them: bit k = k semitones up.
 constexpr int Major = 0;            // root, major third, fifth
 constexpr int Minor7 = 1;           // root, minor third, fifth, minor seventh

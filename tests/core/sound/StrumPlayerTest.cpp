@@ -1,6 +1,7 @@
 #include "SoundFixture.h"
 #include "sequence/PickSequenceClass.h"
 #include "sequence/SequenceClass.h"
+#include "sound/MidiStatus.h"
 #include "sound/StrumPlayer.h"
 
 #include <array>
@@ -37,7 +38,7 @@ protected:
         const int open[] = {8, 13, 18, 23, 27, 32};
         for (int s = 1; s <= 6; ++s) {
             const int fret = frets[static_cast<size_t>(s - 1)];
-            chord.SetMute(s, fret == X ? ChordRecord::Muted : ChordRecord::Sounds);
+            chord.SetMute(s, fret == X ? StringState::Muted : StringState::Sounds);
             chord.SetFret(s, fret == X ? 0 : fret);
             chord.SetNote(s, open[s - 1] + (fret == X ? 0 : fret));
         }
@@ -88,7 +89,7 @@ TEST_F(StrumRun, AStrumQueuesEachSoundingStringAtItsTimeAndEndsOnTheBar)
     Strum();
     EXPECT_TRUE(engine().MIDIToggle);
     EXPECT_TRUE(view.Strumming);
-    const int on = 0x90 + engine().Channel;
+    const int on = MidiStatus::OnChannel(MidiStatus::NoteOn, engine().Channel);
     // String 1 is muted: its pick sounds nothing. The first pick that sounds
     // comes 3 units late; 24 delay units are 63 MIDI units.
     const std::vector<Note> expected = {
@@ -165,8 +166,8 @@ TEST_F(StrumRun, CellsWithTheSameChordRingOnAndAChordChangeStopsTheOldOne)
     // The three high strings together on the first beat of each bar.
     SetStrum(0, {{4, 0}, {5, 1}, {6, 1}, {1, -766}});
     Strum();
-    const int on = 0x90 + engine().Channel;
-    const int off = 0x80 + engine().Channel;
+    const int on = MidiStatus::OnChannel(MidiStatus::NoteOn, engine().Channel);
+    const int off = MidiStatus::OnChannel(MidiStatus::NoteOff, engine().Channel);
     const auto notes = Sent(5990);
     const auto at = [&notes](double from, double to) {
         std::vector<Note> found;

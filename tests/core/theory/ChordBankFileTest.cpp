@@ -201,7 +201,7 @@ TEST_F(ChordBankFileTest, AFailedReadStopsTheBlockAndKeepsWhatWasRead)
         fresh.SetListeners({&freshWindow, nullptr, nullptr, nullptr});
         ListFileReader reader(lines.mid(0, 40).join('\n') + '\n');
         EXPECT_FALSE(fresh.Retrieve(reader, true));
-        EXPECT_EQ(reader.Error().Number, ListFileError::InputPastEnd);
+        EXPECT_EQ(reader.Error().Number, FileError::InputPastEnd);
         EXPECT_EQ(fresh.LastChord, 2);
         EXPECT_EQ(fresh.Record(1).Note, chord.Record(1).Note);
         EXPECT_EQ(fresh.Record(2).Root, 4);
@@ -214,7 +214,7 @@ TEST_F(ChordBankFileTest, AFailedReadStopsTheBlockAndKeepsWhatWasRead)
         ChordObject fresh(filer, texts, taskMode);
         ListFileReader reader(bad.join('\n'));
         EXPECT_FALSE(fresh.Retrieve(reader, true));
-        EXPECT_EQ(reader.Error().Number, ListFileError::TypeMismatch);
+        EXPECT_EQ(reader.Error().Number, FileError::TypeMismatch);
         EXPECT_EQ(fresh.Record(1).Note[0], 8);
         EXPECT_EQ(fresh.Record(1).Fret[0], 0);
     }
@@ -223,7 +223,7 @@ TEST_F(ChordBankFileTest, AFailedReadStopsTheBlockAndKeepsWhatWasRead)
         ChordObject fresh(filer, texts, taskMode);
         ListFileReader reader(Lines({"106", "106"}));
         EXPECT_FALSE(fresh.Retrieve(reader, true));
-        EXPECT_EQ(reader.Error().Number, ListFileError::Overflow);
+        EXPECT_EQ(reader.Error().Number, FileError::Overflow);
         EXPECT_EQ(fresh.LastChord, 0);
         EXPECT_EQ(fresh.Last(), 15);
     }

@@ -56,7 +56,7 @@ protected:
         ChordShape shape = record.Shape(record.PictureShape(root, picture));
         shape.Place(root, 0);
         std::string text;
-        for (int i = 0; i < ChordShape::Strings; ++i) {
+        for (int i = 0; i < Neck::Strings; ++i) {
             if (text.size() && shape.HighestFret() > 9)
                 text += ',';
             text += shape.IsSounding(i) ? std::to_string(shape.Fret[static_cast<size_t>(i)]) : "x";
@@ -108,7 +108,7 @@ TEST_F(ChordBookCompilerTest, ASourceCompilesToRecordsAndPictures)
     EXPECT_EQ(eForm.Finger, (std::array<int16_t, 6>{1, 3, 4, 2, 1, 1}));
     const ChordShape cForm = major.Shape(3);
     EXPECT_EQ(cForm.Fret, (std::array<int16_t, 6>{0, 12, 11, 9, 10, 9}));
-    EXPECT_EQ(cForm.Mute[0], ChordShape::Muted);
+    EXPECT_EQ(cForm.Mute[0], StringState::Muted);
     EXPECT_EQ(cForm.Finger, (std::array<int16_t, 6>{0, 4, 3, 1, 2, 1}));
     // An open shape keeps its fingers as written.
     EXPECT_EQ(major.Shape(5).Finger, (std::array<int16_t, 6>{2, 1, 0, 0, 0, 3}));

@@ -26,12 +26,12 @@ std::string FretString(const ChordRecord& chord)
 {
     bool wide = false;
     for (size_t i = 0; i < 6; ++i)
-        wide = wide || (chord.Mute[i] == ChordRecord::Sounds && chord.Fret[i] > 9);
+        wide = wide || (chord.Mute[i] == StringState::Sounds && chord.Fret[i] > 9);
     std::string text;
     for (size_t i = 0; i < 6; ++i) {
         if (wide && i > 0)
             text += ',';
-        text += chord.Mute[i] == ChordRecord::Sounds ? std::to_string(chord.Fret[i]) : "x";
+        text += chord.Mute[i] == StringState::Sounds ? std::to_string(chord.Fret[i]) : "x";
     }
     return text;
 }
@@ -40,7 +40,7 @@ std::string FingerString(const ChordRecord& chord)
 {
     std::string text;
     for (size_t i = 0; i < 6; ++i)
-        text += chord.Mute[i] == ChordRecord::Sounds ? char('0' + chord.Finger[i]) : 'x';
+        text += chord.Mute[i] == StringState::Sounds ? char('0' + chord.Finger[i]) : 'x';
     return text;
 }
 
@@ -66,7 +66,7 @@ protected:
     }
 
     // Chooses the working chord's type and root and reads its book record.
-    ChordBookError Choose(int type, int root, int capo, const ProgramFolder& folder)
+    FileError Choose(int type, int root, int capo, const ProgramFolder& folder)
     {
         chord.SetSelection(0);
         chord.Subscript = static_cast<int16_t>(type);
@@ -75,7 +75,7 @@ protected:
     }
     void ChooseShipped(int type, int root, int capo = 0)
     {
-        const ChordBookError error = Choose(type, root, capo, BuildData());
+        const FileError error = Choose(type, root, capo, BuildData());
         ASSERT_TRUE(error.Ok()) << error.Description.toStdString();
     }
     const ChordRecord& Picture(int picture, int capo = 0)
@@ -112,8 +112,8 @@ TEST_F(ChordBookTest, EveryPicturePlaysTheNotesOfItsChord)
                 bool sounds = false;
                 for (int s = 1; s <= 6; ++s) {
                     const auto i = static_cast<size_t>(s - 1);
-                    if (fingering.Mute[i] != ChordRecord::Sounds) {
-                        EXPECT_EQ(fingering.Mute[i], ChordRecord::Muted);
+                    if (fingering.Mute[i] != StringState::Sounds) {
+                        EXPECT_EQ(fingering.Mute[i], StringState::Muted);
                         continue;
                     }
                     sounds = true;
@@ -164,7 +164,7 @@ TEST_F(ChordBookTest, EveryPictureIsPlayableByOneHand)
                 int highest = 0;
                 std::set<int> fingers;
                 for (size_t i = 0; i < 6; ++i) {
-                    if (f.Mute[i] != ChordRecord::Sounds) {
+                    if (f.Mute[i] != StringState::Sounds) {
                         EXPECT_EQ(f.Finger[i], 0);
                         continue;
                     }
@@ -186,14 +186,14 @@ TEST_F(ChordBookTest, EveryPictureIsPlayableByOneHand)
                     size_t first = 6;
                     size_t last = 0;
                     for (size_t i = 0; i < 6; ++i) {
-                        if (f.Mute[i] == ChordRecord::Sounds && f.Fret[i] > 0 &&
+                        if (f.Mute[i] == StringState::Sounds && f.Fret[i] > 0 &&
                             f.Finger[i] == finger) {
                             first = std::min(first, i);
                             last = i;
                         }
                     }
                     for (size_t i = first; i <= last; ++i) {
-                        EXPECT_EQ(f.Mute[i], ChordRecord::Sounds)
+                        EXPECT_EQ(f.Mute[i], StringState::Sounds)
                             << "finger " << finger << " lies across muted string " << i + 1;
                         EXPECT_GE(f.Fret[i], f.Fret[first])
                             << "finger " << finger << " lies across string " << i + 1;
@@ -205,8 +205,8 @@ TEST_F(ChordBookTest, EveryPictureIsPlayableByOneHand)
                 }
                 for (size_t a = 0; a < 6; ++a) {
                     for (size_t b = 0; b < 6; ++b) {
-                        const bool fretted = f.Mute[a] == ChordRecord::Sounds && f.Fret[a] > 0 &&
-                                             f.Mute[b] == ChordRecord::Sounds && f.Fret[b] > 0;
+                        const bool fretted = f.Mute[a] == StringState::Sounds && f.Fret[a] > 0 &&
+                                             f.Mute[b] == StringState::Sounds && f.Fret[b] > 0;
                         if (fretted && f.Finger[a] <= 4 && f.Finger[b] <= 4 &&
                             f.Fret[a] < f.Fret[b]) {
                             EXPECT_LT(f.Finger[a], f.Finger[b])
@@ -236,7 +236,7 @@ TEST_F(ChordBookTest, PicturesAreFiveShapesClimbingTheNeck)
                 const ChordRecord f = Picture(picture);
                 int position = NeckFrets + 1;
                 for (size_t i = 0; i < 6; ++i) {
-                    if (f.Mute[i] == ChordRecord::Sounds)
+                    if (f.Mute[i] == StringState::Sounds)
                         position = std::min<int>(position, f.Fret[i]);
                 }
                 if (picture > 1) {
@@ -304,7 +304,7 @@ TEST_F(ChordBookTest, ACapoOffersTheShapesOfTheFingeredRoot)
                     for (size_t i = 0; i < 6; ++i) {
                         EXPECT_EQ(f.Mute[i], expected.Mute[i]);
                         EXPECT_EQ(f.Finger[i], expected.Finger[i]);
-                        if (f.Mute[i] == ChordRecord::Sounds) {
+                        if (f.Mute[i] == StringState::Sounds) {
                             EXPECT_EQ(f.Fret[i], expected.Fret[i] + capo);
                         }
                     }
@@ -322,7 +322,7 @@ ChordShape Shape(std::initializer_list<int> frets, const char* fingers)
     ChordShape shape;
     size_t i = 0;
     for (int fret : frets) {
-        shape.Mute[i] = fret < 0 ? ChordShape::Muted : ChordShape::Sounds;
+        shape.Mute[i] = fret < 0 ? StringState::Muted : StringState::Sounds;
         shape.Fret[i] = static_cast<int16_t>(fret < 0 ? 0 : fret);
         shape.Finger[i] = static_cast<int16_t>(fingers[i] == 'x' ? 0 : fingers[i] - '0');
         ++i;
@@ -366,7 +366,7 @@ protected:
         std::vector<int> frets;
         for (size_t i = 0; i < 6; ++i) {
             const ChordRecord& w = chord.Record(0);
-            frets.push_back(w.Mute[i] == ChordRecord::Muted ? X : w.Fret[i]);
+            frets.push_back(w.Mute[i] == StringState::Muted ? X : w.Fret[i]);
         }
         return frets;
     }
@@ -465,7 +465,7 @@ TEST_F(SmallBookTest, OnlyTheWorkingChordChanges)
     const ProgramFolder folder = Book();
     chord.SetSelection(3);
     chord.SetFret(2, 9);
-    chord.SetMute(2, ChordRecord::Sounds);
+    chord.SetMute(2, StringState::Sounds);
     const ChordRecord stored = chord.Record(3);
     chord.SetSelection(0);
     chord.SetRoot(4);
@@ -481,9 +481,9 @@ TEST_F(SmallBookTest, OnlyTheWorkingChordChanges)
     chord.SetSelection(0);
     Finger("x-2220");
     ChordFiler::NormaliseShape(chord, 0); // root C: every fret up by 3
-    EXPECT_EQ(chord.Mute(2), ChordRecord::NoNote);
+    EXPECT_EQ(chord.Mute(2), StringState::NoNote);
     EXPECT_EQ(chord.Fret(3), 5);
-    EXPECT_EQ(chord.Mute(1), ChordRecord::Muted);
+    EXPECT_EQ(chord.Mute(1), StringState::Muted);
 }
 
 // The book is the second record of the file for a type whose pointer is 2, and
@@ -508,11 +508,11 @@ TEST_F(SmallBookTest, ReadsItsRecordAndReportsABookItCannotRead)
         int pointer;
         int number;
     } cases[] = {
-        {"missing", QByteArray(), 2, ChordBookError::FileNotFound},
-        {"one byte short", full.left(full.size() - 1), 2, ChordBookError::InputPastEnd},
-        {"one record", full.left(ChordBookRecord::Size), 2, ChordBookError::InputPastEnd},
-        {"empty", QByteArray(""), 1, ChordBookError::InputPastEnd},
-        {"no record for the type", full, 0, ChordBookError::BadRecordNumber},
+        {"missing", QByteArray(), 2, FileError::FileNotFound},
+        {"one byte short", full.left(full.size() - 1), 2, FileError::InputPastEnd},
+        {"one record", full.left(ChordBookRecord::Size), 2, FileError::InputPastEnd},
+        {"empty", QByteArray(""), 1, FileError::InputPastEnd},
+        {"no record for the type", full, 0, FileError::BadRecordNumber},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -520,7 +520,7 @@ TEST_F(SmallBookTest, ReadsItsRecordAndReportsABookItCannotRead)
         if (!c.bytes.isNull())
             dir.Write(QStringLiteral("chords.dat"), c.bytes);
         filer.Type(second).FilePointer = static_cast<int16_t>(c.pointer);
-        const ChordBookError error = Choose(second, 6, 0, ProgramFolder(dir.Path(), m_user.Path()));
+        const FileError error = Choose(second, 6, 0, ProgramFolder(dir.Path(), m_user.Path()));
         EXPECT_EQ(error.Number, c.number);
         EXPECT_FALSE(error.Description.isEmpty());
         EXPECT_FALSE(filer.HasBookRecord());
@@ -564,7 +564,7 @@ TEST(ChordBookRecordTest, ARecordRoundTripsThroughItsBytes)
     const ChordBookRecord back = ChordBookRecord::FromBytes(bytes);
     EXPECT_EQ(back, record);
     EXPECT_EQ(back.Shape(20).Finger, thumb.Finger);
-    EXPECT_EQ(back.Shape(1).Mute[2], ChordShape::Muted);
+    EXPECT_EQ(back.Shape(1).Mute[2], StringState::Muted);
     EXPECT_EQ(back.PictureShape(12, 0), 11);
     EXPECT_EQ(back.PictureShape(12, 4), 15);
     EXPECT_EQ(back.PictureShape(2, 3), 4); // field 0: the default

@@ -165,7 +165,7 @@ TEST_F(FindChordTest, CompletenessSaysWhichStringsPlayEachInterval)
         Finger(frets);
         for (int s = 1; s <= 6; ++s) {
             chord.SetInterval(
-                s, chord.Mute(s) == 0
+                s, chord.Mute(s) == StringState::Sounds
                        ? chord.NoteInterval(ChordObject::RelativeNoteNumber(chord.Note(s)))
                        : 0);
         }

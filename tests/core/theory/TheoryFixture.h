@@ -163,11 +163,11 @@ protected:
             const char c = frets[s - 1];
             const int open = openStrings[static_cast<size_t>(s - 1)];
             if (c == 'x' || c == '-') {
-                chord.SetMute(s, c == 'x' ? ChordRecord::Muted : ChordRecord::NoNote);
+                chord.SetMute(s, c == 'x' ? StringState::Muted : StringState::NoNote);
                 chord.SetFret(s, 0);
                 chord.SetNote(s, open);
             } else {
-                chord.SetMute(s, ChordRecord::Sounds);
+                chord.SetMute(s, StringState::Sounds);
                 chord.SetFret(s, c - '0');
                 chord.SetNote(s, open + (c - '0'));
             }

@@ -154,12 +154,12 @@ TEST(ListFileReader, TheFirstFailureIsKeptAndEveryLaterReadFails)
         const char* bytes;
         int error;
     } cases[] = {
-        {"\"twelve\"\r\n1\r\n", ListFileError::TypeMismatch},
-        {"12abc\r\n1\r\n", ListFileError::TypeMismatch},
-        {".\r\n1\r\n", ListFileError::TypeMismatch},
-        {"1E\r\n1\r\n", ListFileError::TypeMismatch},
-        {"32768\r\n1\r\n", ListFileError::Overflow},
-        {"", ListFileError::InputPastEnd},
+        {"\"twelve\"\r\n1\r\n", FileError::TypeMismatch},
+        {"12abc\r\n1\r\n", FileError::TypeMismatch},
+        {".\r\n1\r\n", FileError::TypeMismatch},
+        {"1E\r\n1\r\n", FileError::TypeMismatch},
+        {"32768\r\n1\r\n", FileError::Overflow},
+        {"", FileError::InputPastEnd},
     };
     for (const auto& c : cases) {
         ListFileReader reader{QByteArray(c.bytes)};
@@ -180,18 +180,18 @@ TEST(ListFileReader, TheFirstFailureIsKeptAndEveryLaterReadFails)
     EXPECT_TRUE(edge.ReadInt16(value));
     EXPECT_EQ(value, -32768);
     EXPECT_FALSE(edge.ReadInt16(value));
-    EXPECT_EQ(edge.Error().Number, ListFileError::Overflow);
+    EXPECT_EQ(edge.Error().Number, FileError::Overflow);
     ListFileReader reader(QByteArray("256\r\n"));
     uint8_t byte = 1;
     EXPECT_FALSE(reader.ReadByte(byte));
-    EXPECT_EQ(reader.Error().Number, ListFileError::Overflow);
+    EXPECT_EQ(reader.Error().Number, FileError::Overflow);
     ListFileReader wide(QByteArray("2147483648\r\n"));
     int32_t number = 1;
     EXPECT_FALSE(wide.ReadInt32(number));
-    EXPECT_EQ(wide.Error().Number, ListFileError::Overflow);
+    EXPECT_EQ(wide.Error().Number, FileError::Overflow);
     // A caller's own objection closes the file the same way.
     ListFileReader objected(QByteArray("1\r\n2\r\n"));
-    objected.Fail(ListFileError::Overflow, QStringLiteral("too many"));
+    objected.Fail(FileError::Overflow, QStringLiteral("too many"));
     EXPECT_FALSE(objected.ReadInt32(number));
     EXPECT_EQ(objected.Error().Description, QStringLiteral("too many"));
 }
@@ -202,7 +202,7 @@ TEST(ListFileFiles, CommitReplacesTheFileWholeOrNotAtAll)
     const QString path = dir.Path(QStringLiteral("Sequences/song.fgs"));
     ListFileWriter first;
     first.WriteText(QStringLiteral("first"));
-    ListFileError error;
+    FileError error;
     ASSERT_TRUE(first.Commit(path, &error)) << error.Description.toStdString();
     EXPECT_EQ(error.Number, 0);
 
@@ -217,11 +217,11 @@ TEST(ListFileFiles, CommitReplacesTheFileWholeOrNotAtAll)
     ListFileWriter second;
     second.WriteNumber(2);
     EXPECT_FALSE(second.Commit(dir.Path(QStringLiteral("blocker/song.fgs")), &error));
-    EXPECT_EQ(error.Number, ListFileError::FileAccess);
+    EXPECT_EQ(error.Number, FileError::FileAccess);
     EXPECT_TRUE(error.Description.contains(QStringLiteral("blocker")));
 
     ListFileReader missing;
     EXPECT_FALSE(missing.Open(dir.Path(QStringLiteral("none.fgs"))));
-    EXPECT_EQ(missing.Error().Number, ListFileError::FileNotFound);
+    EXPECT_EQ(missing.Error().Number, FileError::FileNotFound);
     EXPECT_FALSE(missing.ReadText(text));
 }

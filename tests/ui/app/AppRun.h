@@ -8,6 +8,7 @@
 #include "app/RunWindows.h"
 #include "core/sound/VirtualWorld.h"
 #include "sound/MCIClass.h"
+#include "sound/MidiStatus.h"
 #include "sound/SequencePlayer.h"
 #include "support/FindNamed.h"
 #include "support/ScriptedDialogs.h"
@@ -52,10 +53,10 @@ struct AppRun {
         const auto& log = world.Backend->Log;
         for (size_t i = from; i < log.size(); ++i) {
             const MidiMessage& m = log[i].Message;
-            if (log[i].Queued || (m.Status & 0xE0) != 0x80)
+            const bool note = m.Kind() == MidiStatus::NoteOn || m.Kind() == MidiStatus::NoteOff;
+            if (log[i].Queued || !note)
                 continue;
-            const bool on = (m.Status & 0xF0) == 0x90 && m.Data2 > 0;
-            notes.push_back(on ? m.Data1 : -m.Data1);
+            notes.push_back(m.IsNoteOn() ? m.Data1 : -m.Data1);
         }
         return notes;
     }

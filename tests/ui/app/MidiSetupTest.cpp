@@ -104,7 +104,7 @@ TEST_F(MidiSetupRun, TheAccompanimentPageChangesTheRhythmsAndCancelPutsThemBack)
     run.world.Run(100);
     EXPECT_GT(run.world.Backend->QueuedLog().size(), queuedBefore);
     for (const auto& sent : run.world.Backend->QueuedLog())
-        EXPECT_EQ(sent.Message.Status & 0x0F, Engine().Channel - 1); // the accompaniment's
+        EXPECT_EQ(sent.Message.Channel(), Engine().Channel - 1); // the accompaniment's
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
                         Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(tree->viewport(), &release);

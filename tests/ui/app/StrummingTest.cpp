@@ -33,7 +33,7 @@ protected:
         run.world.Run(msec);
         std::vector<int> keys;
         for (const auto& sent : run.world.Backend->QueuedLog()) {
-            if ((sent.Message.Status & 0xF0) == 0x90 && sent.Message.Data2 > 0)
+            if (sent.Message.IsNoteOn())
                 keys.push_back(sent.Message.Data1);
         }
         return keys;

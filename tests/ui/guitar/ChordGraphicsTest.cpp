@@ -28,7 +28,7 @@ protected:
         chord.SetName(QString::fromLatin1(name));
         for (int s = 1; s <= 6; ++s) {
             const char c = frets[s - 1];
-            chord.SetMute(s, c == 'x' ? -2 : 0);
+            chord.SetMute(s, c == 'x' ? StringState::Muted : StringState::Sounds);
             chord.SetFret(s, c == 'x' ? 0 : c - '0');
         }
     }

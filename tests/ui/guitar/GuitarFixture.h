@@ -12,6 +12,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 #include "theory/SystemLists.h"
+#include "util/Twips.h"
 
 #include <QApplication>
 #include <QImage>
@@ -56,7 +57,7 @@ protected:
 
     // Centre of the marker of fret f on string s, in the window's pixels.
     QPointF Centre(int fret, int string) const {
-        return Guitar::ToPixels(board.MarkerRect(board.ShapeFromFretString(fret, string))).center();
+        return TwipsToPixels(board.MarkerRect(board.ShapeFromFretString(fret, string))).center();
     }
 
     QLabel* Label(int string) const {

@@ -39,7 +39,7 @@ TEST_F(GuitarWindowTest, InEveryViewAClickOnAMarkerHoldsItsNoteAndPaintsItsDot)
         chord.Subscript = 0;
         chord.SetNotes();
         board.SeeAllNotes(0);
-        board.InitialiseStringsSilent(-1);
+        board.InitialiseStringsSilent(StringState::NoNote);
         board.SeeChordNotes(-1);
         task.HelpCalls = 0;
 
@@ -71,7 +71,7 @@ TEST_F(GuitarWindowTest, InEveryViewAClickOnAMarkerHoldsItsNoteAndPaintsItsDot)
 
 TEST_F(GuitarWindowTest, ClicksBetweenMarkersAndInTasksThatShowOnlyDoNothing)
 {
-    board.InitialiseStringsSilent(-1);
+    board.InitialiseStringsSilent(StringState::NoNote);
     board.SeeAllNotes(-1);
     const QPointF between = (Centre(4, 2) + Centre(5, 2)) / 2.0;
     const QPointF betweenStrings = (Centre(12, 3) + Centre(12, 4)) / 2.0;
@@ -87,7 +87,7 @@ TEST_F(GuitarWindowTest, ClicksBetweenMarkersAndInTasksThatShowOnlyDoNothing)
     }
     EXPECT_EQ(this->task.HelpCalls, 0);
     for (int s = 1; s <= 6; ++s) {
-        EXPECT_EQ(context.Chord().Mute(s), -1) << s;
+        EXPECT_EQ(context.Chord().Mute(s), StringState::NoNote) << s;
         EXPECT_EQ(Label(s)->text(), QStringLiteral("X")) << s;
     }
 }
@@ -105,27 +105,27 @@ TEST_F(GuitarWindowTest, LabelClicksMuteOrClearTheStringAndTheStringButtonsFollo
     sound.setChecked(true);
     guitar.SetMainWindowControls(buttons, &sound);
 
-    board.InitialiseStringsSilent(0);
+    board.InitialiseStringsSilent(StringState::Sounds);
     board.SeeAllNotes(-1);
     Mouse(&guitar, QEvent::MouseButtonPress, Centre(0, 6));
     EXPECT_TRUE(buttons[5]->isEnabled());
     EXPECT_TRUE(buttons[5]->styleSheet().contains(QStringLiteral("#ffffff")));
 
     Mouse(Label(6), QEvent::MouseButtonPress, QPointF(3, 3));
-    EXPECT_EQ(context.Chord().Mute(6), -2);
+    EXPECT_EQ(context.Chord().Mute(6), StringState::Muted);
     EXPECT_EQ(Label(6)->text(), QStringLiteral("X"));
     EXPECT_TRUE(Label(6)->toolTip().isEmpty());
     EXPECT_FALSE(buttons[5]->isEnabled());
     EXPECT_TRUE(buttons[5]->styleSheet().contains(QStringLiteral("#c0c0c0")));
 
     Mouse(Label(5), QEvent::MouseButtonPress, QPointF(3, 3), Qt::RightButton);
-    EXPECT_EQ(context.Chord().Mute(5), -1);
+    EXPECT_EQ(context.Chord().Mute(5), StringState::NoNote);
     EXPECT_EQ(Label(5)->text(), QStringLiteral("X"));
     EXPECT_EQ(task.HelpCalls, 3);
 
     // With sound off the buttons of sounding strings stay off too.
     sound.setChecked(false);
-    board.InitialiseStringsSilent(0);
+    board.InitialiseStringsSilent(StringState::Sounds);
     EXPECT_FALSE(buttons[0]->isEnabled());
     EXPECT_EQ(Label(1)->text(), QStringLiteral("E"));
 }
@@ -133,7 +133,7 @@ TEST_F(GuitarWindowTest, LabelClicksMuteOrClearTheStringAndTheStringButtonsFollo
 TEST_F(GuitarWindowTest, HoveringOverAMarkerArmsTheHintAndMovingOffTakesItAway)
 {
     board.CapoFretPosition = 2;
-    board.InitialiseStringsSilent(-1);
+    board.InitialiseStringsSilent(StringState::NoNote);
     board.SeeAllNotes(0);
     board.SeeAllNotes(-1);
     auto* timer = guitar.findChild<QTimer*>(QStringLiteral("Timer2"));

@@ -16,10 +16,10 @@ namespace {
 void OpenEStrings(ChordObject& chord)
 {
     for (int s = 1; s <= 6; ++s)
-        chord.SetMute(s, -2);
-    chord.SetMute(1, 0);
+        chord.SetMute(s, StringState::Muted);
+    chord.SetMute(1, StringState::Sounds);
     chord.SetNote(1, 8);
-    chord.SetMute(6, 0);
+    chord.SetMute(6, StringState::Sounds);
     chord.SetNote(6, 32);
 }
 

@@ -4,6 +4,7 @@
 #include "guitar/ui/Guitar.h"
 #include "support/MouseEvents.h"
 #include "ui/app/AppRun.h"
+#include "util/Twips.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -36,7 +37,7 @@ protected:
     {
         const Fretboard& board = run.context.Board();
         const QPointF at =
-            Guitar::ToPixels(board.MarkerRect(board.ShapeFromFretString(fret, string))).center();
+            TwipsToPixels(board.MarkerRect(board.ShapeFromFretString(fret, string))).center();
         Mouse(&Neck(), QEvent::MouseMove, at);
         Mouse(&Neck(), QEvent::MouseButtonPress, at, button);
     }
@@ -64,9 +65,9 @@ protected:
     {
         QString text;
         for (int s = 1; s <= 6; ++s) {
-            const int mute = Chord().Mute(s);
-            text += mute == ChordRecord::Muted  ? QStringLiteral("x")
-                    : mute == ChordRecord::NoNote ? QStringLiteral("-")
+            const StringState mute = Chord().Mute(s);
+            text += mute == StringState::Muted    ? QStringLiteral("x")
+                    : mute == StringState::NoNote ? QStringLiteral("-")
                                                   : QString::number(Chord().Fret(s));
         }
         return text;

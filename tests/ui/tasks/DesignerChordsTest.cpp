@@ -42,7 +42,7 @@ TEST_F(DesignerRun, TheNeckOffersTheChordTonesAndNothingIsHeld)
     EXPECT_TRUE(board.Marker(board.ShapeFromFretString(15, 2)).Visible);
     EXPECT_FALSE(board.Marker(board.ShapeFromFretString(5, 2)).Visible);
     Click(5, 2);
-    EXPECT_EQ(Chord().Mute(2), ChordRecord::NoNote);
+    EXPECT_EQ(Chord().Mute(2), StringState::NoNote);
     EXPECT_EQ(Ring(), (QList<int>{27, 28, 29}));
 }
 
@@ -71,7 +71,7 @@ TEST_F(DesignerRun, AnIncompleteChordIsStoredOnlyWhenTheUserSaysYes)
     EXPECT_EQ(stored.Name, ChordRecord::FitName(run.context.Filer.ShortName(0)));
     EXPECT_EQ(stored.Root, 4);
     EXPECT_EQ(stored.Fret[1], 3);
-    EXPECT_EQ(stored.Mute[0], ChordRecord::NoNote);
+    EXPECT_EQ(stored.Mute[0], StringState::NoNote);
 }
 
 TEST_F(DesignerRun, ACompleteChordIsStoredAtOnceUnlessItSpreadsBeyondFourFrets)

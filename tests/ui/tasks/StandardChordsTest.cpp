@@ -25,7 +25,8 @@ protected:
         const ChordObject& chord = run.context.Chord();
         QString text;
         for (int s = 1; s <= 6; ++s)
-            text += chord.Mute(s) == -2 ? QStringLiteral("x") : QString::number(chord.Fret(s));
+            text += chord.Mute(s) == StringState::Muted ? QStringLiteral("x")
+                                                        : QString::number(chord.Fret(s));
         return text;
     }
     int PicturesShown()
@@ -61,7 +62,7 @@ TEST_F(StandardRun, ARootAndChordNameOfferChordBookFingerings)
     EXPECT_NE(Fingering(), QStringLiteral("x32010"));
     const ChordObject& chord = run.context.Chord();
     for (int s = 1; s <= 6; ++s) {
-        if (chord.Mute(s) == 0) {
+        if (chord.Mute(s) == StringState::Sounds) {
             const int note = ChordObject::RelativeNoteNumber(chord.Note(s));
             EXPECT_TRUE(note == 4 || note == 8 || note == 11) << "string " << s << " note " << note;
         }

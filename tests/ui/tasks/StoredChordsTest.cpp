@@ -46,7 +46,7 @@ protected:
         chord.Subscript = static_cast<int16_t>(type);
         for (int s = 1; s <= 6; ++s) {
             const int fret = frets[static_cast<size_t>(s - 1)];
-            chord.SetMute(s, fret == X ? ChordRecord::Muted : ChordRecord::Sounds);
+            chord.SetMute(s, fret == X ? StringState::Muted : StringState::Sounds);
             chord.SetFret(s, fret == X ? capo : fret);
             chord.SetNote(s, run.context.Board().OpenString(s) + chord.Fret(s));
         }
@@ -113,7 +113,7 @@ TEST_F(StoredRun, EachStoredChordTakesTheNextSlotAndItsPlaceOnItsPage) {
         EXPECT_EQ(stored.Root, 1 + (slot - 1) % 12) << slot;
         EXPECT_EQ(stored.Name, ChordRecord::FitName(run.context.Filer.ShortName(0))) << slot;
         EXPECT_EQ(stored.Fret, (std::array<int16_t, 6>{0, 0, 2, 2, 2, 0})) << slot;
-        EXPECT_EQ(stored.Mute[0], ChordRecord::Muted) << slot;
+        EXPECT_EQ(stored.Mute[0], StringState::Muted) << slot;
     }
     // Page 1 again: its fifteen pictures, none of page 2.
     chord.SetBankNumber(1);
@@ -246,16 +246,19 @@ TEST_F(StoredRun, AChordSpreadOverMoreThanFourFretsIsStoredOnlyWhenTheUserSaysYe
 }
 
 TEST_F(StoredRun, AChordWithoutASoundingStringIsNotStored) {
+    constexpr StringState M = StringState::Muted;
+    constexpr StringState N = StringState::NoNote;
+    constexpr StringState S = StringState::Sounds;
     const struct {
         const char* what;
-        std::array<int16_t, 6> mutes;
+        std::array<StringState, 6> mutes;
         int16_t flag;
     } cases[] = {
-        {"all muted", {-2, -2, -2, -2, -2, -2}, 0},
-        {"no note chosen", {-1, -1, -1, -1, -1, -1}, 0},
-        {"muted and unchosen", {-2, -1, -2, -1, -2, -1}, 0},
-        {"the low E sounds", {0, -2, -2, -2, -2, -2}, -1},
-        {"the high E sounds", {-2, -2, -2, -2, -2, 0}, -1},
+        {"all muted", {M, M, M, M, M, M}, 0},
+        {"no note chosen", {N, N, N, N, N, N}, 0},
+        {"muted and unchosen", {M, N, M, N, M, N}, 0},
+        {"the low E sounds", {S, M, M, M, M, M}, -1},
+        {"the high E sounds", {M, M, M, M, M, S}, -1},
     };
     for (const auto& c : cases) {
         run.dialogs.Messages.clear();
