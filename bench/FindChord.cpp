@@ -49,7 +49,7 @@ void BM_FindChordSweep(benchmark::State& state)
         state.SkipWithError("no chord catalogue");
         return;
     }
-    const int16_t unknownChords = 3;
+    const Task unknownChords = Task::UnknownChords;
     ChordObject chord(filer, texts, unknownChords);
     ListWindow window;
     chord.SetListeners({&window, nullptr, nullptr, nullptr});

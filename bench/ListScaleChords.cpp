@@ -26,7 +26,7 @@ void BM_ListScaleChordsEveryScaleAndFirstNote(benchmark::State& state)
         state.SkipWithError("no chord catalogue");
         return;
     }
-    const int16_t taskMode = 0;
+    const Task taskMode = Task::None;
     ChordObject chord(filer, texts, taskMode);
     const QList<ScaleEntry> scales = lists.AddScales(filer, texts, chord);
 

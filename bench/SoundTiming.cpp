@@ -58,7 +58,7 @@ Spread SpreadOf(std::vector<double> errors)
         e = std::fabs(e);
     std::sort(errors.begin(), errors.end());
     const auto at = [&](double q) {
-        return errors[std::min(errors.size() - 1, static_cast<std::size_t>(q * errors.size()))];
+        return errors[std::min(errors.size() - 1, static_cast<std::size_t>(q * static_cast<double>(errors.size())))];
     };
     return {at(0.5), at(0.99), errors.back()};
 }
@@ -111,7 +111,7 @@ void BuiltInSynthesizerOnsets(benchmark::State& state)
             send(0xBC, 120, 0, StampOf(i, Spacing) + 40, MidiOutput::ActionQueue);
         }
         const double rate = synth.SampleRate();
-        const auto frames = static_cast<std::size_t>((StampOf(Notes, Spacing) + 500) * rate / 1000);
+        const auto frames = static_cast<std::size_t>(static_cast<double>(StampOf(Notes, Spacing) + 500) * rate / 1000);
         std::vector<float> left(frames), right(frames);
         synth.Render(left.data(), right.data(), 333); // the clock is running when play starts
         send(0, 0, 0, 0, MidiOutput::ActionPlay);
@@ -132,7 +132,8 @@ void BuiltInSynthesizerOnsets(benchmark::State& state)
         }
         std::vector<double> errors;
         for (int n = 0; n < Notes; ++n)
-            errors.push_back(onsets[n] - onsets[0] - (StampOf(n, Spacing) - StampOf(0, Spacing)));
+            errors.push_back(onsets[static_cast<std::size_t>(n)] - onsets[0] -
+                             static_cast<double>(StampOf(n, Spacing) - StampOf(0, Spacing)));
         spread = SpreadOf(errors);
     }
     state.counters["median_ms"] = spread.median;
@@ -177,8 +178,10 @@ void PortSchedulerSends(benchmark::State& state)
         std::vector<double> errors;
         std::vector<double> lateness;
         for (int n = 0; n < Notes; ++n) {
-            errors.push_back(sentAt[n] - sentAt[0] - (StampOf(n, Spacing) - StampOf(0, Spacing)));
-            lateness.push_back(sentAt[n] - start - StampOf(n, Spacing));
+            const double at = sentAt[static_cast<std::size_t>(n)];
+            errors.push_back(at - sentAt[0] -
+                             static_cast<double>(StampOf(n, Spacing) - StampOf(0, Spacing)));
+            lateness.push_back(at - start - static_cast<double>(StampOf(n, Spacing)));
         }
         spread = SpreadOf(errors);
         late = SpreadOf(lateness);
@@ -217,8 +220,8 @@ void BuiltInSynthesizerStart(benchmark::State& state)
         synth.WaitForSoundFont();
         const auto loaded = Clock::now();
         synth.SendNow({0xCC, 25, 0});
-        for (uint8_t key : {48, 52, 55, 60, 64})
-            synth.SendNow({0x9C, key, 110});
+        for (const int key : {48, 52, 55, 60, 64})
+            synth.SendNow({0x9C, static_cast<uint8_t>(key), 110});
         const auto chord = Clock::now();
         std::vector<float> left(44100), right(44100);
         synth.Render(left.data(), right.data(), 44100);

@@ -196,7 +196,7 @@ void MidiSetupWindow::BuildJazzPanel(QWidget* panel)
     grid->addWidget(m_scaleChance, 1, 1, 1, 2);
     grid->addWidget(new QLabel(c.UiText(444)), 1, 3);
     connect(m_scaleChance, &QSlider::valueChanged, this,
-            [this](int value) { m_context.MCI().Jazz.ScaleChance = value / 100.0f; });
+            [this](int value) { m_context.MCI().Jazz.ScaleChance = static_cast<float>(value) / 100.0f; });
 
     // The four rhythms: a weight each, and their slots.
     // Each rhythm's weight beside its row of the grid.
@@ -290,7 +290,7 @@ void MidiSetupWindow::FillDevices()
     if (m_filer.DeviceIndex >= 0)
         m_devices->setCurrentRow(m_filer.DeviceIndex);
     const QSignalBlocker blockVolume(m_volume);
-    m_volume->setValue(static_cast<int>(std::lround(m_context.MCI().Sound.MidiVolumeL / 256.0 - 1)));
+    m_volume->setValue(static_cast<int>(std::lround(static_cast<double>(m_context.MCI().Sound.MidiVolumeL) / 256.0 - 1)));
     const bool volume = m_context.MCI().Output().CanSetVolume();
     m_volume->setEnabled(volume);
     m_volumeLabel->setEnabled(volume);
@@ -363,7 +363,7 @@ void MidiSetupWindow::DeviceChosen(int row)
     if (m_filer.AdjustActive)
         m_filer.SetDeviceID(m_devices->item(row)->data(Qt::UserRole).toInt());
     m_filer.AdjustActive = false;
-    m_volume->setValue(static_cast<int>(std::lround(mci.Sound.MidiVolumeL / 256.0)));
+    m_volume->setValue(static_cast<int>(std::lround(static_cast<double>(mci.Sound.MidiVolumeL) / 256.0)));
     m_filer.AdjustActive = true;
     const bool volume = mci.Output().CanSetVolume();
     m_volume->setEnabled(volume);

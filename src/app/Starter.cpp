@@ -100,7 +100,7 @@ long Starter::CalibrateDelay()
     }
     const double elapsedMs =
         std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    return long(iterations / elapsedMs);
+    return long(static_cast<double>(iterations) / elapsedMs);
 }
 
 bool Starter::Application(const QString& commandLine)

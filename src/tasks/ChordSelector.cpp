@@ -186,14 +186,14 @@ void ChordSelector::TreeClick()
     ChordObject& chord = c.Chord();
     MCIClass& mci = c.MCI();
     c.Run.ChordSelectorState = 0;
-    const int data = m_tree->currentItem()->data(0, Qt::UserRole).toInt();
+    const int chosen = m_tree->currentItem()->data(0, Qt::UserRole).toInt();
     const bool withScale = m_scales->currentIndex() > 0;
     bool changed = false;
     if (withScale) {
         m_inTreeClick = true;
-        chord.Subscript = static_cast<int16_t>(data & 0xFFFF);
+        chord.Subscript = static_cast<int16_t>(chosen & 0xFFFF);
         chord.SetChordType(chord.Subscript);
-        chord.SetRoot((data >> 16) & 0xFFF);
+        chord.SetRoot((chosen >> 16) & 0xFFF);
         mci.Jazz.PlayJazz = -1;
         ShowNoteCircles(ChordScaleClass(c.Filer, chord, this, nullptr)
                             .DrawChord(c.Filer.ChordClassInteger(chord.Subscript), mci.Jazz.ScaleMask,
@@ -201,7 +201,7 @@ void ChordSelector::TreeClick()
         changed = chord.Subscript != m_lastType || chord.Root() != m_lastRoot;
         m_inTreeClick = false;
     } else {
-        chord.Subscript = static_cast<int16_t>(data);
+        chord.Subscript = static_cast<int16_t>(chosen);
         changed = chord.Subscript != m_lastType;
     }
     if (changed) {

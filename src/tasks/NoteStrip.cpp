@@ -42,7 +42,7 @@ void NoteStrip::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     for (int k = 0; k < 12; ++k) {
-        const NoteCircle& c = m_circles[k];
+        const NoteCircle& c = m_circles[static_cast<size_t>(k)];
         const QRectF box = BoxRect(k);
         const bool opaque = c.InScale || c.InChord;
         p.setPen(Qt::NoPen);

@@ -19,43 +19,43 @@ int ChordFiler::Fold(int note)
 
 QString ChordFiler::Notes(int note) const
 {
-    return m_notes[Fold(note) - 1];
+    return m_notes[static_cast<size_t>(Fold(note) - 1)];
 }
 
 void ChordFiler::SetNotes(int note, const QString& name)
 {
-    m_notes[Fold(note) - 1] = name;
+    m_notes[static_cast<size_t>(Fold(note) - 1)] = name;
 }
 
 void ChordFiler::ResetNoteNames()
 {
     for (int n = 1; n <= 12; ++n)
-        m_notes[n - 1] = m_texts.UiText(491 + 10 * n);
+        m_notes[static_cast<size_t>(n - 1)] = m_texts.UiText(491 + 10 * n);
 }
 
 QString ChordFiler::IntervalName(int interval) const
 {
     if (interval < 1 || interval > IntervalCount)
         return QString();
-    return m_intervals[interval - 1];
+    return m_intervals[static_cast<size_t>(interval - 1)];
 }
 
 void ChordFiler::SetIntervalName(int interval, const QString& name)
 {
     if (interval >= 1 && interval <= IntervalCount)
-        m_intervals[interval - 1] = name;
+        m_intervals[static_cast<size_t>(interval - 1)] = name;
 }
 
 ChordTypeClass& ChordFiler::Type(int type)
 {
-    return m_types.at(type);
+    return m_types.at(static_cast<size_t>(type));
 }
 
 const ChordTypeClass& ChordFiler::Type(int type) const
 {
     // A chord named by the user (type 127) has no catalogue entry.
     static const ChordTypeClass none;
-    return type >= 0 && type < MaxChordTypes ? m_types[type] : none;
+    return type >= 0 && type < MaxChordTypes ? m_types[static_cast<size_t>(type)] : none;
 }
 
 int ChordFiler::ChrdTypeByStr(const QString& name) const
@@ -63,7 +63,7 @@ int ChordFiler::ChrdTypeByStr(const QString& name) const
     const QString wanted = name.toLower();
     // Only loaded types: an empty name must not find an unused record.
     for (int k = 0; k < NumberChordTypes; ++k) {
-        if (m_types[k].ShortName.toLower() == wanted)
+        if (m_types[static_cast<size_t>(k)].ShortName.toLower() == wanted)
             return k;
     }
     return 0;

@@ -59,7 +59,7 @@ DistanceField::DistanceField(const Mask& mask)
     const std::vector<double> toInside = SquaredDistance(inside);
     for (int y = 0; y < m_height; ++y) {
         for (int x = 0; x < m_width; ++x) {
-            const size_t i = size_t(y) * m_width + x;
+            const size_t i = Index(x, y);
             double d = inside[i] ? std::sqrt(toOutside[i]) - 0.5 : 0.5 - std::sqrt(toInside[i]);
             const float cover = mask.At(x0 + x, y0 + y);
             if (cover > 0.0f && cover < 1.0f && std::abs(d) <= 1.0)
@@ -81,15 +81,15 @@ std::vector<double> DistanceField::SquaredDistance(const std::vector<bool>& feat
     std::vector<double> z;
     for (int x = 0; x < m_width; ++x) {
         for (int y = 0; y < m_height; ++y)
-            f[size_t(y)] = grid[size_t(y) * m_width + x];
+            f[size_t(y)] = grid[Index(x, y)];
         Transform(f.data(), m_height, d.data(), v, z);
         for (int y = 0; y < m_height; ++y)
-            grid[size_t(y) * m_width + x] = d[size_t(y)];
+            grid[Index(x, y)] = d[size_t(y)];
     }
     for (int y = 0; y < m_height; ++y) {
-        std::copy_n(&grid[size_t(y) * m_width], m_width, f.begin());
+        std::copy_n(&grid[Index(0, y)], m_width, f.begin());
         Transform(f.data(), m_width, d.data(), v, z);
-        std::copy_n(d.begin(), m_width, &grid[size_t(y) * m_width]);
+        std::copy_n(d.begin(), m_width, &grid[Index(0, y)]);
     }
     return grid;
 }

@@ -24,6 +24,8 @@ public:
     void Gradient(int x, int y, double* gx, double* gy) const;
 
 private:
+    // Position of pixel (x, y) in the row-by-row grids; both lie inside the area.
+    size_t Index(int x, int y) const { return size_t(y) * size_t(m_width) + size_t(x); }
     // Squared distance from each pixel to the nearest pixel where `feature` is true.
     std::vector<double> SquaredDistance(const std::vector<bool>& feature) const;
 

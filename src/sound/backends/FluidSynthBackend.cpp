@@ -347,7 +347,7 @@ double FluidSynthBackend::Now() const
 void FluidSynthBackend::Schedule(Entry& entry)
 {
     const double now = Now();
-    const double at = std::max(now, std::round(m_clock.DeviceTime(entry.Message.TimeVal)));
+    const double at = std::max(now, std::round(m_clock.DeviceTime(static_cast<double>(entry.Message.TimeVal))));
     fluid_event_timer(m_event, &entry);
     fluid_sequencer_send_at(m_sequencer, m_event, static_cast<unsigned int>(at), 1);
 }

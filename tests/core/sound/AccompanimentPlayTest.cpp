@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Choice{"ForTheSequencerInIt", 0, true, -1, 0, 0, true},
                       Choice{"BesideTheStrumSetupPanel", -1, true, -1, -1, 0, false},
                       Choice{"IntoAMidiFile", -1, true, -1, 0, -1, false}),
-    [](const ::testing::TestParamInfo<Choice>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<Choice>& param) { return param.param.name; });
 
 TEST_F(AccompanimentRun, GuitarAndAccompanimentAreQueuedTogetherAndRepeatTogether)
 {
@@ -275,6 +275,6 @@ INSTANTIATE_TEST_SUITE_P(
     Settings, SequencerAccompaniment,
     ::testing::Values(RingOn{"WithAScale", -1, false, 4003},
                       RingOn{"WithTheSequencer", 0, true, 6003}),
-    [](const ::testing::TestParamInfo<RingOn>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<RingOn>& param) { return param.param.name; });
 
 } // namespace

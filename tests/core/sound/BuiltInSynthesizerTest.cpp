@@ -155,7 +155,7 @@ TEST(BuiltInSynthesizer, AStrummedChordSoundsWhereItsTimeStampsSay)
     // the same to the last bit).
     std::vector<double> onsets;
     for (std::size_t i = 0; i < Chord.size(); ++i) {
-        const double msec = 20 + Chord[i].time + 30;
+        const double msec = 20 + static_cast<double>(Chord[i].time) + 30;
         const std::vector<float> without = PlayChord(i, msec);
         const std::size_t onset = FirstDifference(full, without);
         ASSERT_LT(onset, without.size()) << "note " << i << " made no difference";

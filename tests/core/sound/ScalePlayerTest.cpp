@@ -131,11 +131,11 @@ protected:
     // Queues the accompaniment of cells `first`..`last` in one pass and plays it.
     std::vector<Note> Accompany(int first = 0, int last = 0)
     {
-        ScalePlayerClass& player = context.ScalePlayer();
-        player.InitPlay();
+        ScalePlayerClass& accompaniment = context.ScalePlayer();
+        accompaniment.InitPlay();
         for (int cell = first; cell <= last; ++cell) {
             context.Sequence().SetPointer(cell);
-            player.PlayScale();
+            accompaniment.PlayScale();
         }
         const std::size_t from = device().QueuedLog().size();
         const double start = device().Now;

@@ -142,10 +142,11 @@ TEST_F(ChordObjectTest, SetNotesSpellsTheChordFromItsRootAndType)
         chord.Subscript = static_cast<int16_t>(Type(c.type));
         chord.SetNotes();
         for (int k = 1; k <= 7; ++k) {
-            EXPECT_EQ(chord.RelativeNote(k), c.notes[k - 1]) << k;
-            EXPECT_EQ(chord.ChordIntervals(k), c.intervals[k - 1]) << k;
-            if (c.notes[k - 1] != 0) {
-                EXPECT_EQ(chord.NoteInterval(c.notes[k - 1]), c.intervals[k - 1]) << k;
+            const auto i = static_cast<size_t>(k - 1);
+            EXPECT_EQ(chord.RelativeNote(k), c.notes[i]) << k;
+            EXPECT_EQ(chord.ChordIntervals(k), c.intervals[i]) << k;
+            if (c.notes[i] != 0) {
+                EXPECT_EQ(chord.NoteInterval(c.notes[i]), c.intervals[i]) << k;
             }
         }
     }

@@ -172,10 +172,11 @@ TEST_F(ChordScaleTest, CirclesShowTheScaleAndTheChordFromItsRoot)
     EXPECT_EQ(selector.Circles, circles);
     for (int k = 0; k < 12; ++k) {
         SCOPED_TRACE(k);
-        EXPECT_EQ(circles[k].InScale, bool((Set({0, 2, 4, 5, 7, 9, 11}) >> k) & 1));
+        const NoteCircle& circle = circles[static_cast<size_t>(k)];
+        EXPECT_EQ(circle.InScale, bool((Set({0, 2, 4, 5, 7, 9, 11}) >> k) & 1));
         // A is circle 9 (the tenth), C circle 0, E circle 4.
-        EXPECT_EQ(circles[k].InChord, k == 9 || k == 0 || k == 4);
-        EXPECT_EQ(circles[k].IsRoot, k == 9);
+        EXPECT_EQ(circle.InChord, k == 9 || k == 0 || k == 4);
+        EXPECT_EQ(circle.IsRoot, k == 9);
     }
     // No chord: the scale alone.
     for (const NoteCircle& circle : Scales().DrawChord(0, major, C))

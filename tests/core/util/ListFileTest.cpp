@@ -131,12 +131,12 @@ TEST(ListFileReader, TakesItemsAsOtherWritersLeaveThem)
         EXPECT_EQ(value, expected);
     }
     // Whole numbers from fractions round to the nearest, halves to even.
-    for (int16_t expected : {2, 4, -2}) {
+    for (int16_t expected : {int16_t(2), int16_t(4), int16_t(-2)}) {
         int16_t value = 0;
         ASSERT_TRUE(reader.ReadInt16(value));
         EXPECT_EQ(value, expected);
     }
-    for (int16_t expected : {-1, 0, 0, 7}) {
+    for (int16_t expected : {int16_t(-1), int16_t(0), int16_t(0), int16_t(7)}) {
         int16_t value = 99;
         ASSERT_TRUE(reader.ReadInt16(value));
         EXPECT_EQ(value, expected);

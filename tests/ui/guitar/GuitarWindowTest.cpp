@@ -80,12 +80,12 @@ TEST_F(GuitarWindowTest, ClicksBetweenMarkersAndInTasksThatShowOnlyDoNothing)
         EXPECT_EQ(guitar.cursor().shape(), Qt::ArrowCursor);
         Mouse(&guitar, QEvent::MouseButtonPress, at);
     }
-    for (const int task : {1, 4}) {
-        context.Run.TaskMode = static_cast<Task>(task);
+    for (const Task showOnly : {Task::StandardChords, Task::StoredChords}) {
+        context.Run.TaskMode = showOnly;
         Mouse(&guitar, QEvent::MouseButtonPress, Centre(5, 2));
         Mouse(Label(6), QEvent::MouseButtonPress, QPointF(3, 3));
     }
-    EXPECT_EQ(this->task.HelpCalls, 0);
+    EXPECT_EQ(task.HelpCalls, 0);
     for (int s = 1; s <= 6; ++s) {
         EXPECT_EQ(context.Chord().Mute(s), StringState::NoNote) << s;
         EXPECT_EQ(Label(s)->text(), QStringLiteral("X")) << s;
