@@ -15,9 +15,9 @@
 // that load takes. Run it alone for the memory figures: resident and peak memory
 // of the process with the General MIDI SoundFont loaded and a guitar chord played.
 
-#include "sound/backends/FluidSynthBackend.h"
 #include "sound/MidiOutput.h"
 #include "sound/PortScheduler.h"
+#include "sound/backends/FluidSynthBackend.h"
 #include "sound/backends/SystemMidiBackend.h"
 
 #include <QCoreApplication>
@@ -58,7 +58,8 @@ Spread SpreadOf(std::vector<double> errors)
         e = std::fabs(e);
     std::sort(errors.begin(), errors.end());
     const auto at = [&](double q) {
-        return errors[std::min(errors.size() - 1, static_cast<std::size_t>(q * static_cast<double>(errors.size())))];
+        return errors[std::min(errors.size() - 1,
+                               static_cast<std::size_t>(q * static_cast<double>(errors.size())))];
     };
     return {at(0.5), at(0.99), errors.back()};
 }
@@ -111,7 +112,8 @@ void BuiltInSynthesizerOnsets(benchmark::State& state)
             send(0xBC, 120, 0, StampOf(i, Spacing) + 40, MidiOutput::ActionQueue);
         }
         const double rate = synth.SampleRate();
-        const auto frames = static_cast<std::size_t>(static_cast<double>(StampOf(Notes, Spacing) + 500) * rate / 1000);
+        const auto frames = static_cast<std::size_t>(
+            static_cast<double>(StampOf(Notes, Spacing) + 500) * rate / 1000);
         std::vector<float> left(frames), right(frames);
         synth.Render(left.data(), right.data(), 333); // the clock is running when play starts
         send(0, 0, 0, 0, MidiOutput::ActionPlay);
@@ -186,7 +188,6 @@ void PortSchedulerSends(benchmark::State& state)
         spread = SpreadOf(errors);
         late = SpreadOf(lateness);
         firstLate = lateness[0];
-
     }
     state.counters["median_ms"] = spread.median;
     state.counters["p99_ms"] = spread.p99;

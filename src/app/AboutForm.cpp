@@ -1,7 +1,7 @@
 #include "app/AboutForm.h"
 
-#include "program/Version.h"
 #include "app/WindowPosClass.h"
+#include "program/Version.h"
 #include "theory/Neck.h"
 
 #include <QGuiApplication>

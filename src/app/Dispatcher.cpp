@@ -1,10 +1,10 @@
 #include "app/Dispatcher.h"
 
-#include "program/Dialogs.h"
 #include "app/MainWindow.h"
 #include "app/RootButton.h"
-#include "run/RunContext.h"
 #include "app/TaskBase.h"
+#include "program/Dialogs.h"
+#include "run/RunContext.h"
 #include "sequence/SequenceClass.h"
 #include "sound/MCIClass.h"
 #include "theory/ChordObject.h"

@@ -4,10 +4,10 @@
 #include "app/FormResizeClass.h"
 #include "app/MainWindow.h"
 #include "app/QtDialogs.h"
-#include "run/RunContext.h"
 #include "app/RunWindows.h"
 #include "app/Starter.h"
 #include "program/Version.h"
+#include "run/RunContext.h"
 #include "sound/MCIClass.h"
 #include "sound/QtEventPump.h"
 #include "sound/backends/SystemMidiBackend.h"
@@ -87,7 +87,8 @@ int Executives::Main(QApplication& app, const QString& commandLine)
     // For measuring start-up: report the time to an idle main window and leave.
     if (qEnvironmentVariableIsSet("FINGROVE_EXIT_WHEN_IDLE")) {
         QTimer::singleShot(0, &app, [&app, &sinceStart] {
-            std::fprintf(stderr, "start-up: %lld ms\n", static_cast<long long>(sinceStart.elapsed()));
+            std::fprintf(stderr, "start-up: %lld ms\n",
+                         static_cast<long long>(sinceStart.elapsed()));
             app.quit();
         });
     }

@@ -1,9 +1,9 @@
 #include "app/FormResizeClass.h"
 
 #include "app/MainWindow.h"
-#include "run/RunContext.h"
 #include "program/ScreenScale.h"
 #include "program/TaskObject.h"
+#include "run/RunContext.h"
 #include "util/SettingsStore.h"
 #include "util/Twips.h"
 

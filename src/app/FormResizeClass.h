@@ -9,7 +9,9 @@ class RunContext;
 // lays the controls out again from the layout recorded for this screen.
 class FormResizeClass {
 public:
-    FormResizeClass(RunContext& context, MainWindow& window) : m_context(context), m_window(window) {}
+    FormResizeClass(RunContext& context, MainWindow& window) : m_context(context), m_window(window)
+    {
+    }
     void Activate();
 
 private:

@@ -1,8 +1,8 @@
 #include "app/GUIClass.h"
 
 #include "app/MainWindow.h"
-#include "run/RunContext.h"
 #include "program/TaskObject.h"
+#include "run/RunContext.h"
 #include "theory/ChordObject.h"
 
 #include <QAction>
@@ -57,8 +57,8 @@ void GUIClass::EnableSetup(int16_t on)
 {
     Enable(m_window.StoredChordsPanel(), On(on));
     const MainWindow::SetupButtonSet& buttons = m_window.SetupButtons();
-    for (QWidget* button : {buttons.MidiSetup, buttons.GuitarPicture, buttons.Tuner,
-                            buttons.StrumSetup}) {
+    for (QWidget* button :
+         {buttons.MidiSetup, buttons.GuitarPicture, buttons.Tuner, buttons.StrumSetup}) {
         Enable(button, On(on));
         SetHighlight(button, false);
     }
@@ -100,23 +100,22 @@ void GUIClass::EnableControls(int16_t deleteAll, int16_t deleteOne, int16_t rest
     const struct {
         QWidget* button;
         int16_t flag;
-    } buttons[] = {{b.DeleteAll, deleteAll}, {b.Delete, deleteOne}, {b.Restart, restart},
-                   {b.Store, store}};
+    } buttons[] = {
+        {b.DeleteAll, deleteAll}, {b.Delete, deleteOne}, {b.Restart, restart}, {b.Store, store}};
     for (const auto& button : buttons)
         Enable(button.button, On(button.flag));
     const MainWindow::EditEntrySet& e = m_window.EditEntries();
     const struct {
         QAction* action;
         int16_t flag;
-    } entries[] = {{e.DeleteAll, deleteAllMenu}, {e.Delete, deleteMenu},
-                   {e.Restart, restartMenu},     {e.Store, storeMenu},
-                   {e.Paste, pasteMenu},         {e.Copy, copyMenu}};
+    } entries[] = {{e.DeleteAll, deleteAllMenu}, {e.Delete, deleteMenu}, {e.Restart, restartMenu},
+                   {e.Store, storeMenu},         {e.Paste, pasteMenu},   {e.Copy, copyMenu}};
     for (const auto& entry : entries)
         Enable(entry.action, On(entry.flag));
 }
 
-void GUIClass::VisibleControls(int16_t deleteAll, int16_t deleteOne, int16_t restart,
-                               int16_t store, int16_t list)
+void GUIClass::VisibleControls(int16_t deleteAll, int16_t deleteOne, int16_t restart, int16_t store,
+                               int16_t list)
 {
     const MainWindow::TaskButtonSet& buttons = m_window.TaskButtons();
     Show(buttons.DeleteAll, On(deleteAll));

@@ -2,14 +2,14 @@
 
 #include "app/GUIClass.h"
 #include "app/MainWindow.h"
-#include "run/RunContext.h"
-#include "program/TaskObject.h"
+#include "guitar/Fretboard.h"
+#include "guitar/GuitarTuning.h"
 #include "guitar/ui/ArrowSpin.h"
 #include "guitar/ui/CapoSpinner.h"
 #include "guitar/ui/Guitar.h"
-#include "guitar/GuitarTuning.h"
 #include "guitar/ui/TuningPanel.h"
-#include "guitar/Fretboard.h"
+#include "program/TaskObject.h"
+#include "run/RunContext.h"
 #include "sound/MCIClass.h"
 #include "theory/ChordObject.h"
 
@@ -33,7 +33,7 @@ std::unique_ptr<GuitarTuning> NewTuning(RunContext& c, TuningView& view, ExpertC
                                           c.Tuning, view, expert);
 }
 
-constexpr int FirstNoteLength = 1200; // ms
+constexpr int FirstNoteLength = 1200;    // ms
 constexpr int SilenceBetweenNotes = 300; // ms
 constexpr int HighEString = 6;
 constexpr int DesignerChordsTab = TabOf(Task::DesignerChords);

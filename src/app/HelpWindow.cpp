@@ -61,12 +61,10 @@ HelpWindow::HelpWindow(const QString& helpFolder, QWidget* parent)
     connect(howTo, &QPushButton::clicked, this, [this] { Choose(3); });
     connect(back, &QPushButton::clicked, m_browser, &QTextBrowser::backward);
     connect(m_search, &QLineEdit::textChanged, this, &HelpWindow::UpdateMatches);
-    connect(m_matches, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-        ShowPage(item->data(Qt::UserRole).toString());
-    });
-    connect(m_matches, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        ShowPage(item->data(Qt::UserRole).toString());
-    });
+    connect(m_matches, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { ShowPage(item->data(Qt::UserRole).toString()); });
+    connect(m_matches, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { ShowPage(item->data(Qt::UserRole).toString()); });
     LoadKeywords();
     UpdateMatches(QString());
     ShowPage(QStringLiteral("index.html"));
@@ -111,9 +109,8 @@ void HelpWindow::UpdateMatches(const QString& text)
 void HelpWindow::ShowPage(const QString& page)
 {
     const QString path = m_folder + u'/' + page;
-    m_browser->setSource(QUrl::fromLocalFile(QFileInfo::exists(path)
-                                                 ? path
-                                                 : m_folder + QStringLiteral("/index.html")));
+    m_browser->setSource(QUrl::fromLocalFile(
+        QFileInfo::exists(path) ? path : m_folder + QStringLiteral("/index.html")));
 }
 
 QString HelpWindow::CurrentPage() const

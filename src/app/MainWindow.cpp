@@ -2,8 +2,8 @@
 
 #include "app/ButtonIcons.h"
 #include "app/RootButton.h"
-#include "run/RunContext.h"
 #include "guitar/ui/Guitar.h"
+#include "run/RunContext.h"
 #include "tasks/StoredChordPicture.h"
 #include "tasks/StoredChordStrip.h"
 #include "theory/ChordObject.h"
@@ -211,10 +211,10 @@ void MainWindow::BuildMenus()
         const char* caption;
         const char* entry;
         int count;
-    } families[] = {{ChordMenuFamily::Major, "MajorM", "&Major", "Major", MajorEntries},
-                    {ChordMenuFamily::Minor, "MinorM", "M&inor", "Minor", MinorEntries},
-                    {ChordMenuFamily::Augmented, "AugmentedM", "&Augmented", "Augmented",
-                     AugmentedEntries}};
+    } families[] = {
+        {ChordMenuFamily::Major, "MajorM", "&Major", "Major", MajorEntries},
+        {ChordMenuFamily::Minor, "MinorM", "M&inor", "Minor", MinorEntries},
+        {ChordMenuFamily::Augmented, "AugmentedM", "&Augmented", "Augmented", AugmentedEntries}};
     for (const auto& family : families) {
         QMenu* sub = AddMenu(chords, QString::fromLatin1(family.menu));
         sub->setTitle(QString::fromLatin1(family.caption));
@@ -283,8 +283,9 @@ void MainWindow::BuildTopBand(QWidget* surface)
     }
     for (int i = 0; i < 7; ++i) {
         auto* dot = new QFrame;
-        dot->setStyleSheet(QStringLiteral("background:%1; border:1px solid black; border-radius:4px;")
-                               .arg(NoteColours[i].name()));
+        dot->setStyleSheet(
+            QStringLiteral("background:%1; border:1px solid black; border-radius:4px;")
+                .arg(NoteColours[i].name()));
         dot->hide();
         Place(dot, Indexed(QStringLiteral("Shape1"), i), band, {255, 600, 150, 150});
         m_chordToneDots[size_t(i)] = dot;
@@ -387,7 +388,8 @@ void MainWindow::BuildTunerPanel(QWidget* surface)
     Place(m_capoLabel, QStringLiteral("Panel3d2"), capo, {60, 270, 1950, 420});
     m_capoArrows = new QSpinBox;
     Place(m_capoArrows, QStringLiteral("Spin1"), capo, {2070, 270, 480, 420});
-    auto* timer = Place(new QGroupBox, QStringLiteral("PickTimerFrame"), panel, {45, 1665, 2610, 780});
+    auto* timer =
+        Place(new QGroupBox, QStringLiteral("PickTimerFrame"), panel, {45, 1665, 2610, 780});
     m_noteLength = new QLabel;
     Place(m_noteLength, QStringLiteral("Panel3D7"), timer, {60, 270, 1950, 420});
     m_noteLengthArrows = new QSpinBox;

@@ -1,17 +1,17 @@
 #include "app/MainWindowEvents.h"
 
 #include "app/ButtonIcons.h"
-#include "program/DialogueClass.h"
-#include "program/Dialogs.h"
 #include "app/Dispatcher.h"
 #include "app/HelpWindow.h"
-#include "program/RunAppClass.h"
 #include "app/MainWindow.h"
 #include "app/RootButton.h"
-#include "run/RunContext.h"
+#include "program/Dialogs.h"
+#include "program/DialogueClass.h"
+#include "program/RunAppClass.h"
 #include "program/TaskObject.h"
-#include "tasks/ChordSelector.h"
+#include "run/RunContext.h"
 #include "sound/MCIClass.h"
+#include "tasks/ChordSelector.h"
 #include "theory/ChordObject.h"
 
 #include <QAction>
@@ -19,7 +19,6 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QGroupBox>
-#include <QUrl>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -32,6 +31,7 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QTabBar>
+#include <QUrl>
 
 namespace fingrove {
 
@@ -156,9 +156,9 @@ void MainWindowEvents::ConnectHelpAndDialogs()
     });
 
     connect(m_window.PrintEntry(1), &QAction::triggered, this, [this] {
-        DialogueClass(m_context.Run, m_context.Dialog(), m_context.Texts,
-                      [this] { m_dispatcher.Dispatch(); })
-            .Selecter();
+        DialogueClass(m_context.Run, m_context.Dialog(), m_context.Texts, [this] {
+            m_dispatcher.Dispatch();
+        }).Selecter();
     });
 }
 
@@ -332,7 +332,8 @@ void MainWindowEvents::ConnectCommands()
     connect(m_window.PauseButton(), &QPushButton::clicked, this,
             [this] { m_context.MCI().Pause(); });
 
-    connect(m_window.FoundChordsList(), &QListWidget::itemClicked, this, [this] { Exec(Command::ChooseFoundChord); });
+    connect(m_window.FoundChordsList(), &QListWidget::itemClicked, this,
+            [this] { Exec(Command::ChooseFoundChord); });
     m_window.ChordNamePanel()->installEventFilter(this);
     m_dispatcher.UnloadChordSelector = [this] { UnloadChordSelector(); };
     connect(&m_window, &MainWindow::Minimized, this, [this] { UnloadChordSelector(); });

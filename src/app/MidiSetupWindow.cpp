@@ -2,11 +2,11 @@
 
 #include "app/GUIClass.h"
 #include "app/MainWindow.h"
-#include "run/RunContext.h"
 #include "guitar/ui/ArrowSpin.h"
+#include "run/RunContext.h"
+#include "sequence/SequenceClass.h"
 #include "sound/InstrumentListClass.h"
 #include "sound/MCIClass.h"
-#include "sequence/SequenceClass.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -179,7 +179,8 @@ void MidiSetupWindow::BuildJazzPanel(QWidget* panel)
     m_balance = Slider(0, BalanceMaximum, c.UiText(453));
     m_balance->setObjectName(QStringLiteral("Balance"));
     if (mci.Sound.GuitarVol < 1.0f) {
-        m_balance->setValue(BalanceMaximum - static_cast<int>(std::lround(mci.Sound.GuitarVol * 127)));
+        m_balance->setValue(BalanceMaximum -
+                            static_cast<int>(std::lround(mci.Sound.GuitarVol * 127)));
     } else {
         mci.Sound.GuitarVol = 1.0f;
         m_balance->setValue(mci.Sound.JazzVol);
@@ -195,8 +196,9 @@ void MidiSetupWindow::BuildJazzPanel(QWidget* panel)
     grid->addWidget(new QLabel(c.UiText(443)), 1, 0);
     grid->addWidget(m_scaleChance, 1, 1, 1, 2);
     grid->addWidget(new QLabel(c.UiText(444)), 1, 3);
-    connect(m_scaleChance, &QSlider::valueChanged, this,
-            [this](int value) { m_context.MCI().Jazz.ScaleChance = static_cast<float>(value) / 100.0f; });
+    connect(m_scaleChance, &QSlider::valueChanged, this, [this](int value) {
+        m_context.MCI().Jazz.ScaleChance = static_cast<float>(value) / 100.0f;
+    });
 
     // The four rhythms: a weight each, and their slots.
     // Each rhythm's weight beside its row of the grid.
@@ -290,7 +292,8 @@ void MidiSetupWindow::FillDevices()
     if (m_filer.DeviceIndex >= 0)
         m_devices->setCurrentRow(m_filer.DeviceIndex);
     const QSignalBlocker blockVolume(m_volume);
-    m_volume->setValue(static_cast<int>(std::lround(static_cast<double>(m_context.MCI().Sound.MidiVolumeL) / 256.0 - 1)));
+    m_volume->setValue(static_cast<int>(
+        std::lround(static_cast<double>(m_context.MCI().Sound.MidiVolumeL) / 256.0 - 1)));
     const bool volume = m_context.MCI().Output().CanSetVolume();
     m_volume->setEnabled(volume);
     m_volumeLabel->setEnabled(volume);
@@ -363,7 +366,8 @@ void MidiSetupWindow::DeviceChosen(int row)
     if (m_filer.AdjustActive)
         m_filer.SetDeviceID(m_devices->item(row)->data(Qt::UserRole).toInt());
     m_filer.AdjustActive = false;
-    m_volume->setValue(static_cast<int>(std::lround(static_cast<double>(mci.Sound.MidiVolumeL) / 256.0)));
+    m_volume->setValue(
+        static_cast<int>(std::lround(static_cast<double>(mci.Sound.MidiVolumeL) / 256.0)));
     m_filer.AdjustActive = true;
     const bool volume = mci.Output().CanSetVolume();
     m_volume->setEnabled(volume);

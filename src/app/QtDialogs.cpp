@@ -9,8 +9,8 @@
 
 namespace fingrove {
 
-DialogAnswer QtDialogs::MessageBox(const QString& text, const QString& title,
-                                   DialogButtons buttons, DialogIcon icon)
+DialogAnswer QtDialogs::MessageBox(const QString& text, const QString& title, DialogButtons buttons,
+                                   DialogIcon icon)
 {
     QMessageBox box(m_parent);
     box.setWindowTitle(title);
@@ -60,7 +60,8 @@ QString QtDialogs::QtFilter(const QString& filter)
         const qsizetype paren = name.indexOf(u'(');
         if (paren > 0)
             name = name.left(paren).trimmed();
-        filters.append(QStringLiteral("%1 (%2)").arg(name, QString(parts[i + 1]).replace(u';', u' ')));
+        filters.append(
+            QStringLiteral("%1 (%2)").arg(name, QString(parts[i + 1]).replace(u';', u' ')));
     }
     return filters.join(QStringLiteral(";;"));
 }

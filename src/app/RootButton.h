@@ -6,8 +6,8 @@ namespace fingrove {
 
 // Draws a note name as the program's root-button picture: natural notes on an
 // ivory key, the five black keys on ebony, sharps and flats as real signs.
-void PaintNotePicture(QPainter& painter, const QRectF& area, const QString& noteName,
-                      bool pressed, bool highlighted);
+void PaintNotePicture(QPainter& painter, const QRectF& area, const QString& noteName, bool pressed,
+                      bool highlighted);
 
 // One of the twelve root buttons: a toggle showing its note-name picture.
 class RootButton : public QAbstractButton {

@@ -2,16 +2,16 @@
 
 #include "app/GUIClass.h"
 #include "app/MidiSetupWindow.h"
-#include "run/RunContext.h"
 #include "app/TaskBase.h"
+#include "guitar/Fretboard.h"
 #include "guitar/ui/Backdrop.h"
 #include "guitar/ui/Guitar.h"
+#include "run/RunContext.h"
+#include "sound/MCIClass.h"
 #include "tasks/DesignChordClass.h"
 #include "tasks/StandardChordClass.h"
 #include "tasks/StoredChordClass.h"
 #include "tasks/UnknownChordClass.h"
-#include "guitar/Fretboard.h"
-#include "sound/MCIClass.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -30,9 +30,12 @@ RunWindows::RunWindows(RunContext& context)
     Guitar* guitar = Window.GuitarWindow();
     Dispatch.SetTaskFactory([this](Task mode) -> std::shared_ptr<TaskObject> {
         switch (mode) {
-        case Task::StandardChords: return std::make_shared<StandardChordClass>(Context, Window, Expert);
-        case Task::DesignerChords: return std::make_shared<DesignChordClass>(Context, Window, Expert);
-        case Task::UnknownChords: return std::make_shared<UnknownChordClass>(Context, Window, Expert);
+        case Task::StandardChords:
+            return std::make_shared<StandardChordClass>(Context, Window, Expert);
+        case Task::DesignerChords:
+            return std::make_shared<DesignChordClass>(Context, Window, Expert);
+        case Task::UnknownChords:
+            return std::make_shared<UnknownChordClass>(Context, Window, Expert);
         case Task::StoredChords: return std::make_shared<StoredChordClass>(Context, Window, Expert);
         default: return std::make_shared<TaskBase>(mode, Context, Window, Expert);
         }
@@ -62,8 +65,7 @@ RunWindows::RunWindows(RunContext& context)
     };
     QObject::connect(Window.SetupButtons().MidiSetup, &QPushButton::clicked, &Window,
                      showMidiSetup);
-    QObject::connect(Window.SetupEntries().MidiSetup, &QAction::triggered, &Window,
-                     showMidiSetup);
+    QObject::connect(Window.SetupEntries().MidiSetup, &QAction::triggered, &Window, showMidiSetup);
     Dispatch.HideAllNotes = [&context] { context.Board().SeeAllNotes(0); };
     Tuning.PositionGuitar = [this] { Graphics.PositionGuitar(); };
     Events.TuneString = [this](int index) { Tuning.TuneString(index); };

@@ -1,30 +1,30 @@
 #include "app/Starter.h"
 
 #include "app/AboutForm.h"
-#include "program/Dialogs.h"
 #include "app/Dispatcher.h"
-#include "program/ErrorClass.h"
 #include "app/GUIClass.h"
 #include "app/MainWindow.h"
-#include "run/RunContext.h"
 #include "app/RunWindows.h"
+#include "program/Dialogs.h"
+#include "program/ErrorClass.h"
 #include "program/ScreenScale.h"
 #include "program/StartupLayout.h"
-#include "text/ExpertClass.h"
-#include "text/ui/Language.h"
-#include "sound/MIDIFiler.h"
-#include "theory/ChordScaleClass.h"
-#include "theory/SystemLists.h"
+#include "run/RunContext.h"
 #include "sequence/SequenceClass.h"
 #include "sound/MCIClass.h"
+#include "sound/MIDIFiler.h"
 #include "strums/StrumListClass.h"
+#include "text/ExpertClass.h"
+#include "text/ui/Language.h"
 #include "theory/ChordObject.h"
+#include "theory/ChordScaleClass.h"
+#include "theory/SystemLists.h"
 #include "util/Twips.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLocale>
-#include <QComboBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
@@ -144,7 +144,8 @@ LayoutStart Starter::PlaceMainWindow()
     }
     if (start.RecordLayout)
         StoreLayoutIdentity(settings, WidthTwips(m_window), screen.LanguageId, c.Run.VersionTag);
-    c.Run.FullFormWidth = settings.GetNumber(QStringLiteral("Window"), QStringLiteral("FullFormWidth"), 2);
+    c.Run.FullFormWidth =
+        settings.GetNumber(QStringLiteral("Window"), QStringLiteral("FullFormWidth"), 2);
     c.Run.FormWidth = settings.GetNumber(QStringLiteral("Window"), QStringLiteral("FormWidth"), 2);
     const ScreenScale scale(double(screen.WidthTwips), double(screen.HeightTwips), c.Run.FormWidth,
                             c.Run.FullFormWidth);
@@ -207,7 +208,8 @@ bool Starter::RecordLayout(const LayoutStart& start)
     if (maximized) {
         c.Run.FullFormWidth = c.Run.FormWidth = WidthTwips(m_window);
         SettingsBatch batch(settings);
-        settings.SaveNumber(QStringLiteral("Window"), QStringLiteral("FullFormWidth"), c.Run.FullFormWidth);
+        settings.SaveNumber(QStringLiteral("Window"), QStringLiteral("FullFormWidth"),
+                            c.Run.FullFormWidth);
         settings.SaveNumber(QStringLiteral("Window"), QStringLiteral("FormWidth"), c.Run.FormWidth);
     }
     if (start.RecordLayout)

@@ -6,9 +6,9 @@
 #include "strums/StrumListClass.h"
 
 #include <QSignalBlocker>
-#include <algorithm>
 #include <QSlider>
 #include <QTreeWidget>
+#include <algorithm>
 
 namespace fingrove {
 
@@ -19,8 +19,8 @@ constexpr int PositionRole = Qt::UserRole;
 } // namespace
 
 StrumListEvents::StrumListEvents(RunContext& context, MainWindow& window)
-    : QObject(&window), m_context(context),
-      m_list(window.StrumList()), m_attack(window.AttackSlider())
+    : QObject(&window), m_context(context), m_list(window.StrumList()),
+      m_attack(window.AttackSlider())
 {
     m_attack->setRange(LowestAttack, HighestAttack);
     m_attack->setPageStep(16);
@@ -39,8 +39,8 @@ void StrumListEvents::FillList()
     const auto& items = m_context.Strums().Items();
     for (int position = 0; position < static_cast<int>(items.size()); ++position) {
         const StrumListItem& strum = items[static_cast<size_t>(position)];
-        QTreeWidgetItem* item = strum.Indent == 2 && head ? new QTreeWidgetItem(head)
-                                                          : new QTreeWidgetItem(m_list);
+        QTreeWidgetItem* item =
+            strum.Indent == 2 && head ? new QTreeWidgetItem(head) : new QTreeWidgetItem(m_list);
         if (strum.Indent != 2 || !head)
             head = item;
         item->setText(0, strum.Title);

@@ -1,7 +1,7 @@
 #include "app/WindowLayout.h"
 
-#include "util/Rounding.h"
 #include "theory/Neck.h"
+#include "util/Rounding.h"
 #include "util/SettingsStore.h"
 #include "util/Twips.h"
 

@@ -21,11 +21,11 @@ public:
     static constexpr double DefaultFont = 8.25;
 
     enum class Kind {
-        Control,       // recorded under the Window* sections by its name
-        Line,          // a string mark: end points under "Line"
-        StringButton,  // SSRibbon1: under "Note"
-        RootButton,    // GroupPush3D1: under "Root"
-        ChordPicture,  // Standards: under "Stan", with its font
+        Control,      // recorded under the Window* sections by its name
+        Line,         // a string mark: end points under "Line"
+        StringButton, // SSRibbon1: under "Note"
+        RootButton,   // GroupPush3D1: under "Root"
+        ChordPicture, // Standards: under "Stan", with its font
     };
 
     // Adds `widget` (already named and parented) at `design` twips relative to its

@@ -14,8 +14,8 @@ constexpr int NoHighFret = -1;
 
 } // namespace
 
-void ChordDiagram::FindMinFret(const ChordRecord& chord, int capo, int& min, int& minplus,
-                               int& max) {
+void ChordDiagram::FindMinFret(const ChordRecord& chord, int capo, int& min, int& minplus, int& max)
+{
     min = NoLowFret;
     minplus = NoLowFret;
     max = NoHighFret;
@@ -36,29 +36,33 @@ void ChordDiagram::FindMinFret(const ChordRecord& chord, int capo, int& min, int
         minplus = minplus - 1;
 }
 
-void ChordDiagram::FindMinFret(const ChordObject& chord, int capo, int& min, int& minplus,
-                               int& max) {
+void ChordDiagram::FindMinFret(const ChordObject& chord, int capo, int& min, int& minplus, int& max)
+{
     FindMinFret(chord.Record(chord.Selection()), capo, min, minplus, max);
 }
 
-uint32_t ChordDiagram::PageColour(int page) {
+uint32_t ChordDiagram::PageColour(int page)
+{
     static constexpr uint32_t colours[Pages] = {0xC0C0C0, 0x80FFFF, 0xFFFF80, 0x80FF80,
                                                 0xFF80FF, 0x8080FF, 0xFF8080};
     return colours[std::clamp(page, 1, Pages) - 1];
 }
 
-double ChordDiagram::LabelFontSize(double widthAtLabelPoints, double surfaceWidth) {
+double ChordDiagram::LabelFontSize(double widthAtLabelPoints, double surfaceWidth)
+{
     if (widthAtLabelPoints <= surfaceWidth || widthAtLabelPoints <= 0.0)
         return LabelPoints;
     return LabelPoints * surfaceWidth / widthAtLabelPoints;
 }
 
-QString ChordDiagram::Label(const QString& rootName, const QString& name) {
+QString ChordDiagram::Label(const QString& rootName, const QString& name)
+{
     return rootName.trimmed() + name.trimmed();
 }
 
 ChordDiagram::ChordDiagram(const ChordRecord& chord, int capo, QSizeF size, double top)
-    : m_size(size), m_top(top) {
+    : m_size(size), m_top(top)
+{
     m_stringSpacing = size.width() / Neck::Strings;
     m_fretSpacing = (size.height() - top) / FretLines;
     m_radius = m_stringSpacing / 3.0;
@@ -94,11 +98,13 @@ ChordDiagram::ChordDiagram(const ChordRecord& chord, int capo, QSizeF size, doub
     }
 }
 
-QRectF ChordDiagram::GridBox() const {
+QRectF ChordDiagram::GridBox() const
+{
     return QRectF(QPointF(0.0, m_top), QPointF(m_size.width(), m_size.height()));
 }
 
-QList<QLineF> ChordDiagram::StringLines() const {
+QList<QLineF> ChordDiagram::StringLines() const
+{
     QList<QLineF> lines;
     for (int i = 0; i < Neck::Strings; ++i) {
         const double x = m_x0 + i * m_stringSpacing;
@@ -107,7 +113,8 @@ QList<QLineF> ChordDiagram::StringLines() const {
     return lines;
 }
 
-QList<QLineF> ChordDiagram::FretLineSegments() const {
+QList<QLineF> ChordDiagram::FretLineSegments() const
+{
     QList<QLineF> lines;
     for (int j = 0; j < FretLines; ++j) {
         const double y = m_top + m_radius + j * m_fretSpacing;

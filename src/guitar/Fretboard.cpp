@@ -1,13 +1,13 @@
 #include "guitar/Fretboard.h"
 
+#include "guitar/FretboardView.h"
+#include "guitar/GuitarGeometry.h"
 #include "program/RunModels.h"
 #include "program/RunVariables.h"
 #include "program/TaskObject.h"
 #include "text/UiTextTable.h"
 #include "theory/ChordFiler.h"
 #include "theory/ChordObject.h"
-#include "guitar/FretboardView.h"
-#include "guitar/GuitarGeometry.h"
 #include "util/Rounding.h"
 
 #include <algorithm>
@@ -24,13 +24,15 @@ constexpr int HintToFret = 107; // "Clicking there, frets the string down"
 
 Fretboard::Fretboard(RunModels& models, const RunVariables& run, const UiTextTable& texts,
                      const ChordFiler& filer)
-    : m_models(models), m_run(run), m_texts(texts), m_filer(filer) {
+    : m_models(models), m_run(run), m_texts(texts), m_filer(filer)
+{
     m_heldShape.fill(NoHeldShape);
     CloseToClicks();
     FillFretboardWithNotes();
 }
 
-void Fretboard::SetLayout(const GuitarGeometry& geometry) {
+void Fretboard::SetLayout(const GuitarGeometry& geometry)
+{
     m_numberFrets = std::clamp(geometry.NumberFrets(), 0, Neck::MaxFrets);
     m_shapeWidth = geometry.ShapeWidth();
     m_orientation = geometry.Orientation();
@@ -52,25 +54,30 @@ void Fretboard::SetLayout(const GuitarGeometry& geometry) {
     Changed();
 }
 
-int Fretboard::LeftOf(int marker) const {
+int Fretboard::LeftOf(int marker) const
+{
     return Round(m_markerRects[Slot(marker)].left());
 }
 
-int Fretboard::TopOf(int marker) const {
+int Fretboard::TopOf(int marker) const
+{
     return Round(m_markerRects[Slot(marker)].top());
 }
 
-void Fretboard::Changed() {
+void Fretboard::Changed()
+{
     if (m_view)
         m_view->MarkersChanged();
 }
 
-void Fretboard::TellTask() {
+void Fretboard::TellTask()
+{
     if (m_run.CurrentTask)
         m_run.CurrentTask->Help();
 }
 
-void Fretboard::FillFretboardWithNotes() {
+void Fretboard::FillFretboardWithNotes()
+{
     for (auto& column : m_fretNotes)
         column.fill(0);
     for (int s = 1; s <= Neck::Strings; ++s) {
@@ -80,7 +87,8 @@ void Fretboard::FillFretboardWithNotes() {
     }
 }
 
-void Fretboard::ResetStringToOpen(int string) {
+void Fretboard::ResetStringToOpen(int string)
+{
     ChordObject& chord = m_models.Chord();
     chord.SetNote(string, OpenString(string) + CapoFretPosition);
     chord.SetFret(string, CapoFretPosition);
@@ -88,7 +96,8 @@ void Fretboard::ResetStringToOpen(int string) {
     chord.SetFinger(string, 0);
 }
 
-void Fretboard::InitialiseStringsSilent(StringState silence) {
+void Fretboard::InitialiseStringsSilent(StringState silence)
+{
     ChordObject& chord = m_models.Chord();
     for (int s = 1; s <= Neck::Strings; ++s) {
         ResetStringToOpen(s);
@@ -97,14 +106,16 @@ void Fretboard::InitialiseStringsSilent(StringState silence) {
     }
 }
 
-void Fretboard::SetStringNote(int fret, int string) {
+void Fretboard::SetStringNote(int fret, int string)
+{
     ChordObject& chord = m_models.Chord();
     const int note = FretNotes(fret, string);
     chord.SetInterval(string, chord.NoteInterval(ChordObject::RelativeNoteNumber(note)));
     chord.SetNote(string, note);
 }
 
-void Fretboard::ShowStringLabel(int string) {
+void Fretboard::ShowStringLabel(int string)
+{
     const ChordObject& chord = m_models.Chord();
     QString text;
     if (chord.Mute(string) != StringState::Sounds) {
@@ -122,7 +133,8 @@ void Fretboard::ShowStringLabel(int string) {
         m_view->ShowLabelText(string, text);
 }
 
-void Fretboard::HoldNote(int fret, int string) {
+void Fretboard::HoldNote(int fret, int string)
+{
     // A fret off this neck has no marker to hold.
     if (fret < 0 || fret > m_numberFrets)
         return;
@@ -141,7 +153,8 @@ void Fretboard::HoldNote(int fret, int string) {
     Changed();
 }
 
-void Fretboard::ShowChordToneRing(int visible, int tone, int marker, int fret, int string) {
+void Fretboard::ShowChordToneRing(int visible, int tone, int marker, int fret, int string)
+{
     MarkerState& m = MarkerAt(marker);
     m.Visible = visible != 0;
     m.FillColour = m.BorderColour = NoteColours(tone - 1);
@@ -151,7 +164,8 @@ void Fretboard::ShowChordToneRing(int visible, int tone, int marker, int fret, i
     m_hitCoordinates[size_t(fret)][size_t(string)] = TopOf(marker);
 }
 
-void Fretboard::SeeChordNotes(int visible) {
+void Fretboard::SeeChordNotes(int visible)
+{
     const ChordObject& chord = m_models.Chord();
     const int capo = CapoFretPosition;
     const auto ring = [&](int tone, int fret, int string) {
@@ -174,7 +188,8 @@ void Fretboard::SeeChordNotes(int visible) {
     Changed();
 }
 
-void Fretboard::SeeAllNotes(int all) {
+void Fretboard::SeeAllNotes(int all)
+{
     const bool show = all != 0;
     const int first = show ? CapoFretPosition : 0;
     for (int s = 1; s <= Neck::Strings; ++s) {
@@ -200,7 +215,8 @@ void Fretboard::SeeAllNotes(int all) {
     Changed();
 }
 
-void Fretboard::AutoHoldString() {
+void Fretboard::AutoHoldString()
+{
     const ChordObject& chord = m_models.Chord();
     for (int s = 1; s <= Neck::Strings; ++s) {
         if (m_heldShape[size_t(s)] != NoHeldShape)
@@ -212,19 +228,22 @@ void Fretboard::AutoHoldString() {
     Changed();
 }
 
-void Fretboard::CloseToClicks() {
+void Fretboard::CloseToClicks()
+{
     for (auto& column : m_hitCoordinates)
         column.fill(-m_shapeWidth);
 }
 
-void Fretboard::SetMarkerVisible(int index, bool visible) {
+void Fretboard::SetMarkerVisible(int index, bool visible)
+{
     if (!IsMarker(index))
         return;
     MarkerAt(index).Visible = visible;
     Changed();
 }
 
-void Fretboard::QuickDisplay(int slot) {
+void Fretboard::QuickDisplay(int slot)
+{
     const ChordObject& chord = m_models.Chord();
     for (int s = 1; s <= Neck::Strings; ++s) {
         if (m_heldShape[size_t(s)] != NoHeldShape)
@@ -239,7 +258,8 @@ void Fretboard::QuickDisplay(int slot) {
     Changed();
 }
 
-void Fretboard::ClickString(int string, ClickMode mode) {
+void Fretboard::ClickString(int string, ClickMode mode)
+{
     ChordObject& chord = m_models.Chord();
     for (int f = CapoFretPosition; f <= m_numberFrets; ++f) {
         if (m_hitCoordinates[size_t(f)][size_t(string)] <= 0)
@@ -271,11 +291,13 @@ void Fretboard::ClickString(int string, ClickMode mode) {
     Changed();
 }
 
-bool Fretboard::TakesClicks() const {
+bool Fretboard::TakesClicks() const
+{
     return m_run.TaskMode != Task::StandardChords && m_run.TaskMode != Task::StoredChords;
 }
 
-NeckHit Fretboard::HitTest(double x, double y) {
+NeckHit Fretboard::HitTest(double x, double y)
+{
     NeckHit hit;
     if (!TakesClicks()) {
         hit.Ignored = true;
@@ -319,7 +341,8 @@ NeckHit Fretboard::HitTest(double x, double y) {
     return hit;
 }
 
-bool Fretboard::MouseDownOnNeck(bool leftButton) {
+bool Fretboard::MouseDownOnNeck(bool leftButton)
+{
     if (!TakesClicks() || !m_hitMatched)
         return false;
     ChordObject& chord = m_models.Chord();
@@ -335,7 +358,8 @@ bool Fretboard::MouseDownOnNeck(bool leftButton) {
     return true;
 }
 
-bool Fretboard::MouseDownOnLabel(int string, bool leftButton) {
+bool Fretboard::MouseDownOnLabel(int string, bool leftButton)
+{
     if (!TakesClicks())
         return false;
     ChordObject& chord = m_models.Chord();
@@ -350,7 +374,8 @@ bool Fretboard::MouseDownOnLabel(int string, bool leftButton) {
     return true;
 }
 
-void Fretboard::PositionCapo() {
+void Fretboard::PositionCapo()
+{
     const int capo = CapoFretPosition;
     if (capo <= 0 || capo > m_numberFrets || m_shapeWidth <= 0) {
         m_capoVisible = false;

@@ -66,7 +66,8 @@ public:
     void SetNoteColours(int i, uint32_t rgb) { m_noteColours[size_t(i)] = rgb; }
     int FretNotes(int fret, int string) const { return m_fretNotes[size_t(fret)][size_t(string)]; }
     // [f, 0]: left edge of fret column f; [f, s]: top of the marker of fret f on string s.
-    int HitCoordinates(int fret, int column) const {
+    int HitCoordinates(int fret, int column) const
+    {
         return m_hitCoordinates[size_t(fret)][size_t(column)];
     }
     int HeldShape(int string) const { return m_heldShape[size_t(string)]; }
@@ -74,12 +75,14 @@ public:
     int ClickedFret() const { return m_clickedFret; }
     const MarkerState& Marker(int index) const { return m_markers[Slot(index)]; }
     // Whether `index` names a marker of the current neck.
-    bool IsMarker(int index) const {
+    bool IsMarker(int index) const
+    {
         return index >= 0 && index < (m_numberFrets + 1) * Neck::Strings;
     }
 
     static int StringsAndFrets() { return Markers - 1; }
-    int ShapeFromFretString(int fret, int string) const {
+    int ShapeFromFretString(int fret, int string) const
+    {
         return (m_numberFrets + 1) * (string - 1) + fret;
     }
 

@@ -12,8 +12,8 @@ namespace fingrove {
 // of the picture drawn at scale 1 on the reference screen, 15 to a bitmap pixel.
 // A key that is missing or not a number reads as 0.
 struct GuitarDescription {
-    int MirrorAdjust = 0;          // "Mirror"/"Adjust": vertical correction in mirror view
-    int ScaleFactor = 0;           // "Scale"/"Factor": picture scale x 10
+    int MirrorAdjust = 0;                  // "Mirror"/"Adjust": vertical correction in mirror view
+    int ScaleFactor = 0;                   // "Scale"/"Factor": picture scale x 10
     std::array<int, Neck::Strings> PegX{}; // "Pegs"/"0X".."5X", string index + 1
     // "Pegs"/"0Y".."5Y"; the sign says where the button hangs
     std::array<int, Neck::Strings> PegY{};

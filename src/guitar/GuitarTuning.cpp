@@ -1,17 +1,17 @@
 #include "guitar/GuitarTuning.h"
 
-#include "program/Dialogs.h"
-#include "program/RunModels.h"
-#include "program/RunVariables.h"
-#include "sequence/SequenceClass.h"
-#include "text/UiTextTable.h"
-#include "theory/ChordFiler.h"
-#include "theory/ChordObject.h"
 #include "guitar/Fretboard.h"
 #include "guitar/TuningPresets.h"
 #include "guitar/TuningState.h"
 #include "guitar/TuningView.h"
+#include "program/Dialogs.h"
+#include "program/RunModels.h"
+#include "program/RunVariables.h"
+#include "sequence/SequenceClass.h"
 #include "text/ExpertClass.h"
+#include "text/UiTextTable.h"
+#include "theory/ChordFiler.h"
+#include "theory/ChordObject.h"
 
 namespace fingrove {
 
@@ -47,7 +47,8 @@ GuitarTuning::GuitarTuning(RunModels& models, const RunVariables& run, const UiT
                            const ChordFiler& filer, Dialogs& dialogs, Fretboard& board,
                            TuningState& state, TuningView& view, ExpertClass& expert)
     : m_models(models), m_run(run), m_texts(texts), m_filer(filer), m_dialogs(dialogs),
-      m_board(board), m_state(state), m_view(view), m_expert(expert) {
+      m_board(board), m_state(state), m_view(view), m_expert(expert)
+{
     ChordObject& chord = models.Chord();
     m_startTask = run.TaskMode;
     m_selection = chord.Selection();
@@ -60,14 +61,16 @@ GuitarTuning::GuitarTuning(RunModels& models, const RunVariables& run, const UiT
     m_expert.Init(QStringLiteral("037 040 436"), TuningHelpContext);
 }
 
-int GuitarTuning::CapoAfterArrow(int capo, bool up, int orientation, int storedChords) {
+int GuitarTuning::CapoAfterArrow(int capo, bool up, int orientation, int storedChords)
+{
     if (storedChords > 0)
         return capo;
     const int moved = capo + (up ? orientation : -orientation);
     return moved < 0 || moved > Fretboard::HighestCapo ? capo : moved;
 }
 
-void GuitarTuning::FillPresetTuning(int choice) {
+void GuitarTuning::FillPresetTuning(int choice)
+{
     if (const auto strings = TuningPresets::Strings(choice)) {
         for (int s = 1; s <= Neck::Strings; ++s)
             m_board.SetOpenString(s, (*strings)[size_t(s - 1)]);
@@ -78,7 +81,8 @@ void GuitarTuning::FillPresetTuning(int choice) {
         m_state.SavedTuning[size_t(s)] = int16_t(m_board.OpenString(s));
 }
 
-void GuitarTuning::Change() {
+void GuitarTuning::Change()
+{
     const int entry = m_view.TuningListIndex();
     if (entry == TuningPresets::Custom) {
         // The pegs tune the guitar only while no chord depends on its tuning.
@@ -92,7 +96,8 @@ void GuitarTuning::Change() {
     Labels();
 }
 
-void GuitarTuning::ShowOpenStrings() {
+void GuitarTuning::ShowOpenStrings()
+{
     ChordObject& chord = m_models.Chord();
     m_openTuningNote.clear();
     m_board.SeeAllNotes(0);
@@ -112,17 +117,17 @@ void GuitarTuning::ShowOpenStrings() {
     m_board.AutoHoldString();
 }
 
-QString GuitarTuning::CapoText() const {
+QString GuitarTuning::CapoText() const
+{
     const int capo = m_board.CapoFretPosition;
-    return capo > 0 ? m_texts.UiText(CapoOnFret) + QString::number(capo)
-                    : m_texts.UiText(NoCapo);
+    return capo > 0 ? m_texts.UiText(CapoOnFret) + QString::number(capo) : m_texts.UiText(NoCapo);
 }
 
-void GuitarTuning::Labels() {
+void GuitarTuning::Labels()
+{
     QString openNotes;
     for (int s = 1; s <= Neck::Strings; ++s) {
-        openNotes +=
-            u' ' + m_filer.Notes(ChordObject::RelativeNoteNumber(m_board.OpenString(s)));
+        openNotes += u' ' + m_filer.Notes(ChordObject::RelativeNoteNumber(m_board.OpenString(s)));
     }
     const int capo = m_board.CapoFretPosition;
     m_view.ShowCapoLabel(capo > 0 ? m_texts.UiText(CapoFret) + QString::number(capo)
@@ -138,12 +143,14 @@ void GuitarTuning::Labels() {
                            QStringLiteral(" (") + m_state.TuningCaption);
 }
 
-void GuitarTuning::StartTuner() {
+void GuitarTuning::StartTuner()
+{
     m_state.TunerActive = -1;
     Change();
 }
 
-void GuitarTuning::StopTuner(int16_t& changeTask) {
+void GuitarTuning::StopTuner(int16_t& changeTask)
+{
     bool retuned = false;
     for (int s = 1; s <= Neck::Strings; ++s)
         retuned = retuned || m_board.OpenString(s) != m_state.SavedTuning[size_t(s)];
@@ -152,10 +159,9 @@ void GuitarTuning::StopTuner(int16_t& changeTask) {
         m_board.SetOpenString(7, TuningPresets::Custom);
     }
     m_view.SetTuningListIndex(m_state.SavedTuning[7]);
-    changeTask = m_run.TaskMode != m_startTask &&
-                         m_view.TuningListIndex() != TuningPresets::Standard
-                     ? -1
-                     : 0;
+    changeTask =
+        m_run.TaskMode != m_startTask && m_view.TuningListIndex() != TuningPresets::Standard ? -1
+                                                                                             : 0;
     m_state.TunerActive = 0;
     m_models.Sequence().SetPointer(m_sequencePointer);
     ChordObject& chord = m_models.Chord();
@@ -164,7 +170,8 @@ void GuitarTuning::StopTuner(int16_t& changeTask) {
     chord.Subscript = m_subscript;
 }
 
-int GuitarTuning::NoteLengthAfterArrow(int length, bool up) {
+int GuitarTuning::NoteLengthAfterArrow(int length, bool up)
+{
     constexpr int Step = 800;
     constexpr int Shortest = 400;
     constexpr int Longest = 4800;
@@ -176,36 +183,32 @@ int GuitarTuning::NoteLengthAfterArrow(int length, bool up) {
     return longer > Longest - 1 ? Longest : longer;
 }
 
-void GuitarTuning::PositionCapo() {
+void GuitarTuning::PositionCapo()
+{
     m_board.PositionCapo();
 }
 
-void GuitarTuning::Executive() {
+void GuitarTuning::Executive()
+{
     const Command code = m_run.CommandCode;
     switch (code) {
-    case Command::ChooseTuning:
-        TuningListClicked();
-        break;
-    case Command::TurnPeg:
-        PegClicked();
-        break;
-    case Command::MoveCapo:
-        CapoChanged();
-        break;
-    default:
-        break;
+    case Command::ChooseTuning: TuningListClicked(); break;
+    case Command::TurnPeg: PegClicked(); break;
+    case Command::MoveCapo: CapoChanged(); break;
+    default: break;
     }
     Tutorial(code);
 }
 
-void GuitarTuning::TuningListClicked() {
+void GuitarTuning::TuningListClicked()
+{
     const int entry = m_view.TuningListIndex();
     const int saved = m_state.SavedTuning[7];
     if (m_models.Chord().Count() > 0) {
         if (entry == saved)
             return;
-        m_dialogs.MessageBox(m_texts.UiText(StoredWithOtherTuning),
-                             m_texts.UiText(TuningAdvice), DialogButtons::Ok, DialogIcon::Warning);
+        m_dialogs.MessageBox(m_texts.UiText(StoredWithOtherTuning), m_texts.UiText(TuningAdvice),
+                             DialogButtons::Ok, DialogIcon::Warning);
         m_view.SetTuningListIndex(saved);
     } else if (m_startTask == Task::StandardChords && entry != TuningPresets::Standard) {
         const DialogAnswer answer = m_dialogs.MessageBox(
@@ -223,45 +226,45 @@ void GuitarTuning::TuningListClicked() {
     }
 }
 
-void GuitarTuning::PegClicked() {
+void GuitarTuning::PegClicked()
+{
     // Stored chords keep the tuning they were made in.
     if (m_models.Chord().Count() > 0) {
-        m_dialogs.MessageBox(m_texts.UiText(StoredWithOtherTuning),
-                             m_texts.UiText(TuningAdvice), DialogButtons::Ok, DialogIcon::Warning);
+        m_dialogs.MessageBox(m_texts.UiText(StoredWithOtherTuning), m_texts.UiText(TuningAdvice),
+                             DialogButtons::Ok, DialogIcon::Warning);
         return;
     }
     const int string = m_board.PegNumber;
     m_board.SetOpenString(string, m_board.OpenString(string) + (m_board.PegUp != 0 ? 1 : -1));
-    const QString tip =
-        m_texts.UiText(YouHaveTuned) + QString::number(Neck::Strings + 1 - string) +
-        m_texts.UiText(TunedTo) +
-        m_filer.Notes(
-            ChordObject::RelativeNoteNumber(m_board.OpenString(string) + m_board.CapoFretPosition));
+    const QString tip = m_texts.UiText(YouHaveTuned) + QString::number(Neck::Strings + 1 - string) +
+                        m_texts.UiText(TunedTo) +
+                        m_filer.Notes(ChordObject::RelativeNoteNumber(m_board.OpenString(string) +
+                                                                      m_board.CapoFretPosition));
     Change();
     // Sounded once the working chord holds the string's new note.
     m_view.PressStringButton(string);
     m_view.SetPegTip(string, tip);
 }
 
-void GuitarTuning::CapoChanged() {
+void GuitarTuning::CapoChanged()
+{
     if (m_models.Chord().Count() > 0) {
         const int capo = m_board.CapoFretPosition;
         const QString where = capo > 0 ? m_texts.UiText(CapoSetOnFret) + QString::number(capo)
                                        : m_texts.UiText(NoCapoSet);
-        m_dialogs.MessageBox(
-            m_texts.UiText(StoredChordsWith) + where + m_texts.UiText(DeleteToMoveCapo),
-            m_texts.UiText(TuningAdvice), DialogButtons::Ok, DialogIcon::Warning);
+        m_dialogs.MessageBox(m_texts.UiText(StoredChordsWith) + where +
+                                 m_texts.UiText(DeleteToMoveCapo),
+                             m_texts.UiText(TuningAdvice), DialogButtons::Ok, DialogIcon::Warning);
         return;
     }
     Change();
     PositionCapo();
 }
 
-void GuitarTuning::Tutorial(Command code) {
+void GuitarTuning::Tutorial(Command code)
+{
     switch (code) {
-    case Command::StartTuner:
-        m_expert.RollHelp();
-        break;
+    case Command::StartTuner: m_expert.RollHelp(); break;
     case Command::TurnPeg:
         m_expert.MainMessage(m_openTuningNote + m_texts.UiText(CustomiseTuning), 0);
         break;
@@ -271,11 +274,8 @@ void GuitarTuning::Tutorial(Command code) {
         else
             m_expert.RollHelp();
         break;
-    case Command::MoveCapo:
-        m_expert.MainMessage(m_texts.UiText(TuneWithoutCapo), -1);
-        break;
-    default:
-        break;
+    case Command::MoveCapo: m_expert.MainMessage(m_texts.UiText(TuneWithoutCapo), -1); break;
+    default: break;
     }
 }
 

@@ -11,10 +11,10 @@ enum class DialogAnswer { Ok, Cancel, Yes, No };
 
 struct FileDialogRequest {
     QString Title;
-    bool Open = true;       // open an existing file; otherwise save (asks before overwriting)
-    QString Filter;         // "Chords(*.fgs)|*.fgs"
+    bool Open = true; // open an existing file; otherwise save (asks before overwriting)
+    QString Filter;   // "Chords(*.fgs)|*.fgs"
     QString StartFolder;
-    QString SuggestedName;  // save dialogs only
+    QString SuggestedName; // save dialogs only
 };
 
 // Every question the program asks the user goes through here: the desktop's

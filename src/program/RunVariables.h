@@ -24,9 +24,9 @@ struct RunVariables {
     int16_t StrumSetupActive = 0;
     int16_t ChordSelectorState = 0; // 5 while the chord selector is open from the chord-name panel
     int16_t DemoActive = 0;
-    int16_t DialogOpen = 0;         // a window that rests the main window's choices is open
+    int16_t DialogOpen = 0; // a window that rests the main window's choices is open
     int16_t MidiFileWindowOpen = 0;
-    int16_t SequenceLoading = 0;    // a chord-sequence file is being read
+    int16_t SequenceLoading = 0; // a chord-sequence file is being read
     // The MIDI setup window last closed on its accompaniment page.
     bool MIDIJazzSelected = false;
 

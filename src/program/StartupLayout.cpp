@@ -33,9 +33,8 @@ LayoutStart ChooseStartLayout(SettingsStore& settings, const ScreenFacts& screen
         start.RecordLayout = true;
         return start;
     }
-    const bool sameLanguage =
-        settings.GetNumber(QStringLiteral("Locale"), QStringLiteral("LangID"), -1) ==
-        screen.LanguageId;
+    const bool sameLanguage = settings.GetNumber(QStringLiteral("Locale"), QStringLiteral("LangID"),
+                                                 -1) == screen.LanguageId;
     const bool sameVersion =
         settings.GetSetting(QStringLiteral("Version"), QStringLiteral("Number"),
                             QStringLiteral("-1")) == versionTag;

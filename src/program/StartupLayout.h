@@ -21,7 +21,7 @@ enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
 struct LayoutStart {
     bool RecordLayout = false;
     WindowState State = WindowState::Maximized;
-    long WidthTwips = 6000;   // used in the normal state, placed at 0, 0
+    long WidthTwips = 6000; // used in the normal state, placed at 0, 0
     long HeightTwips = 4000;
 };
 
@@ -64,10 +64,10 @@ struct LineRecord {
 struct LayoutRecord {
     QList<ControlRecord> Controls;
     long TabHeight = 0;
-    QList<LineRecord> StringMarks;   // Line1 (1..6)
-    QList<Rect> StringButtons;       // SSRibbon1 (0..5)
-    QList<Rect> RootButtons;         // GroupPush3D1 (0..11)
-    QList<Rect> ChordBookPictures;   // Standards (0..4)
+    QList<LineRecord> StringMarks; // Line1 (1..6)
+    QList<Rect> StringButtons;     // SSRibbon1 (0..5)
+    QList<Rect> RootButtons;       // GroupPush3D1 (0..11)
+    QList<Rect> ChordBookPictures; // Standards (0..4)
     QList<double> ChordBookFonts;
 };
 

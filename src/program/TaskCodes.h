@@ -29,17 +29,17 @@ inline constexpr int TabOf(Task task)
 // the ones the program has always used; the sequencer reads some buttons its
 // own way (Restart copies, Store pastes, Delete all inserts cells).
 enum class Command : int16_t {
-    None = 0,               // a file dialog: only stop and restart a playing strum
+    None = 0, // a file dialog: only stop and restart a playing strum
     StartTask = 1,
     EndTask = 2,
-    ChooseChord = 4,        // root button, Chord menu, chord selector
-    ChooseFoundChord = 5,   // a line of the found-chords list
+    ChooseChord = 4,      // root button, Chord menu, chord selector
+    ChooseFoundChord = 5, // a line of the found-chords list
     Strum = 13,
     Restart = 17,
     Delete = 18,
-    ChooseShape = 19,       // a chord-book picture
+    ChooseShape = 19, // a chord-book picture
     Store = 20,
-    ShowStoredChord = 21,   // a stored-chord picture at the foot
+    ShowStoredChord = 21, // a stored-chord picture at the foot
     DeleteAll = 23,
     SwitchSound = 26,
     StartTuner = 101,

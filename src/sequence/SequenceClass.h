@@ -82,7 +82,10 @@ public:
 
 private:
     SequenceCell& Current() { return m_cells.at(static_cast<size_t>(SequencerPointer)); }
-    const SequenceCell& Current() const { return m_cells.at(static_cast<size_t>(SequencerPointer)); }
+    const SequenceCell& Current() const
+    {
+        return m_cells.at(static_cast<size_t>(SequencerPointer));
+    }
 
     std::function<void(int)> m_selectChord;
     std::function<void(int16_t, int16_t)> m_playRange;

@@ -43,8 +43,8 @@ QString InstrumentListClass::GetInstrumentName(const ProgramFolder& folder, int 
     return patches.Value(Section, QString::number(program), QString()).left(255);
 }
 
-QList<InstrumentListClass::Entry> InstrumentListClass::FillInstrumentCombo(
-    const ProgramFolder& folder)
+QList<InstrumentListClass::Entry>
+InstrumentListClass::FillInstrumentCombo(const ProgramFolder& folder)
 {
     // One read of the file for the whole list.
     const ProfileText patches(ReadTextFile(folder.ReadPath(PatchFile)));

@@ -144,8 +144,8 @@ void MCIClass::InitialiseSound()
 {
     if (!MIDIError.isEmpty())
         return;
-    SendMIDIOut(MidiStatus::OnChannel(MidiStatus::ProgramChange, Channel), Sound.InstrumentType, 0, 0,
-                MidiOutput::ActionSendNow, 0);
+    SendMIDIOut(MidiStatus::OnChannel(MidiStatus::ProgramChange, Channel), Sound.InstrumentType, 0,
+                0, MidiOutput::ActionSendNow, 0);
 }
 
 void MCIClass::InitialiseJazz()

@@ -129,9 +129,7 @@ MidiResult MidiOutput::SetAction(int code)
         EndBatch();
         m_state = 0;
         return MidiResult::Success();
-    case ActionReset:
-        m_backend->Reset();
-        return MidiResult::Success();
+    case ActionReset: m_backend->Reset(); return MidiResult::Success();
     case ActionPlay:
         m_backend->Play();
         m_paused = false;
@@ -146,8 +144,7 @@ MidiResult MidiOutput::SetAction(int code)
         m_backend->Queue({m_message, m_timeVal, m_tag, m_batch});
         ++m_outstanding;
         return MidiResult::Success();
-    case ActionSendNow:
-        return m_backend->SendNow(m_message);
+    case ActionSendNow: return m_backend->SendNow(m_message);
     case ActionPause:
         // Only a playing queue pauses; a stopped one has nothing to hold.
         if (m_state == 2) {
@@ -155,8 +152,7 @@ MidiResult MidiOutput::SetAction(int code)
             m_backend->SetPaused(m_paused);
         }
         return MidiResult::Success();
-    default:
-        return MidiResult::Failure(QStringLiteral("Unknown MIDI output action %1.").arg(code));
+    default: return MidiResult::Failure(QStringLiteral("Unknown MIDI output action %1.").arg(code));
     }
 }
 

@@ -100,7 +100,8 @@ void ScalePlayerClass::PlayScale()
     for (int i = 0; i <= sequence.Limit(); ++i)
         duration += std::labs(picks.MIDIDelay(i));
     // At 120 beats a minute 8 slots in a bar and 4 in half a bar are eighth notes.
-    const int slotCount = duration >= FullSlots ? e.Jazz.NumberNotes : Round(e.Jazz.NumberNotes / 2.0);
+    const int slotCount =
+        duration >= FullSlots ? e.Jazz.NumberNotes : Round(e.Jazz.NumberNotes / 2.0);
 
     const int key = KeyIndex();
     const int root = m_models.Chord().Root() - 1;

@@ -2,7 +2,6 @@
 
 #include "program/RunModels.h"
 #include "program/RunVariables.h"
-#include "theory/ChordObject.h"
 #include "sequence/PickSequenceClass.h"
 #include "sequence/SequenceClass.h"
 #include "sound/MCIClass.h"
@@ -10,6 +9,7 @@
 #include "sound/MidiStatus.h"
 #include "sound/ScalePlayerClass.h"
 #include "sound/SoundView.h"
+#include "theory/ChordObject.h"
 #include "theory/Neck.h"
 #include "theory/StringState.h"
 
@@ -351,14 +351,14 @@ void StrumPlayer::FinishPass(bool passEnded)
         m_pending = 0;
     if (SoundOn() && m_run.StrumSetupActive && m_fileOut == 0) {
         // Marks the end of the strum's time; the strings ring into the next pass.
-        e.SendMIDIOut(m_noteOff, m_sounding[1], 0, e.TotalTime + m_pending,
-                      MidiOutput::ActionQueue, 0);
+        e.SendMIDIOut(m_noteOff, m_sounding[1], 0, e.TotalTime + m_pending, MidiOutput::ActionQueue,
+                      0);
     } else {
         // With the sequencer the guitar rings a bar longer under the accompaniment.
         if (passEnded && m_withAccompaniment && e.Jazz.JazzSequence)
             m_pending += JazzRingOn;
-        const bool anySounding = m_sounding[1] || m_sounding[2] || m_sounding[3] ||
-                                 m_sounding[4] || m_sounding[5] || m_sounding[6];
+        const bool anySounding = m_sounding[1] || m_sounding[2] || m_sounding[3] || m_sounding[4] ||
+                                 m_sounding[5] || m_sounding[6];
         if (SoundOn() && m_fileOut == 0 && !anySounding) {
             // Nothing sounded (every string muted): a silent message still marks
             // the end of the pass, so that the queue runs empty and plays again.

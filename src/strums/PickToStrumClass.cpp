@@ -60,8 +60,8 @@ bool PickToStrumClass::WriteFile(int& foundStrumPointer, int& pointer,
         const PickEntry& entry = entries[i];
         if (!entry.IsInterval()) {
             tableSum += entry.Delay;
-            const int delay = Round(static_cast<double>(entry.Delay) * StrumFormat::NeutralAttack /
-                                    attackValue);
+            const int delay =
+                Round(static_cast<double>(entry.Delay) * StrumFormat::NeutralAttack / attackValue);
             pending.AddToGroup(entry.Strings, entry.Volume, delay);
             ++picks;
             continue;

@@ -86,8 +86,7 @@ void StrumListClass::AddStrumFile(const QString& path, int& count)
         const QString section = QString::number(k);
         StrumListItem item;
         item.Title = file.Value(section, QStringLiteral("Title"), QString());
-        item.Indent =
-            ValInt(file.Value(section, QStringLiteral("Indent"), QString())) == 2 ? 2 : 1;
+        item.Indent = ValInt(file.Value(section, QStringLiteral("Indent"), QString())) == 2 ? 2 : 1;
         const auto attack = file.Value(section, QStringLiteral("Attack"));
         item.Attack = attack ? static_cast<int>(ValInt(*attack)) : StrumFormat::NeutralAttack;
         m_items.push_back(item);

@@ -108,8 +108,8 @@ StrumReadResult ReadStrum(const ProfileText& file, int section, int attack)
             const int delay =
                 Round(static_cast<double>(*stored) * attack / StrumFormat::NeutralAttack);
             sum += delay;
-            picks.Entries.push_back(PickEntry{static_cast<int16_t>(*string), delay,
-                                              static_cast<int16_t>(*volume)});
+            picks.Entries.push_back(
+                PickEntry{static_cast<int16_t>(*string), delay, static_cast<int16_t>(*volume)});
         }
         p += *n;
         const auto interval = Number(value(StrumFormat::DelaysKey(p)).value_or(QString()));

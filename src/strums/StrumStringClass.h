@@ -20,10 +20,7 @@ public:
     QString Volume();
     QString NoteDelay();
 
-    bool IsEmpty() const
-    {
-        return m_strings.isEmpty() && m_volume.isEmpty() && m_delay.isEmpty();
-    }
+    bool IsEmpty() const { return m_strings.isEmpty() && m_volume.isEmpty() && m_delay.isEmpty(); }
 
 private:
     QString m_strings;

@@ -2,11 +2,11 @@
 
 #include "program/Dialogs.h"
 #include "run/RunContext.h"
+#include "theory/ChordObject.h"
 #include "theory/ChordRecord.h"
+#include "theory/ChordWindowListener.h"
 #include "theory/Neck.h"
 #include "theory/StringState.h"
-#include "theory/ChordWindowListener.h"
-#include "theory/ChordObject.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -105,7 +105,7 @@ void AnonChords::Ok()
     const QString name = m_name->text();
     if (name.isEmpty()) {
         m_context.Dialog().MessageBox(m_context.UiText(271), QString(), DialogButtons::Ok,
-                                     DialogIcon::None);
+                                      DialogIcon::None);
         return;
     }
     ChordObject& chord = m_context.Chord();

@@ -1,13 +1,13 @@
 #include "tasks/ChordSelector.h"
 
-#include "run/RunContext.h"
 #include "program/TaskObject.h"
+#include "run/RunContext.h"
+#include "sound/MCIClass.h"
 #include "sound/ScalePlayerClass.h"
 #include "tasks/NoteStrip.h"
+#include "theory/ChordObject.h"
 #include "theory/ChordScaleClass.h"
 #include "theory/SystemLists.h"
-#include "sound/MCIClass.h"
-#include "theory/ChordObject.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -71,7 +71,8 @@ ChordSelector::ChordSelector(RunContext& context, QWidget* parent)
     UnloadChoice = 0;
     ChordScaleClass(m_context.Filer, m_context.Chord(), this, m_context.ChordViews.Window)
         .FillChordTypeCombo();
-    SystemLists(m_context.Folder).AddScales(m_context.Filer, m_context.Texts, m_context.Chord(), this);
+    SystemLists(m_context.Folder)
+        .AddScales(m_context.Filer, m_context.Texts, m_context.Chord(), this);
     m_roots->setCurrentIndex(m_context.MCI().Jazz.ChdSelectRoot);
     m_scales->setCurrentIndex(m_context.MCI().Jazz.ChdSelect);
 }
@@ -166,8 +167,8 @@ void ChordSelector::ExpandList(int itemData, int match)
     // again when one of its lines matches.
     for (int i = 0; i < m_lines.size(); ++i) {
         QTreeWidgetItem* item = m_lines[i];
-        const bool matches = itemData == -1 ? item->data(0, Qt::UserRole).toInt() == match
-                                            : i == match;
+        const bool matches =
+            itemData == -1 ? item->data(0, Qt::UserRole).toInt() == match : i == match;
         item->setExpanded(false);
         if (!matches)
             continue;
@@ -196,8 +197,8 @@ void ChordSelector::TreeClick()
         chord.SetRoot((chosen >> 16) & 0xFFF);
         mci.Jazz.PlayJazz = -1;
         ShowNoteCircles(ChordScaleClass(c.Filer, chord, this, nullptr)
-                            .DrawChord(c.Filer.ChordClassInteger(chord.Subscript), mci.Jazz.ScaleMask,
-                                       m_roots->currentIndex()));
+                            .DrawChord(c.Filer.ChordClassInteger(chord.Subscript),
+                                       mci.Jazz.ScaleMask, m_roots->currentIndex()));
         changed = chord.Subscript != m_lastType || chord.Root() != m_lastRoot;
         m_inTreeClick = false;
     } else {

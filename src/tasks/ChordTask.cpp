@@ -1,8 +1,8 @@
 #include "tasks/ChordTask.h"
 
 #include "app/MainWindow.h"
-#include "run/RunContext.h"
 #include "guitar/ui/Guitar.h"
+#include "run/RunContext.h"
 #include "tasks/StoredChordClass.h"
 #include "tasks/StoredChordStrip.h"
 #include "theory/ChordObject.h"

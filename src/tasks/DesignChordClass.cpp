@@ -1,10 +1,10 @@
 #include "tasks/DesignChordClass.h"
 
-#include "program/Dialogs.h"
 #include "app/GUIClass.h"
 #include "app/MainWindow.h"
-#include "run/RunContext.h"
 #include "guitar/Fretboard.h"
+#include "program/Dialogs.h"
+#include "run/RunContext.h"
 #include "text/ExpertClass.h"
 #include "theory/ChordObject.h"
 
@@ -70,7 +70,7 @@ void DesignChordClass::Store()
         if (!CheckSavedChord())
             return;
         if (c.Dialog().MessageBox(c.UiText(54), c.UiText(55), DialogButtons::YesNo,
-                                 DialogIcon::Warning) != DialogAnswer::Yes)
+                                  DialogIcon::Warning) != DialogAnswer::Yes)
             return;
     }
     SaveSequenceChord(-1);

@@ -1,15 +1,15 @@
 #include "tasks/StandardChordClass.h"
 
-#include "program/Dialogs.h"
-#include "program/ErrorClass.h"
 #include "app/GUIClass.h"
 #include "app/MainWindow.h"
-#include "run/RunContext.h"
 #include "guitar/ChordDiagram.h"
+#include "guitar/Fretboard.h"
 #include "guitar/ui/ChordGraphics.h"
 #include "guitar/ui/Guitar.h"
+#include "program/Dialogs.h"
+#include "program/ErrorClass.h"
+#include "run/RunContext.h"
 #include "text/ExpertClass.h"
-#include "guitar/Fretboard.h"
 #include "theory/ChordObject.h"
 
 #include <QAction>
@@ -19,8 +19,7 @@
 
 namespace fingrove {
 
-StandardChordClass::StandardChordClass(RunContext& context, MainWindow& window,
-                                       ExpertClass& expert)
+StandardChordClass::StandardChordClass(RunContext& context, MainWindow& window, ExpertClass& expert)
     : ChordTask(Task::StandardChords, context, window, expert)
 {
 }
@@ -33,12 +32,12 @@ bool StandardChordClass::CheckTuning()
         return true;
     if (c.Chord().Count() > 0) {
         c.Dialog().MessageBox(c.UiText(59) + u'\n' + c.UiText(60), c.UiText(58), DialogButtons::Ok,
-                             DialogIcon::Warning);
+                              DialogIcon::Warning);
         SelectTab(TabOf(c.Run.PreviousTask));
         return false;
     }
     if (c.Dialog().MessageBox(c.UiText(56) + u'\n' + c.UiText(57), c.UiText(58),
-                             DialogButtons::YesNo, DialogIcon::Warning) != DialogAnswer::Yes) {
+                              DialogButtons::YesNo, DialogIcon::Warning) != DialogAnswer::Yes) {
         SelectTab(TabOf(c.Run.PreviousTask));
         return false;
     }
@@ -81,7 +80,8 @@ void StandardChordClass::Initialize()
         return;
     QAction* demo = m_window.HelpEntries().StandardChordsDemo;
     demo->setEnabled(c.Chord().Count() == 0 && m_window.isMaximized());
-    m_expert.Init(QString::fromLatin1(Ring(Task::StandardChords)), HelpContext(Task::StandardChords));
+    m_expert.Init(QString::fromLatin1(Ring(Task::StandardChords)),
+                  HelpContext(Task::StandardChords));
     // The working chord, not a stored one, is played; it loses its name.
     c.PlayWorkingChord();
     c.Chord().SetName(QString());
@@ -119,8 +119,9 @@ void StandardChordClass::DrawPicture(int picture, bool selected)
 {
     QLabel* label = m_window.StandardPicture(picture);
     label->setProperty("selected", selected);
-    label->setStyleSheet(selected ? QStringLiteral("border: 2px solid #2c5fa8; background: white;")
-                                  : QStringLiteral("border: 1px solid #c8c0a8; background: white;"));
+    label->setStyleSheet(selected
+                             ? QStringLiteral("border: 2px solid #2c5fa8; background: white;")
+                             : QStringLiteral("border: 1px solid #c8c0a8; background: white;"));
     label->setPixmap(ChordGraphics(m_context, m_context.Board().CapoFretPosition)
                          .DrawChordNoLabel(label->size(), label->devicePixelRatioF()));
 }

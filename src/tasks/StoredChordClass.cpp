@@ -1,21 +1,21 @@
 #include "tasks/StoredChordClass.h"
 
-#include "program/Dialogs.h"
 #include "app/GuitarEvents.h"
 #include "app/MainWindow.h"
-#include "run/RunContext.h"
 #include "app/StrumListEvents.h"
 #include "guitar/ChordDiagram.h"
-#include "guitar/ui/Guitar.h"
-#include "guitar/GuitarTuning.h"
-#include "guitar/ui/TuningPanel.h"
-#include "tasks/StoredChordPicture.h"
-#include "tasks/StoredChordStrip.h"
-#include "text/ExpertClass.h"
 #include "guitar/Fretboard.h"
+#include "guitar/GuitarTuning.h"
+#include "guitar/ui/Guitar.h"
+#include "guitar/ui/TuningPanel.h"
+#include "program/Dialogs.h"
+#include "run/RunContext.h"
 #include "sequence/SequenceClass.h"
 #include "sound/MCIClass.h"
 #include "strums/StrumListClass.h"
+#include "tasks/StoredChordPicture.h"
+#include "tasks/StoredChordStrip.h"
+#include "text/ExpertClass.h"
 #include "theory/ChordObject.h"
 
 #include <QAction>
@@ -32,16 +32,19 @@ constexpr int DesignerChordsTab = TabOf(Task::DesignerChords);
 // A chord whose fretted notes reach over more frets than this is hard to play.
 constexpr int FingerSpan = 4;
 
-void LetEventsRun() {
+void LetEventsRun()
+{
     QCoreApplication::processEvents();
 }
 
-void Enable(QWidget* widget, bool on) {
+void Enable(QWidget* widget, bool on)
+{
     if (widget)
         widget->setEnabled(on);
 }
 
-void Enable(QAction* action, bool on) {
+void Enable(QAction* action, bool on)
+{
     if (action)
         action->setEnabled(on);
 }
@@ -49,18 +52,23 @@ void Enable(QAction* action, bool on) {
 } // namespace
 
 StoredChordClass::StoredChordClass(RunContext& context, MainWindow& window, ExpertClass& expert)
-    : TaskBase(Task::StoredChords, context, window, expert) {}
+    : TaskBase(Task::StoredChords, context, window, expert)
+{
+}
 
-StoredChordClass::~StoredChordClass() {
+StoredChordClass::~StoredChordClass()
+{
     // The task showed a stored slot; the next task works on the working chord.
     m_context.Chord().SetSelection(0);
 }
 
-StoredChordStrip& StoredChordClass::Strip() {
+StoredChordStrip& StoredChordClass::Strip()
+{
     return m_window.StoredChords();
 }
 
-void StoredChordClass::EnableDeleting(bool on) {
+void StoredChordClass::EnableDeleting(bool on)
+{
     Enable(m_window.TaskButtons().Delete, on);
     Enable(m_window.TaskButtons().DeleteAll, on);
     Enable(m_window.EditEntries().Delete, on);
@@ -69,7 +77,8 @@ void StoredChordClass::EnableDeleting(bool on) {
 
 // --- Storing ---
 
-void StoredChordClass::SaveSequenceChord(int known) {
+void StoredChordClass::SaveSequenceChord(int known)
+{
     RunContext& c = m_context;
     ChordObject& chord = c.Chord();
     // The standard-chords tour needs an empty bank.
@@ -77,7 +86,7 @@ void StoredChordClass::SaveSequenceChord(int known) {
 
     if (chord.Count() >= ChordObject::GetLimit) {
         c.Dialog().MessageBox(c.UiText(47) + QString::number(chord.Last()) + c.UiText(306),
-                             c.UiText(48), DialogButtons::Ok, DialogIcon::Warning);
+                              c.UiText(48), DialogButtons::Ok, DialogIcon::Warning);
         return;
     }
 
@@ -87,7 +96,7 @@ void StoredChordClass::SaveSequenceChord(int known) {
     ChordDiagram::FindMinFret(chord.Record(0), c.Board().CapoFretPosition, min, lowest, max);
     if (max - lowest > FingerSpan &&
         c.Dialog().MessageBox(c.UiText(45), c.UiText(46), DialogButtons::YesNo,
-                             DialogIcon::Warning) != DialogAnswer::Yes)
+                              DialogIcon::Warning) != DialogAnswer::Yes)
         return;
 
     // The first slot a delete left empty, else a new one after the last used.
@@ -107,7 +116,8 @@ void StoredChordClass::SaveSequenceChord(int known) {
     chord.SetSelection(0);
 }
 
-void StoredChordClass::CheckSavedChord(int16_t& flag) {
+void StoredChordClass::CheckSavedChord(int16_t& flag)
+{
     RunContext& c = m_context;
     const ChordRecord& working = c.Chord().Record(0);
     for (int s = Neck::Strings; s >= 1; --s) {
@@ -119,7 +129,8 @@ void StoredChordClass::CheckSavedChord(int16_t& flag) {
     }
 }
 
-void StoredChordClass::DisplaySavedChord(int pointer, int known) {
+void StoredChordClass::DisplaySavedChord(int pointer, int known)
+{
     RunContext& c = m_context;
     ChordObject& chord = c.Chord();
     if (known == -1) {
@@ -135,7 +146,8 @@ void StoredChordClass::DisplaySavedChord(int pointer, int known) {
 
 // --- Showing ---
 
-void StoredChordClass::MarkSelection(int index) {
+void StoredChordClass::MarkSelection(int index)
+{
     ChordObject& chord = m_context.Chord();
     if (StoredChordPicture* old = Strip().Picture(chord.OldSelection))
         old->SetSelected(false);
@@ -144,7 +156,8 @@ void StoredChordClass::MarkSelection(int index) {
     chord.OldSelection = static_cast<int16_t>(index);
 }
 
-void StoredChordClass::ShowStoredChord() {
+void StoredChordClass::ShowStoredChord()
+{
     RunContext& c = m_context;
     ChordObject& chord = c.Chord();
     MarkSelection(chord.Selection() - 1);
@@ -157,7 +170,8 @@ void StoredChordClass::ShowStoredChord() {
 
 // --- Deleting ---
 
-void StoredChordClass::DeleteSelected() {
+void StoredChordClass::DeleteSelected()
+{
     ChordObject& chord = m_context.Chord();
     const int slot = chord.Selection();
     // Only a stored chord can go: not the working chord, not an empty slot.
@@ -172,7 +186,8 @@ void StoredChordClass::DeleteSelected() {
     chord.SetCount(chord.Count() - 1);
 }
 
-void StoredChordClass::DeleteAll() {
+void StoredChordClass::DeleteAll()
+{
     ChordObject& chord = m_context.Chord();
     for (int slot = 1; slot <= chord.LastChord; ++slot) {
         chord.SetSelection(slot);
@@ -181,7 +196,8 @@ void StoredChordClass::DeleteAll() {
     Reset();
 }
 
-void StoredChordClass::Reset() {
+void StoredChordClass::Reset()
+{
     // Held as references: choosing another tab below may end this task.
     RunContext& c = m_context;
     MainWindow& window = m_window;
@@ -225,7 +241,8 @@ void StoredChordClass::Reset() {
 
 // --- The task ---
 
-void StoredChordClass::Exec() {
+void StoredChordClass::Exec()
+{
     // A reset may switch to another task, which releases this one.
     const auto keepAlive = weak_from_this().lock();
     RunContext& c = m_context;
@@ -251,23 +268,19 @@ void StoredChordClass::Exec() {
         EnableDeleting(false);
         ShowStoredChord();
         break;
-    case Command::DeleteAll:
-        DeleteAll();
-        break;
-    default:
-        break;
+    case Command::DeleteAll: DeleteAll(); break;
+    default: break;
     }
     if (!c.Run.StrumSetupActive)
         TutorialMessage();
     c.Run.CommandCode = Command::None;
 }
 
-void StoredChordClass::TutorialMessage() {
+void StoredChordClass::TutorialMessage()
+{
     RunContext& c = m_context;
     switch (c.Run.CommandCode) {
-    case Command::Delete:
-        m_expert.MainMessage(c.UiText(36), -1);
-        break;
+    case Command::Delete: m_expert.MainMessage(c.UiText(36), -1); break;
     case Command::ShowStoredChord: {
         const ChordObject& chord = c.Chord();
         const QString text = c.Filer.Notes(chord.Root()).trimmed() + u' ' + chord.Name().trimmed() +
@@ -275,12 +288,12 @@ void StoredChordClass::TutorialMessage() {
         m_expert.MainMessage(text, -1);
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 
-void StoredChordClass::Initialize() {
+void StoredChordClass::Initialize()
+{
     RunContext& c = m_context;
     if (c.Run.StrumSetupActive)
         return;
@@ -297,7 +310,8 @@ void StoredChordClass::Initialize() {
     ChooseFirstStoredChord();
 }
 
-void StoredChordClass::ChooseFirstStoredChord() {
+void StoredChordClass::ChooseFirstStoredChord()
+{
     RunContext& c = m_context;
     ChordObject& chord = c.Chord();
     // The chord picked last, while it is still stored (a picture clicked in

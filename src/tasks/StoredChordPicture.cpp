@@ -1,9 +1,9 @@
 #include "tasks/StoredChordPicture.h"
 
-#include "run/RunContext.h"
-#include "program/TaskObject.h"
-#include "guitar/ui/ChordGraphics.h"
 #include "guitar/Fretboard.h"
+#include "guitar/ui/ChordGraphics.h"
+#include "program/TaskObject.h"
+#include "run/RunContext.h"
 #include "theory/ChordObject.h"
 
 #include <QMouseEvent>
@@ -20,30 +20,35 @@ constexpr double BorderWidth = 3.0;
 } // namespace
 
 StoredChordPicture::StoredChordPicture(RunContext& context, int index, QWidget* parent)
-    : QFrame(parent), m_context(context), m_index(index) {
+    : QFrame(parent), m_context(context), m_index(index)
+{
     setObjectName(QStringLiteral("Picture1_") + QString::number(index));
     // The picture's tag: its index as text.
     setProperty("Tag", QString::number(index));
     setCursor(Qt::PointingHandCursor);
 }
 
-QColor StoredChordPicture::SelectionColour() {
+QColor StoredChordPicture::SelectionColour()
+{
     return QColor(255, 166, 0);
 }
 
-void StoredChordPicture::SetPicture(const QPixmap& picture) {
+void StoredChordPicture::SetPicture(const QPixmap& picture)
+{
     m_picture = picture;
     update();
 }
 
-void StoredChordPicture::SetSelected(bool selected) {
+void StoredChordPicture::SetSelected(bool selected)
+{
     if (m_selected == selected)
         return;
     m_selected = selected;
     update();
 }
 
-QRect StoredChordPicture::ContentRect() const {
+QRect StoredChordPicture::ContentRect() const
+{
     // The chosen picture is drawn inside its border, so that the border hides
     // none of the label or the diagram.
     if (!m_selected)
@@ -52,7 +57,8 @@ QRect StoredChordPicture::ContentRect() const {
     return rect().adjusted(border, border, -border, -border);
 }
 
-bool StoredChordPicture::Fits() const {
+bool StoredChordPicture::Fits() const
+{
     if (m_picture.isNull())
         return false;
     const qreal dpr = devicePixelRatioF();
@@ -60,7 +66,8 @@ bool StoredChordPicture::Fits() const {
            m_picture.deviceIndependentSize().toSize() == ContentRect().size();
 }
 
-void StoredChordPicture::Render() {
+void StoredChordPicture::Render()
+{
     ChordObject& chord = m_context.Chord();
     const int slot = Slot();
     const QSize size = ContentRect().size();
@@ -85,7 +92,8 @@ void StoredChordPicture::Render() {
     m_picture = picture;
 }
 
-void StoredChordPicture::paintEvent(QPaintEvent*) {
+void StoredChordPicture::paintEvent(QPaintEvent*)
+{
     if (!Fits())
         Render();
     QPainter painter(this);
@@ -99,7 +107,8 @@ void StoredChordPicture::paintEvent(QPaintEvent*) {
     }
 }
 
-bool StoredChordPicture::Click() {
+bool StoredChordPicture::Click()
+{
     RunContext& c = m_context;
     // While the sequencer runs, a picture is dragged into its grid instead.
     if (c.Run.TaskMode == Task::Sequencer)
@@ -114,7 +123,8 @@ bool StoredChordPicture::Click() {
     return true;
 }
 
-void StoredChordPicture::mousePressEvent(QMouseEvent* event) {
+void StoredChordPicture::mousePressEvent(QMouseEvent* event)
+{
     if (event->button() != Qt::LeftButton) {
         QFrame::mousePressEvent(event);
         return;

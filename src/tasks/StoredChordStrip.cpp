@@ -1,12 +1,12 @@
 #include "tasks/StoredChordStrip.h"
 
 #include "app/WindowLayout.h"
-#include "run/RunContext.h"
-#include "guitar/ui/ChordGraphics.h"
-#include "tasks/StoredChordPicture.h"
-#include "util/Rounding.h"
 #include "guitar/Fretboard.h"
+#include "guitar/ui/ChordGraphics.h"
+#include "run/RunContext.h"
+#include "tasks/StoredChordPicture.h"
 #include "theory/ChordObject.h"
+#include "util/Rounding.h"
 #include "util/Twips.h"
 
 #include <QEvent>
@@ -16,19 +16,21 @@ namespace fingrove {
 
 StoredChordStrip::StoredChordStrip(RunContext& context, QWidget& foot, const WindowLayout& layout,
                                    QObject* parent)
-    : QObject(parent), m_context(context), m_foot(foot), m_layout(layout) {
+    : QObject(parent), m_context(context), m_foot(foot), m_layout(layout)
+{
     foot.installEventFilter(this);
 }
 
-StoredChordPicture* StoredChordStrip::Picture(int index) const {
+StoredChordPicture* StoredChordStrip::Picture(int index) const
+{
     // The pictures come and go with the stored chords; each carries its index
     // in its name.
-    return m_foot.findChild<StoredChordPicture*>(QStringLiteral("Picture1_") +
-                                                     QString::number(index),
-                                                 Qt::FindDirectChildrenOnly);
+    return m_foot.findChild<StoredChordPicture*>(
+        QStringLiteral("Picture1_") + QString::number(index), Qt::FindDirectChildrenOnly);
 }
 
-QRect StoredChordStrip::PlaceTwips(int index) const {
+QRect StoredChordStrip::PlaceTwips(int index) const
+{
     QWidget* first = Picture(0);
     if (!first)
         return {};
@@ -44,7 +46,8 @@ QRect StoredChordStrip::PlaceTwips(int index) const {
     return twips;
 }
 
-void StoredChordStrip::Place(StoredChordPicture* picture) const {
+void StoredChordStrip::Place(StoredChordPicture* picture) const
+{
     // The first picture is laid out with the window.
     if (!picture || picture->Index() == 0)
         return;
@@ -54,13 +57,15 @@ void StoredChordStrip::Place(StoredChordPicture* picture) const {
                          std::max(0, px(t.height())));
 }
 
-void StoredChordStrip::PlaceAll() const {
+void StoredChordStrip::PlaceAll() const
+{
     for (auto* picture :
          m_foot.findChildren<StoredChordPicture*>(QString(), Qt::FindDirectChildrenOnly))
         Place(picture);
 }
 
-StoredChordPicture* StoredChordStrip::Create(int index) {
+StoredChordPicture* StoredChordStrip::Create(int index)
+{
     StoredChordPicture* picture = Picture(index);
     if (!picture) {
         picture = new StoredChordPicture(m_context, index, &m_foot);
@@ -70,7 +75,8 @@ StoredChordPicture* StoredChordStrip::Create(int index) {
     return picture;
 }
 
-void StoredChordStrip::Remove(int index) {
+void StoredChordStrip::Remove(int index)
+{
     StoredChordPicture* picture = Picture(index);
     if (!picture)
         return;
@@ -82,7 +88,8 @@ void StoredChordStrip::Remove(int index) {
     delete picture;
 }
 
-void StoredChordStrip::Display(int slot) {
+void StoredChordStrip::Display(int slot)
+{
     StoredChordPicture* picture = Create(slot - 1);
     if (!picture)
         return;
@@ -99,14 +106,16 @@ void StoredChordStrip::Display(int slot) {
     chord.SetSelection(selection);
 }
 
-void StoredChordStrip::SetTips(const QString& tip, int last) {
+void StoredChordStrip::SetTips(const QString& tip, int last)
+{
     for (int index = 0; index <= last; ++index) {
         if (StoredChordPicture* picture = Picture(index))
             picture->setToolTip(tip);
     }
 }
 
-bool StoredChordStrip::eventFilter(QObject* watched, QEvent* event) {
+bool StoredChordStrip::eventFilter(QObject* watched, QEvent* event)
+{
     // The foot is laid out before the first picture, so the others follow once
     // the whole pass is done.
     if (event->type() == QEvent::Resize && watched == &m_foot && !m_placing) {

@@ -1,10 +1,10 @@
 #include "tasks/UnknownChordClass.h"
 
-#include "program/Dialogs.h"
 #include "app/GUIClass.h"
 #include "app/MainWindow.h"
-#include "run/RunContext.h"
 #include "guitar/Fretboard.h"
+#include "program/Dialogs.h"
+#include "run/RunContext.h"
 #include "tasks/AnonChords.h"
 #include "text/ExpertClass.h"
 #include "theory/ChordObject.h"
@@ -13,8 +13,7 @@
 
 namespace fingrove {
 
-UnknownChordClass::UnknownChordClass(RunContext& context, MainWindow& window,
-                                     ExpertClass& expert)
+UnknownChordClass::UnknownChordClass(RunContext& context, MainWindow& window, ExpertClass& expert)
     : ChordTask(Task::UnknownChords, context, window, expert)
 {
 }
@@ -78,7 +77,7 @@ void UnknownChordClass::Store()
     if (!CheckSavedChord())
         return;
     if (c.Dialog().MessageBox(c.UiText(51), c.UiText(52), DialogButtons::YesNo,
-                             DialogIcon::Warning) != DialogAnswer::Yes)
+                              DialogIcon::Warning) != DialogAnswer::Yes)
         return;
     if (!NameChord())
         AbortSave = -1;

@@ -12,8 +12,7 @@ FileError ChordBookFile::ReadRecord(const QString& path, int record, ChordBookRe
                 QStringLiteral("The chord type has no record in the chord book (record %1).")
                     .arg(record)};
     if (!QFileInfo::exists(path))
-        return {FileError::FileNotFound,
-                QStringLiteral("The chord book %1 is missing.").arg(path)};
+        return {FileError::FileNotFound, QStringLiteral("The chord book %1 is missing.").arg(path)};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "util/FileError.h"
 #include "theory/ChordBookRecord.h"
+#include "util/FileError.h"
 
 #include <QByteArray>
 #include <QString>

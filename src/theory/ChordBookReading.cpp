@@ -13,7 +13,8 @@ namespace {
 constexpr int WorkingChord = 0;
 
 // Runs `work` with the working chord selected, then selects the previous slot again.
-template <typename Work> void OnWorkingChord(ChordObject& chord, Work work)
+template <typename Work>
+void OnWorkingChord(ChordObject& chord, Work work)
 {
     const int selection = chord.Selection();
     chord.SetSelection(WorkingChord);
@@ -59,8 +60,8 @@ FileError ChordFiler::GetChordFile(const ProgramFolder& folder, const ChordObjec
         m_chordShapes[static_cast<size_t>(j)] = static_cast<int16_t>(j + 1);
 
     ChordBookRecord record;
-    const FileError error = ChordBookFile::ReadRecord(
-        folder.ReadPath(ChordBookFile::Name()), ChordClassPointer(chord.Subscript), record);
+    const FileError error = ChordBookFile::ReadRecord(folder.ReadPath(ChordBookFile::Name()),
+                                                      ChordClassPointer(chord.Subscript), record);
     if (!error.Ok())
         return error;
     m_bookRecord = record;

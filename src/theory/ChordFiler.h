@@ -1,8 +1,8 @@
 #pragma once
 
-#include "util/FileError.h"
 #include "theory/ChordBookRecord.h"
 #include "theory/ChordTypeClass.h"
+#include "util/FileError.h"
 
 #include <QString>
 #include <array>

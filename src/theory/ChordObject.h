@@ -90,10 +90,7 @@ public:
     void SetMute(int string, StringState state) { Current().Mute[Index(string)] = state; }
     // Accessors on any slot.
     int ChordFret(int slot, int string) const { return m_bank[slot].Fret[Index(string)]; }
-    StringState ChordMute(int slot, int string) const
-    {
-        return m_bank[slot].Mute[Index(string)];
-    }
+    StringState ChordMute(int slot, int string) const { return m_bank[slot].Mute[Index(string)]; }
     const ChordRecord& Record(int slot) const { return m_bank[slot]; }
 
     // --- Variables ---

@@ -14,14 +14,14 @@ namespace fingrove {
 struct ChordRecord {
     static constexpr int NameLength = 8;
 
-    int16_t Root = 0;                         // 1..12, 1 = A
+    int16_t Root = 0;                              // 1..12, 1 = A
     std::array<int16_t, Neck::Strings> Note{};     // absolute note sounding on each string
     std::array<int16_t, Neck::Strings> Fret{};     // fret pressed, 0 = open
     std::array<int16_t, Neck::Strings> Interval{}; // interval number within the chord, 0 = none
     std::array<int16_t, Neck::Strings> Finger{};   // finger from the chord book
     std::array<StringState, Neck::Strings> Mute{}; // Sounds, NoNote or Muted
-    QString Name = QString(NameLength, u' '); // short name, 8 characters; blanks = empty slot
-    int16_t ChordType = 0;                    // catalogue index, 127 = named by the user
+    QString Name = QString(NameLength, u' ');      // short name, 8 characters; blanks = empty slot
+    int16_t ChordType = 0;                         // catalogue index, 127 = named by the user
 
     bool IsEmpty() const { return Name.trimmed().isEmpty(); }
 

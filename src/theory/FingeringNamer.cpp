@@ -161,8 +161,8 @@ int FingeringNamer::RunCommand(int argc, char** argv, Command command)
     return command(arguments, ProgramFolder::FromEnvironment().ShippedDir(), out, err);
 }
 
-bool FingeringNamer::LoadCatalogue(const QString& shippedDir, UiTextTable& texts,
-                                   ChordFiler& filer, QTextStream& err)
+bool FingeringNamer::LoadCatalogue(const QString& shippedDir, UiTextTable& texts, ChordFiler& filer,
+                                   QTextStream& err)
 {
     // The shipped catalogue only: no user files, no settings.
     const ProgramFolder folder(shippedDir, shippedDir);

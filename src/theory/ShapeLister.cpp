@@ -111,7 +111,8 @@ int ShapeLister::Run(const QStringList& arguments, const QString& shippedDir, QT
     bool capoOk = false;
     const int capo = parser.value(QStringLiteral("capo")).toInt(&capoOk);
     if (!capoOk || capo < 0 || capo > FingeringNamer::HighestCapo)
-        return usage(QStringLiteral("--capo takes a fret from 0 to %1").arg(FingeringNamer::HighestCapo));
+        return usage(
+            QStringLiteral("--capo takes a fret from 0 to %1").arg(FingeringNamer::HighestCapo));
 
     UiTextTable texts;
     ChordFiler filer(texts);

@@ -3,8 +3,8 @@
 #include "text/UiTextTable.h"
 #include "theory/ChordFiler.h"
 #include "theory/ChordObject.h"
-#include "util/ProfileText.h"
 #include "util/ProfileFile.h"
+#include "util/ProfileText.h"
 #include "util/ProgramFolder.h"
 #include "util/TextNumbers.h"
 

@@ -149,7 +149,7 @@ bool ListFileReader::ReadWhole(double& value, double low, double high)
     double number = 0;
     if (!ParseNumber(item, number)) {
         Fail(FileError::TypeMismatch, QStringLiteral("Type mismatch: \"%1\" is not a number")
-                                              .arg(QString::fromLatin1(item.text)));
+                                          .arg(QString::fromLatin1(item.text)));
         return false;
     }
     const double whole = std::nearbyint(number);
@@ -213,7 +213,7 @@ bool ListFileReader::ReadSingle(float& value)
     double number = 0;
     if (!ParseNumber(item, number)) {
         Fail(FileError::TypeMismatch, QStringLiteral("Type mismatch: \"%1\" is not a number")
-                                              .arg(QString::fromLatin1(item.text)));
+                                          .arg(QString::fromLatin1(item.text)));
         return false;
     }
     if (std::fabs(number) > std::numeric_limits<float>::max()) {

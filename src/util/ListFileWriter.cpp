@@ -11,7 +11,8 @@ namespace fingrove {
 namespace {
 
 // Shortest text that reads back as `value`, in the file's number style.
-template <typename Real> QByteArray FormatReal(Real value)
+template <typename Real>
+QByteArray FormatReal(Real value)
 {
     if (!std::isfinite(value))
         return "0";

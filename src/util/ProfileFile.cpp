@@ -31,8 +31,7 @@ bool WriteTextFileAtomically(const QString& path, const QString& text)
     return file.commit();
 }
 
-QString ProfileFile::Read(const QString& section, const QString& key,
-                          const QString& fallback) const
+QString ProfileFile::Read(const QString& section, const QString& key, const QString& fallback) const
 {
     return ProfileText(ReadTextFile(m_path)).Value(section, key, fallback);
 }

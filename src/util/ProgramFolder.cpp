@@ -60,9 +60,8 @@ ProgramFolder ProgramFolder::FromEnvironment()
         if (shipped.isEmpty())
             shipped = candidates.last();
     }
-    const QString user =
-        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-        QStringLiteral("/fingrove");
+    const QString user = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                         QStringLiteral("/fingrove");
     return ProgramFolder(shipped, user);
 }
 

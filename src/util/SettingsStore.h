@@ -22,8 +22,7 @@ public:
 
     const QString& Path() const { return m_path; }
 
-    QString GetSetting(const QString& section, const QString& key,
-                       const QString& fallback) const;
+    QString GetSetting(const QString& section, const QString& key, const QString& fallback) const;
     // A number stored as decimal text; `fallback` when absent or not a number.
     long GetNumber(const QString& section, const QString& key, long fallback) const;
     double GetReal(const QString& section, const QString& key, double fallback) const;

@@ -25,8 +25,7 @@ public:
             return Answers.takeFirst();
         return buttons == DialogButtons::Ok ? DialogAnswer::Ok : DialogAnswer::No;
     }
-    std::optional<QString> InputBox(const QString& prompt, const QString&,
-                                    const QString&) override
+    std::optional<QString> InputBox(const QString& prompt, const QString&, const QString&) override
     {
         Prompts.append(prompt);
         if (Inputs.isEmpty())

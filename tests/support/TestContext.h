@@ -8,9 +8,9 @@
 #include "sound/MCIClass.h"
 #include "sound/ScalePlayerClass.h"
 #include "strums/StrumListClass.h"
-#include "theory/ChordObject.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
+#include "theory/ChordObject.h"
 
 #include <memory>
 

@@ -155,21 +155,11 @@ Rgb BodyPainter::Rosette(double radius, double angle, double x, double y, bool* 
             const char code = motif[((col % 8) + 8) % 8][row];
             Rgb c;
             switch (code) {
-            case 'k':
-                c = Black;
-                break;
-            case 'g':
-                c = {52, 96, 58};
-                break;
-            case 'w':
-                c = Cream;
-                break;
-            case 'r':
-                c = {150, 44, 32};
-                break;
-            default:
-                c = {214, 170, 70};
-                break;
+            case 'k': c = Black; break;
+            case 'g': c = {52, 96, 58}; break;
+            case 'w': c = Cream; break;
+            case 'r': c = {150, 44, 32}; break;
+            default: c = {214, 170, 70}; break;
             }
             return c * (0.85 + 0.3 * noise.Value(x / 1.3, y / 1.3));
         }

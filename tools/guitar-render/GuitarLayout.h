@@ -17,7 +17,6 @@ namespace fingrove {
 // what is drawn.
 class GuitarLayout {
 public:
-
     explicit GuitarLayout(const GuitarSource& source);
     static QStringList RequiredKeys();
 

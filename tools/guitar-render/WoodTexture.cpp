@@ -24,20 +24,13 @@ WoodTexture::Kind WoodTexture::KindNamed(const QString& name)
 Rgb WoodTexture::At(double x, double y) const
 {
     switch (m_kind) {
-    case Kind::Rosewood:
-        return Rosewood(x, y);
-    case Kind::Ebony:
-        return Ebony(x, y);
-    case Kind::Spruce:
-        return Softwood(x, y, {232, 198, 142}, {196, 146, 88}, 4.6);
-    case Kind::Cedar:
-        return Softwood(x, y, {184, 112, 66}, {138, 74, 42}, 5.4);
-    case Kind::Maple:
-        return Maple(x, y);
-    case Kind::Mahogany:
-        return Mahogany(x, y);
-    case Kind::BlackLacquer:
-        return Lacquer(x, y);
+    case Kind::Rosewood: return Rosewood(x, y);
+    case Kind::Ebony: return Ebony(x, y);
+    case Kind::Spruce: return Softwood(x, y, {232, 198, 142}, {196, 146, 88}, 4.6);
+    case Kind::Cedar: return Softwood(x, y, {184, 112, 66}, {138, 74, 42}, 5.4);
+    case Kind::Maple: return Maple(x, y);
+    case Kind::Mahogany: return Mahogany(x, y);
+    case Kind::BlackLacquer: return Lacquer(x, y);
     }
     return {};
 }

@@ -1,7 +1,7 @@
 #include "guitar/ui/Backdrop.h"
 
-#include "run/RunContext.h"
 #include "guitar/ui/GuitarGraphics.h"
+#include "run/RunContext.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -132,8 +132,8 @@ void Backdrop::SelectGuitar()
     if (!name || *name == m_guitarFile)
         return;
     m_guitarFile = *name;
-    setWindowTitle(m_context.UiText(239).mid(1) + m_graphics.GuitarImage() +
-                   QStringLiteral(" - ") + *name);
+    setWindowTitle(m_context.UiText(239).mid(1) + m_graphics.GuitarImage() + QStringLiteral(" - ") +
+                   *name);
     ShowPreview();
 }
 

@@ -1,7 +1,7 @@
 #include "guitar/ui/ChordGraphics.h"
 
-#include "run/RunContext.h"
 #include "guitar/ChordDiagram.h"
+#include "run/RunContext.h"
 #include "theory/ChordObject.h"
 #include "util/Twips.h"
 
@@ -19,19 +19,22 @@ constexpr double PixelsPerPoint = 96.0 / 72.0;
 // The first fret's number is at most this share of a fret space high.
 constexpr double NumberShare = 0.62;
 
-QColor Colour(uint32_t rgb) {
+QColor Colour(uint32_t rgb)
+{
     return QColor::fromRgb(QRgb(0xFF000000u | rgb));
 }
 
 // A coordinate moved so that a line `width` device pixels wide covers whole
 // device pixels.
-double Snap(double value, double dpr, double width) {
+double Snap(double value, double dpr, double width)
+{
     const double device = value * dpr;
     const double half = std::fmod(width, 2.0) >= 1.0 ? 0.5 : 0.0;
     return (std::round(device - half) + half) / dpr;
 }
 
-double DeviceRatio(const QPainter& painter) {
+double DeviceRatio(const QPainter& painter)
+{
     const QPaintDevice* device = painter.device();
     return device ? std::max(1.0, device->devicePixelRatioF()) : 1.0;
 }
@@ -39,27 +42,34 @@ double DeviceRatio(const QPainter& painter) {
 } // namespace
 
 ChordGraphics::ChordGraphics(RunContext& context, int capoFretPosition)
-    : m_context(context), m_capo(capoFretPosition) {}
+    : m_context(context), m_capo(capoFretPosition)
+{
+}
 
-void ChordGraphics::FindMinFret(int& min, int& minplus, int& max) const {
+void ChordGraphics::FindMinFret(int& min, int& minplus, int& max) const
+{
     ChordDiagram::FindMinFret(m_context.Chord(), m_capo, min, minplus, max);
 }
 
-QColor ChordGraphics::PageColour(int page) {
+QColor ChordGraphics::PageColour(int page)
+{
     return Colour(ChordDiagram::PageColour(page));
 }
 
-QPixmap ChordGraphics::DrawChordNoLabel(QSize size, qreal dpr) const {
+QPixmap ChordGraphics::DrawChordNoLabel(QSize size, qreal dpr) const
+{
     return Picture(size, dpr, 0);
 }
 
-QPixmap ChordGraphics::DrawChordWithLabel(int pictureIndex, QSize size, qreal dpr) {
+QPixmap ChordGraphics::DrawChordWithLabel(int pictureIndex, QSize size, qreal dpr)
+{
     ChordObject& chord = m_context.Chord();
     chord.SetBankNumber(1 + pictureIndex / ChordObject::VisibleChords);
     return Picture(size, dpr, chord.BankNumber());
 }
 
-QPixmap ChordGraphics::Picture(QSize size, qreal dpr, int page) const {
+QPixmap ChordGraphics::Picture(QSize size, qreal dpr, int page) const
+{
     dpr = std::max<qreal>(1.0, dpr);
     const QSize device(std::max(1, int(std::ceil(size.width() * dpr))),
                        std::max(1, int(std::ceil(size.height() * dpr))));
@@ -71,7 +81,8 @@ QPixmap ChordGraphics::Picture(QSize size, qreal dpr, int page) const {
     return picture;
 }
 
-void ChordGraphics::Draw(QPainter& painter, QSizeF size, int page) const {
+void ChordGraphics::Draw(QPainter& painter, QSizeF size, int page) const
+{
     // The stored chords' label sits in a band of DiagramTop twips.
     const double top = page > 0 ? TwipsToPixels(m_context.Run.DiagramTop) : 0.0;
     const ChordDiagram diagram(m_context.Chord().Record(m_context.Chord().Selection()), m_capo,
@@ -94,7 +105,8 @@ void ChordGraphics::Draw(QPainter& painter, QSizeF size, int page) const {
     painter.restore();
 }
 
-void ChordGraphics::DrawGrid(QPainter& painter, const ChordDiagram& diagram) const {
+void ChordGraphics::DrawGrid(QPainter& painter, const ChordDiagram& diagram) const
+{
     painter.save();
     painter.fillRect(diagram.GridBox(), Qt::white);
     const double dpr = DeviceRatio(painter);
@@ -112,7 +124,8 @@ void ChordGraphics::DrawGrid(QPainter& painter, const ChordDiagram& diagram) con
     painter.restore();
 }
 
-void ChordGraphics::DrawDots(QPainter& painter, const ChordDiagram& diagram) const {
+void ChordGraphics::DrawDots(QPainter& painter, const ChordDiagram& diagram) const
+{
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
 
@@ -159,7 +172,8 @@ void ChordGraphics::DrawDots(QPainter& painter, const ChordDiagram& diagram) con
     painter.restore();
 }
 
-QFont ChordGraphics::LabelFont(const QFont& base, const QString& label, double width) {
+QFont ChordGraphics::LabelFont(const QFont& base, const QString& label, double width)
+{
     QFont font = base;
     font.setItalic(false);
     font.setBold(true);
@@ -173,7 +187,8 @@ QFont ChordGraphics::LabelFont(const QFont& base, const QString& label, double w
     return font;
 }
 
-void ChordGraphics::DrawLabel(QPainter& painter, const ChordDiagram& diagram) const {
+void ChordGraphics::DrawLabel(QPainter& painter, const ChordDiagram& diagram) const
+{
     const ChordObject& chord = m_context.Chord();
     const QString label = ChordDiagram::Label(m_context.Filer.Notes(chord.Root()), chord.Name());
     painter.save();

@@ -1,10 +1,10 @@
 #include "guitar/ui/Guitar.h"
 
-#include "run/RunContext.h"
 #include "guitar/Fretboard.h"
 #include "guitar/GuitarGeometry.h"
 #include "guitar/ui/MarkerPainter.h"
 #include "guitar/ui/PegButton.h"
+#include "run/RunContext.h"
 #include "util/Twips.h"
 
 #include <QAbstractButton>
@@ -21,19 +21,22 @@ namespace {
 constexpr int MutesTheString = 110; // "Clicking there mutes the string"
 const char* const DesignCaptions[Neck::Strings] = {"E", "A", "D", "G", "B", "E"};
 
-QString Indexed(const char* name, int index) {
+QString Indexed(const char* name, int index)
+{
     return QString::fromLatin1(name) + u'_' + QString::number(index);
 }
 
 // Pixels of a font given in points, on the 96-per-inch design screen.
-int PointsToPixels(double points) {
+int PointsToPixels(double points)
+{
     return std::max(1, int(std::lround(points * 96.0 / 72.0)));
 }
 
 } // namespace
 
 Guitar::Guitar(RunContext& context, Fretboard& board, QWidget* parent)
-    : QWidget(parent), m_context(context), m_board(board) {
+    : QWidget(parent), m_context(context), m_board(board)
+{
     setObjectName(QStringLiteral("Guitar"));
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent, true);
@@ -78,12 +81,14 @@ Guitar::Guitar(RunContext& context, Fretboard& board, QWidget* parent)
     m_board.SetView(this);
 }
 
-Guitar::~Guitar() {
+Guitar::~Guitar()
+{
     m_board.SetView(nullptr);
 }
 
 void Guitar::DisplayGuitar(const GuitarDescription& description, const QImage& bitmap,
-                           const GuitarView& view) {
+                           const GuitarView& view)
+{
     HideHint();
     m_geometry = std::make_unique<GuitarGeometry>(description, bitmap.size(), view);
     m_bitmap = bitmap;
@@ -116,75 +121,89 @@ void Guitar::DisplayGuitar(const GuitarDescription& description, const QImage& b
     show();
 }
 
-int Guitar::MiddlePosition() const {
+int Guitar::MiddlePosition() const
+{
     return m_geometry ? m_geometry->MiddlePosition() : 0;
 }
 
-int Guitar::VerticalAdjust() const {
+int Guitar::VerticalAdjust() const
+{
     return m_geometry ? m_geometry->VerticalAdjust() : 0;
 }
 
-int Guitar::NutPosition() const {
+int Guitar::NutPosition() const
+{
     return m_geometry ? m_geometry->NutPosition() : 0;
 }
 
-QSizeF Guitar::SizeTwips() const {
+QSizeF Guitar::SizeTwips() const
+{
     return m_geometry ? m_geometry->WindowSize() : QSizeF();
 }
 
-void Guitar::SetMainWindowControls(
-    const std::array<QAbstractButton*, Neck::Strings>& stringButtons,
-    QAbstractButton* soundToggle) {
+void Guitar::SetMainWindowControls(const std::array<QAbstractButton*, Neck::Strings>& stringButtons,
+                                   QAbstractButton* soundToggle)
+{
     m_stringButtons = stringButtons;
     m_soundToggle = soundToggle;
 }
 
-void Guitar::EnablePegs(bool enabled) {
+void Guitar::EnablePegs(bool enabled)
+{
     for (PegButton* peg : m_pegs)
         peg->setEnabled(enabled);
 }
 
-void Guitar::SetPegTip(int string, const QString& tip) {
+void Guitar::SetPegTip(int string, const QString& tip)
+{
     if (string >= 1 && string <= Neck::Strings)
         m_pegs[size_t(string - 1)]->setToolTip(tip);
 }
 
-void Guitar::DisplayView(const QString& text) {
+void Guitar::DisplayView(const QString& text)
+{
     m_message = text;
     m_messageActive = -1;
     update();
 }
 
-void Guitar::ClearMessage() {
+void Guitar::ClearMessage()
+{
     m_message.clear();
     m_messageActive = 0;
     update();
 }
 
-void Guitar::SeeChordNotes(int visible) {
+void Guitar::SeeChordNotes(int visible)
+{
     m_board.SeeChordNotes(visible);
 }
 
-void Guitar::MarkersChanged() {
+void Guitar::MarkersChanged()
+{
     update();
 }
 
-void Guitar::ShowLabelText(int string, const QString& text) {
+void Guitar::ShowLabelText(int string, const QString& text)
+{
     QLabel* label = m_labels[size_t(string - 1)];
     label->setText(text);
     label->setToolTip(text == u"X" ? QString() : m_context.UiText(MutesTheString));
 }
 
-bool Guitar::SoundToggleDown() const {
+bool Guitar::SoundToggleDown() const
+{
     return m_soundToggle && m_soundToggle->isChecked();
 }
 
-void Guitar::EnableStringButton(int string, bool enabled) {
+void Guitar::EnableStringButton(int string, bool enabled)
+{
     if (QAbstractButton* button = m_stringButtons[size_t(string - 1)])
         button->setEnabled(enabled);
 }
 
-void Guitar::ColourStringButton(int string, uint32_t rgb) {
+void Guitar::ColourStringButton(int string, uint32_t rgb)
+{
     if (QAbstractButton* button = m_stringButtons[size_t(string - 1)]) {
         const QColor colour = QColor::fromRgb(QRgb(0xFF000000u | rgb));
         // Dark text on the light chord-tone colours.
@@ -195,7 +214,8 @@ void Guitar::ColourStringButton(int string, uint32_t rgb) {
     }
 }
 
-void Guitar::RebuildBackground() {
+void Guitar::RebuildBackground()
+{
     const qreal dpr = devicePixelRatioF();
     const QSize device(int(std::ceil(width() * dpr)), int(std::ceil(height() * dpr)));
     m_background = QPixmap(device.expandedTo(QSize(1, 1)));
@@ -219,7 +239,8 @@ void Guitar::RebuildBackground() {
     painter.drawImage(QPointF(0, 0), part);
 }
 
-void Guitar::PaintCapo(QPainter& painter) const {
+void Guitar::PaintCapo(QPainter& painter) const
+{
     if (!m_board.CapoVisible())
         return;
     const QRectF bar = TwipsToPixels(m_board.CapoRect());
@@ -244,7 +265,8 @@ void Guitar::PaintCapo(QPainter& painter) const {
     painter.restore();
 }
 
-void Guitar::PaintMessage(QPainter& painter) const {
+void Guitar::PaintMessage(QPainter& painter) const
+{
     if (m_messageActive == 0 || m_message.isEmpty())
         return;
     painter.save();
@@ -263,7 +285,8 @@ void Guitar::PaintMessage(QPainter& painter) const {
     painter.restore();
 }
 
-void Guitar::paintEvent(QPaintEvent*) {
+void Guitar::paintEvent(QPaintEvent*)
+{
     if (m_background.isNull() ||
         !qFuzzyCompare(m_background.devicePixelRatio(), devicePixelRatioF()))
         RebuildBackground();
@@ -279,12 +302,14 @@ void Guitar::paintEvent(QPaintEvent*) {
     PaintMessage(painter);
 }
 
-void Guitar::HideHint() {
+void Guitar::HideHint()
+{
     m_hintTimer->stop();
     m_hint->hide();
 }
 
-void Guitar::mouseMoveEvent(QMouseEvent* event) {
+void Guitar::mouseMoveEvent(QMouseEvent* event)
+{
     const QPointF twips = PixelsToTwips(event->position());
     if (m_context.Run.DemoActive != 0) {
         // The demonstration steers from here on.
@@ -313,7 +338,8 @@ void Guitar::mouseMoveEvent(QMouseEvent* event) {
     }
 }
 
-void Guitar::mousePressEvent(QMouseEvent* event) {
+void Guitar::mousePressEvent(QMouseEvent* event)
+{
     HideHint();
     if (!m_board.TakesClicks())
         return;
@@ -323,12 +349,14 @@ void Guitar::mousePressEvent(QMouseEvent* event) {
     m_board.MouseDownOnNeck(event->button() == Qt::LeftButton);
 }
 
-void Guitar::leaveEvent(QEvent*) {
+void Guitar::leaveEvent(QEvent*)
+{
     unsetCursor();
     HideHint();
 }
 
-bool Guitar::eventFilter(QObject* watched, QEvent* event) {
+bool Guitar::eventFilter(QObject* watched, QEvent* event)
+{
     if (event->type() == QEvent::MouseButtonPress) {
         for (int i = 0; i < Neck::Strings; ++i) {
             if (watched == m_labels[size_t(i)]) {
@@ -342,7 +370,8 @@ bool Guitar::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void Guitar::PegArrow(int index, bool up) {
+void Guitar::PegArrow(int index, bool up)
+{
     m_board.PegNumber = int16_t(index + 1);
     m_board.PegUp = up ? -1 : 0;
     m_context.Run.CommandCode = Command::TurnPeg;

@@ -1,14 +1,14 @@
 #include "guitar/ui/GuitarGraphics.h"
 
-#include "program/DialogueClass.h"
-#include "program/ErrorClass.h"
-#include "run/RunContext.h"
-#include "program/ScreenScale.h"
-#include "program/TaskObject.h"
-#include "guitar/ui/Guitar.h"
-#include "guitar/ui/GuitarHost.h"
 #include "guitar/GuitarDescription.h"
 #include "guitar/GuitarGeometry.h"
+#include "guitar/ui/Guitar.h"
+#include "guitar/ui/GuitarHost.h"
+#include "program/DialogueClass.h"
+#include "program/ErrorClass.h"
+#include "program/ScreenScale.h"
+#include "program/TaskObject.h"
+#include "run/RunContext.h"
 #include "util/FileError.h"
 #include "util/Twips.h"
 
@@ -33,9 +33,10 @@ GuitarGraphics::GuitarGraphics(RunContext& context, GuitarHost& host, Guitar& gu
 {
     const SettingsStore& settings = context.Settings;
     m_mirror = settings.GetNumber(GuitarFile, QStringLiteral("Mirror"), 1) == -1 ? -1 : 1;
-    m_guitarImage = settings.GetSetting(GuitarFile, QStringLiteral("GuitarF"), QStringLiteral("ovation"))
-                        .trimmed()
-                        .toLower();
+    m_guitarImage =
+        settings.GetSetting(GuitarFile, QStringLiteral("GuitarF"), QStringLiteral("ovation"))
+            .trimmed()
+            .toLower();
     m_scaleSize = GuitarGeometry::ScaleSizeFromSetting(
         settings.GetSetting(GuitarSize, QStringLiteral("Scale factor"), QStringLiteral("2")));
     m_orientation = settings.GetNumber(GuitarSize, QStringLiteral("Left handed"), 1) == -1 ? -1 : 1;
@@ -94,17 +95,16 @@ std::optional<QString> GuitarGraphics::AskForGuitar() const
     const QFileInfo chosen(path.trimmed());
     const QString name = chosen.completeBaseName().toLower();
     // A guitar from elsewhere is copied into the user's guitar folder.
-    const QString gim = m_context.Folder.WritePath(QStringLiteral("\\guitar\\") + name +
-                                                   QStringLiteral(".gim"));
+    const QString gim =
+        m_context.Folder.WritePath(QStringLiteral("\\guitar\\") + name + QStringLiteral(".gim"));
     if (QFileInfo(gim) != chosen) {
         QFile::remove(gim);
         QFile::copy(chosen.filePath(), gim);
         const QString bmp = m_context.Folder.WritePath(QStringLiteral("\\guitar\\") + name +
                                                        QStringLiteral(".bmp"));
         QFile::remove(bmp);
-        QFile::copy(chosen.absolutePath() + u'/' + chosen.completeBaseName() +
-                        QStringLiteral(".bmp"),
-                    bmp);
+        QFile::copy(
+            chosen.absolutePath() + u'/' + chosen.completeBaseName() + QStringLiteral(".bmp"), bmp);
     }
     return name;
 }
@@ -129,9 +129,9 @@ void GuitarGraphics::DisplayGuitar()
     QImage bitmap(BitmapPath(m_guitarImage));
     while (bitmap.isNull()) {
         // The picture cannot be read: say so and let the user choose another.
-        ErrorClass::ErrorMessage(c.Dialog(), FileError::FileNotFound,
-                                 QStringLiteral("The guitar picture %1 cannot be read.")
-                                     .arg(BitmapPath(m_guitarImage)));
+        ErrorClass::ErrorMessage(
+            c.Dialog(), FileError::FileNotFound,
+            QStringLiteral("The guitar picture %1 cannot be read.").arg(BitmapPath(m_guitarImage)));
         if (!ChooseAnotherGuitar()) {
             m_host.ShowBusy(false);
             return;
@@ -155,7 +155,8 @@ void GuitarGraphics::DisplayGuitar()
     m_guitar.DisplayGuitar(description, bitmap, view);
 
     // The Designer and Unknown chords tasks offer their markers again.
-    if ((c.Run.TaskMode == Task::DesignerChords || c.Run.TaskMode == Task::UnknownChords) && c.Run.CurrentTask) {
+    if ((c.Run.TaskMode == Task::DesignerChords || c.Run.TaskMode == Task::UnknownChords) &&
+        c.Run.CurrentTask) {
         c.Run.CommandCode = Command::Restart;
         c.Run.CurrentTask->Exec();
     }

@@ -7,18 +7,21 @@ namespace fingrove {
 
 namespace {
 
-QColor Colour(uint32_t rgb) {
+QColor Colour(uint32_t rgb)
+{
     return QColor::fromRgb(QRgb(0xFF000000u | rgb));
 }
 
 // A colour of the same hue lifted towards white (highlights of dark fills too).
-QColor Lifted(const QColor& colour, double amount) {
+QColor Lifted(const QColor& colour, double amount)
+{
     return QColor::fromRgbF(float(colour.redF() + (1.0 - colour.redF()) * amount),
                             float(colour.greenF() + (1.0 - colour.greenF()) * amount),
                             float(colour.blueF() + (1.0 - colour.blueF()) * amount));
 }
 
-QColor Lowered(const QColor& colour, double amount) {
+QColor Lowered(const QColor& colour, double amount)
+{
     return QColor::fromRgbF(float(colour.redF() * (1.0 - amount)),
                             float(colour.greenF() * (1.0 - amount)),
                             float(colour.blueF() * (1.0 - amount)));
@@ -26,7 +29,8 @@ QColor Lowered(const QColor& colour, double amount) {
 
 } // namespace
 
-void MarkerPainter::Paint(QPainter& painter, const QRectF& square, const MarkerState& marker) {
+void MarkerPainter::Paint(QPainter& painter, const QRectF& square, const MarkerState& marker)
+{
     if (!marker.Visible || square.isEmpty())
         return;
     painter.save();

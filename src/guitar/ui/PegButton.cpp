@@ -7,19 +7,22 @@
 
 namespace fingrove {
 
-PegButton::PegButton(QWidget* parent) : QWidget(parent) {
+PegButton::PegButton(QWidget* parent) : QWidget(parent)
+{
     setMouseTracking(true);
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
-PegButton::Half PegButton::HalfAt(const QPointF& point) const {
+PegButton::Half PegButton::HalfAt(const QPointF& point) const
+{
     if (!rect().contains(point.toPoint()))
         return Half::None;
     return point.y() < height() / 2.0 ? Half::Upper : Half::Lower;
 }
 
-void PegButton::paintEvent(QPaintEvent*) {
+void PegButton::paintEvent(QPaintEvent*)
+{
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing, true);
     if (!isEnabled())
@@ -77,7 +80,8 @@ void PegButton::paintEvent(QPaintEvent*) {
     p.drawPolygon(down);
 }
 
-void PegButton::mousePressEvent(QMouseEvent* event) {
+void PegButton::mousePressEvent(QMouseEvent* event)
+{
     if (event->button() != Qt::LeftButton) {
         QWidget::mousePressEvent(event);
         return;
@@ -90,13 +94,15 @@ void PegButton::mousePressEvent(QMouseEvent* event) {
         emit Down();
 }
 
-void PegButton::mouseReleaseEvent(QMouseEvent* event) {
+void PegButton::mouseReleaseEvent(QMouseEvent* event)
+{
     m_pressed = Half::None;
     m_hover = HalfAt(event->position());
     update();
 }
 
-void PegButton::mouseMoveEvent(QMouseEvent* event) {
+void PegButton::mouseMoveEvent(QMouseEvent* event)
+{
     const Half half = HalfAt(event->position());
     if (half != m_hover) {
         m_hover = half;
@@ -104,7 +110,8 @@ void PegButton::mouseMoveEvent(QMouseEvent* event) {
     }
 }
 
-void PegButton::leaveEvent(QEvent*) {
+void PegButton::leaveEvent(QEvent*)
+{
     m_hover = Half::None;
     update();
 }

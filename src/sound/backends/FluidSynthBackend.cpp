@@ -87,10 +87,9 @@ QString FluidSynthBackend::DefaultSoundFont()
         return chosen;
     // Debian's choice of General MIDI SoundFont first, then where other systems keep one.
     const QString debian = QStringLiteral("/usr/share/sounds/sf2/default-GM.sf2");
-    for (const QString& path :
-         {debian, QStringLiteral("/usr/share/sounds/sf2/FluidR3_GM.sf2"),
-          QStringLiteral("/usr/share/soundfonts/default.sf2"),
-          QStringLiteral("/usr/share/soundfonts/FluidR3_GM.sf2")})
+    for (const QString& path : {debian, QStringLiteral("/usr/share/sounds/sf2/FluidR3_GM.sf2"),
+                                QStringLiteral("/usr/share/soundfonts/default.sf2"),
+                                QStringLiteral("/usr/share/soundfonts/FluidR3_GM.sf2")})
         if (QFileInfo::exists(path))
             return path;
     return debian;
@@ -128,8 +127,8 @@ MidiResult FluidSynthBackend::CreateSynth()
     // Driven by the synthesizer's sample clock: whoever renders the sound runs the queue.
     m_sequencer = new_fluid_sequencer2(0);
     fluid_sequencer_register_fluidsynth(m_sequencer, m_synth);
-    m_client = fluid_sequencer_register_client(m_sequencer, "Fingrove queue", OnSequencerEvent,
-                                               this);
+    m_client =
+        fluid_sequencer_register_client(m_sequencer, "Fingrove queue", OnSequencerEvent, this);
     m_event = new_fluid_event();
     fluid_event_set_source(m_event, -1);
     fluid_event_set_dest(m_event, m_client);
@@ -292,27 +291,17 @@ void FluidSynthBackend::ApplyToSynth(const MidiMessage& message)
     const int data1 = message.Data1 & 0x7F;
     const int data2 = message.Data2 & 0x7F;
     switch (message.Kind()) {
-    case MidiStatus::NoteOff:
-        fluid_synth_noteoff(m_synth, channel, data1);
-        break;
+    case MidiStatus::NoteOff: fluid_synth_noteoff(m_synth, channel, data1); break;
     case MidiStatus::NoteOn:
         if (data2 == 0)
             fluid_synth_noteoff(m_synth, channel, data1);
         else
             fluid_synth_noteon(m_synth, channel, data1, data2);
         break;
-    case MidiStatus::KeyPressure:
-        fluid_synth_key_pressure(m_synth, channel, data1, data2);
-        break;
-    case MidiStatus::ControlChange:
-        fluid_synth_cc(m_synth, channel, data1, data2);
-        break;
-    case MidiStatus::ProgramChange:
-        fluid_synth_program_change(m_synth, channel, data1);
-        break;
-    case MidiStatus::ChannelPressure:
-        fluid_synth_channel_pressure(m_synth, channel, data1);
-        break;
+    case MidiStatus::KeyPressure: fluid_synth_key_pressure(m_synth, channel, data1, data2); break;
+    case MidiStatus::ControlChange: fluid_synth_cc(m_synth, channel, data1, data2); break;
+    case MidiStatus::ProgramChange: fluid_synth_program_change(m_synth, channel, data1); break;
+    case MidiStatus::ChannelPressure: fluid_synth_channel_pressure(m_synth, channel, data1); break;
     case MidiStatus::PitchBend:
         fluid_synth_pitch_bend(m_synth, channel, data1 | (data2 << 7));
         break;
@@ -347,7 +336,8 @@ double FluidSynthBackend::Now() const
 void FluidSynthBackend::Schedule(Entry& entry)
 {
     const double now = Now();
-    const double at = std::max(now, std::round(m_clock.DeviceTime(static_cast<double>(entry.Message.TimeVal))));
+    const double at =
+        std::max(now, std::round(m_clock.DeviceTime(static_cast<double>(entry.Message.TimeVal))));
     fluid_event_timer(m_event, &entry);
     fluid_sequencer_send_at(m_sequencer, m_event, static_cast<unsigned int>(at), 1);
 }

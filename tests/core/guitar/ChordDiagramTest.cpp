@@ -10,7 +10,8 @@ namespace {
 using Kind = ChordDiagram::MarkKind;
 
 // A chord from its frets, string 1 (low E) first, "x" for a muted string.
-ChordRecord Chord(std::initializer_list<const char*> frets) {
+ChordRecord Chord(std::initializer_list<const char*> frets)
+{
     ChordRecord chord;
     size_t i = 0;
     for (const char* fret : frets) {

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "run/RunContext.h"
-#include "support/TestContext.h"
-#include "program/TaskObject.h"
 #include "guitar/Fretboard.h"
 #include "guitar/FretboardView.h"
 #include "guitar/GuitarDescription.h"
 #include "guitar/GuitarGeometry.h"
+#include "program/TaskObject.h"
+#include "run/RunContext.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
+#include "support/TestContext.h"
 #include "theory/SystemLists.h"
 
 #include <QPointF>
@@ -30,10 +30,12 @@ public:
     void MarkersChanged() override { ++Repaints; }
     void ShowLabelText(int string, const QString& text) override { Labels[size_t(string)] = text; }
     bool SoundToggleDown() const override { return SoundDown; }
-    void EnableStringButton(int string, bool enabled) override {
+    void EnableStringButton(int string, bool enabled) override
+    {
         ButtonEnabled[size_t(string)] = enabled;
     }
-    void ColourStringButton(int string, uint32_t rgb) override {
+    void ColourStringButton(int string, uint32_t rgb) override
+    {
         ButtonColour[size_t(string)] = rgb;
     }
 };
@@ -51,7 +53,8 @@ public:
 // twips): straight strings 300 twips apart, string 1 at y 3750 and string 6 at
 // 2250, the nut at x 1500 and fret line k at 1500 + 600 k, 18 frets. Markers are
 // 300 twips square, centred at x 1500 (fret 0) or 1200 + 600 f, y 3750 - 300 (s - 1).
-inline const char* HandNeck() {
+inline const char* HandNeck()
+{
     return "[Mirror]\r\nAdjust=0\r\n"
            "[Scale]\r\nFactor=10\r\n"
            "[Pegs]\r\n0X=600\r\n1X=600\r\n2X=600\r\n3X=900\r\n4X=900\r\n5X=900\r\n"
@@ -64,7 +67,8 @@ inline const char* HandNeck() {
            "16=9600\r\n17=10200\r\n18=10800\r\n";
 }
 
-inline GuitarGeometry HandGeometry(int orientation = 1, int mirror = 1) {
+inline GuitarGeometry HandGeometry(int orientation = 1, int mirror = 1)
+{
     GuitarView view;
     view.ScaleSize = 1;
     view.Orientation = orientation;
@@ -78,7 +82,8 @@ inline GuitarGeometry HandGeometry(int orientation = 1, int mirror = 1) {
 
 // The centre of the marker of fret f on string s on the hand-worked neck (lap view,
 // right-handed).
-inline QPointF HandCentre(int fret, int string) {
+inline QPointF HandCentre(int fret, int string)
+{
     return {fret == 0 ? 1500.0 : 1200.0 + 600.0 * fret, 3750.0 - 300.0 * (string - 1)};
 }
 
@@ -89,7 +94,8 @@ protected:
     static constexpr int CNote = 4; // note numbers: 1 = A
     static constexpr int Major = 0; // catalogue index of the major triad
 
-    void SetUp() override {
+    void SetUp() override
+    {
         const auto error = SystemLists(context.Folder).FillChordData(context.Filer);
         ASSERT_EQ(error.Number, 0) << error.Description.toStdString();
         context.Run.CurrentTask = &task;
@@ -99,7 +105,8 @@ protected:
     }
 
     // Makes the working chord root `root` of catalogue type `type`.
-    void ChooseChord(int root, int type) {
+    void ChooseChord(int root, int type)
+    {
         ChordObject& chord = context.Chord();
         chord.SetRoot(root);
         chord.Subscript = int16_t(type);
@@ -107,15 +114,18 @@ protected:
     }
 
     // Moves the mouse to the point and presses a button there.
-    bool ClickAt(QPointF point, bool left = true) {
+    bool ClickAt(QPointF point, bool left = true)
+    {
         board.HitTest(point.x(), point.y());
         return board.MouseDownOnNeck(left);
     }
-    bool Click(int fret, int string, bool left = true) {
+    bool Click(int fret, int string, bool left = true)
+    {
         return ClickAt(HandCentre(fret, string), left);
     }
 
-    const MarkerState& MarkerOf(int fret, int string) const {
+    const MarkerState& MarkerOf(int fret, int string) const
+    {
         return board.Marker(board.ShapeFromFretString(fret, string));
     }
 

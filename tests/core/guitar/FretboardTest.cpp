@@ -15,7 +15,8 @@ constexpr uint32_t Red = 0xFF0000;
 constexpr uint32_t Grey = 0xC0C0C0;
 
 // The frets of `string` whose markers are shown, with their looks.
-std::map<int, MarkerState> Shown(const Fretboard& board, int string) {
+std::map<int, MarkerState> Shown(const Fretboard& board, int string)
+{
     std::map<int, MarkerState> shown;
     for (int f = 0; f <= board.NumberFrets(); ++f) {
         const MarkerState& m = board.Marker(board.ShapeFromFretString(f, string));
@@ -25,7 +26,8 @@ std::map<int, MarkerState> Shown(const Fretboard& board, int string) {
     return shown;
 }
 
-MarkerState Ring(uint32_t colour, int border = 2) {
+MarkerState Ring(uint32_t colour, int border = 2)
+{
     return {true, false, colour, colour, border};
 }
 
@@ -260,8 +262,7 @@ TEST_F(FretboardTest, TasksThatOnlyShowTheNeckIgnoreClicks)
         EXPECT_EQ(context.Chord().Mute(3),
                   c.takesClicks ? StringState::Sounds : StringState::NoNote)
             << c.task;
-        EXPECT_EQ(context.Chord().Mute(4),
-                  c.takesClicks ? StringState::Muted : StringState::NoNote)
+        EXPECT_EQ(context.Chord().Mute(4), c.takesClicks ? StringState::Muted : StringState::NoNote)
             << c.task;
         EXPECT_EQ(task.HelpCalls, c.takesClicks ? 2 : 0) << c.task;
     }

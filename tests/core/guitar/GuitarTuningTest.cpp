@@ -50,16 +50,21 @@ using Strings = std::array<int, 6>;
 
 class GuitarTuningTest : public test::FretboardTest {
 protected:
-    GuitarTuning Tuning() { return GuitarTuning(context, context.Run, context.Texts, context.Filer, context.Dialog(),
-                            board, state, tuningView, expert); }
+    GuitarTuning Tuning()
+    {
+        return GuitarTuning(context, context.Run, context.Texts, context.Filer, context.Dialog(),
+                            board, state, tuningView, expert);
+    }
 
     // Chooses list entry `entry` and applies it as a click outside the tuner does.
-    void Choose(int entry) {
+    void Choose(int entry)
+    {
         tuningView.ListIndex = entry;
         Tuning().Change();
     }
 
-    Strings OpenStrings() const {
+    Strings OpenStrings() const
+    {
         Strings strings{};
         for (int s = 1; s <= 6; ++s)
             strings[size_t(s - 1)] = board.OpenString(s);
@@ -69,7 +74,8 @@ protected:
     void StoreAChord() { context.Chord().SetCount(1); }
 
     // How many markers of `string` are shown.
-    int Shown(int string) const {
+    int Shown(int string) const
+    {
         int shown = 0;
         for (int f = 0; f <= board.NumberFrets(); ++f)
             shown += MarkerOf(f, string).Visible ? 1 : 0;

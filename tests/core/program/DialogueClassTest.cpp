@@ -37,7 +37,8 @@ TEST(DialogueClass, FileDialoguesReportTheChoiceOrTheCancelCode)
     QString name = QStringLiteral("Untitled.fgs");
     QString title;
     dialogue.FileDialogue(QStringLiteral("Save chords"), 2, cancel,
-                          QStringLiteral("Chords(*.fgs)|*.fgs"), QStringLiteral("/seq"), name, title);
+                          QStringLiteral("Chords(*.fgs)|*.fgs"), QStringLiteral("/seq"), name,
+                          title);
     EXPECT_EQ(cancel, 0);
     EXPECT_EQ(name, QStringLiteral("/home/me/Songs/Blues.fgs"));
     EXPECT_EQ(title, QStringLiteral("Blues.fgs"));

@@ -82,7 +82,8 @@ TEST(StartupLayout, LayoutRecordUsesIndexedKeys)
     SettingsStore settings(dir.Path(QStringLiteral("fingrove.ini")));
     LayoutRecord record;
     record.Controls.append({QStringLiteral("Label2"), 8.25, 3900, 1290, 120, 1170, 2});
-    record.Controls.append({QStringLiteral("SSTab1"), std::nullopt, 8000, 360, 60, 810, std::nullopt});
+    record.Controls.append(
+        {QStringLiteral("SSTab1"), std::nullopt, 8000, 360, 60, 810, std::nullopt});
     record.TabHeight = 360;
     record.StringMarks.append({10, 20, 30, 40});
     record.StringButtons.append({800, 215, 30, 30});
@@ -100,7 +101,8 @@ TEST(StartupLayout, LayoutRecordUsesIndexedKeys)
     EXPECT_EQ(settings.GetNumber(QStringLiteral("WindowTab"), QStringLiteral("SSTab"), 0), 360);
     EXPECT_EQ(settings.GetNumber(QStringLiteral("Line"), QStringLiteral("1Y2"), 0), 40);
     EXPECT_EQ(settings.GetNumber(QStringLiteral("Note"), QStringLiteral("0Width"), 0), 800);
-    EXPECT_EQ(settings.GetNumber(QStringLiteral("Root"), QStringLiteral("11Left"), 0), 120 + 11 * 570);
+    EXPECT_EQ(settings.GetNumber(QStringLiteral("Root"), QStringLiteral("11Left"), 0),
+              120 + 11 * 570);
     EXPECT_EQ(settings.GetNumber(QStringLiteral("Root"), QStringLiteral("11Top"), 0), 120);
     EXPECT_EQ(settings.GetReal(QStringLiteral("Stan"), QStringLiteral("0Font"), 0), 8.25);
     EXPECT_EQ(settings.GetNumber(QStringLiteral("Stan"), QStringLiteral("0Height"), 0), 1250);

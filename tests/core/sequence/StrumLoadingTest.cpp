@@ -1,7 +1,7 @@
-#include "run/RunContext.h"
-#include "support/TestContext.h"
 #include "sequence/StrumLoading.h"
+#include "run/RunContext.h"
 #include "support/TempDir.h"
+#include "support/TestContext.h"
 #include "util/ProfileFile.h"
 
 #include <QDir>

@@ -271,10 +271,11 @@ TEST_P(SequencerAccompaniment, TheGuitarRingsABarLongerOnlyWhenAccompanyingTheSe
     EXPECT_EQ(jazz[8].at, c.guitarEnd);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Settings, SequencerAccompaniment,
-    ::testing::Values(RingOn{"WithAScale", -1, false, 4003},
-                      RingOn{"WithTheSequencer", 0, true, 6003}),
-    [](const ::testing::TestParamInfo<RingOn>& param) { return param.param.name; });
+INSTANTIATE_TEST_SUITE_P(Settings, SequencerAccompaniment,
+                         ::testing::Values(RingOn{"WithAScale", -1, false, 4003},
+                                           RingOn{"WithTheSequencer", 0, true, 6003}),
+                         [](const ::testing::TestParamInfo<RingOn>& param) {
+                             return param.param.name;
+                         });
 
 } // namespace

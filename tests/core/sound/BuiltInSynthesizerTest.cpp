@@ -1,8 +1,8 @@
 #include "VirtualWorld.h"
 #include "run/RunContext.h"
-#include "sound/backends/FluidSynthBackend.h"
 #include "sound/MCIClass.h"
 #include "sound/MidiOutput.h"
+#include "sound/backends/FluidSynthBackend.h"
 #include "sound/backends/SystemMidiBackend.h"
 #include "support/TestContext.h"
 
@@ -259,10 +259,10 @@ TEST(BuiltInSynthesizer, AMissingSoundFontMakesTheProgramSilentWithTheReason)
     options.AudioOutput = false;
     auto backend = std::make_unique<SystemMidiBackend>(std::make_unique<FluidSynthBackend>(options),
                                                        std::make_unique<RecordingBackend>());
-    context.SetMCI(std::make_unique<MCIClass>(
-        context.Run, context.Texts, context.Dialog(),
-        std::make_unique<MidiOutput>(std::move(backend), world.Post()),
-        std::make_unique<VirtualPump>(world)));
+    context.SetMCI(
+        std::make_unique<MCIClass>(context.Run, context.Texts, context.Dialog(),
+                                   std::make_unique<MidiOutput>(std::move(backend), world.Post()),
+                                   std::make_unique<VirtualPump>(world)));
     MCIClass& engine = context.MCI();
     engine.OpenOutputDevice();
     EXPECT_TRUE(engine.MIDIError.contains(QStringLiteral("missing.sf2")))

@@ -37,7 +37,7 @@ TEST_F(Engine, PlayNoteSendsNotesOneTo254OnTheVoiceAsked)
         {255, -1, 0, 1.0f, false, {}},
         {1, -1, 0, 1.0f, true, Msg(156, 33, 127)},
         {254, -1, 0, 1.0f, true, Msg(156, 254 + 32, 127)}, // a byte, as the device takes it
-        {20, -1, 0, 0.5f, true, Msg(156, 52, 64)},          // round(63.5), halves to even
+        {20, -1, 0, 0.5f, true, Msg(156, 52, 64)},         // round(63.5), halves to even
         {20, 0, 0, 1.0f, true, Msg(140, 52, 0)},
         {20, -1, -1, 1.0f, true, Msg(155, 52, 90)},
         {20, 0, 1, 1.0f, true, Msg(139, 52, 0)},
@@ -161,8 +161,11 @@ TEST_F(Engine, TempoGivesBeatsPerMinuteAndTheComponentsTempoPercent)
         int sign; // of TempoPercent
         double percent;
     } cases[] = {
-        {120, 0, 0.0},     {121, 1, 121.0 / 120 * 100 - 100}, {119, -1, 100 - 120.0 / 119 * 100},
-        {60, -1, -100.0},  {240, 1, 100.0},
+        {120, 0, 0.0},
+        {121, 1, 121.0 / 120 * 100 - 100},
+        {119, -1, 100 - 120.0 / 119 * 100},
+        {60, -1, -100.0},
+        {240, 1, 100.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bpm);
@@ -237,8 +240,8 @@ TEST_F(Engine, QueueEmptyRepeatsOrEndsPlaying)
         int16_t midiFileWindow;
         int16_t demoFlag;
         int16_t demoActive;
-        std::size_t plays;      // in 35 ms, each pass 10 ms long
-        int reopenings;         // device closed and opened again by the repeats
+        std::size_t plays; // in 35 ms, each pass 10 ms long
+        int reopenings;    // device closed and opened again by the repeats
         int startStops;
     } cases[] = {
         {"strum repeats", 1, 0, 0, 0, 0, 4, 0, 0},
@@ -318,8 +321,7 @@ TEST_F(Engine, DeviceErrorsSetTheSoundStateAndAreShownUnlessHidden)
         engine().HideMidiError = c.hide;
         device().Events().Failed(c.code, QStringLiteral("The port went away."));
         world.RunPosted();
-        EXPECT_EQ(engine().MIDIError,
-                  c.error ? QStringLiteral("The port went away.") : QString());
+        EXPECT_EQ(engine().MIDIError, c.error ? QStringLiteral("The port went away.") : QString());
         ASSERT_EQ(dialogs.Messages.size(), c.shown ? 1 : 0);
         if (c.shown) {
             EXPECT_EQ(dialogs.Messages[0].Text, QStringLiteral("The port went away."));

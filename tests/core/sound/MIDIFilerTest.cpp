@@ -1,5 +1,5 @@
-#include "SoundFixture.h"
 #include "sound/MIDIFiler.h"
+#include "SoundFixture.h"
 
 #include <gtest/gtest.h>
 

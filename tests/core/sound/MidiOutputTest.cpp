@@ -1,6 +1,6 @@
+#include "sound/MidiOutput.h"
 #include "RecordingBackend.h"
 #include "VirtualWorld.h"
-#include "sound/MidiOutput.h"
 
 #include <gtest/gtest.h>
 

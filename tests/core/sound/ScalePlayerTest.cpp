@@ -17,8 +17,8 @@ namespace {
 // Note-on on channel index 11, the accompaniment's.
 constexpr int JazzNoteOn = MidiStatus::OnChannel(MidiStatus::NoteOn, 11);
 // Chord types of the catalogue as the tests set them: bit k = k semitones up.
-constexpr int Major = 0;            // root, major third, fifth
-constexpr int Minor7 = 1;           // root, minor third, fifth, minor seventh
+constexpr int Major = 0;  // root, major third, fifth
+constexpr int Minor7 = 1; // root, minor third, fifth, minor seventh
 constexpr int MajorSet = 1 | 1 << 4 | 1 << 7;
 constexpr int Minor7Set = 1 | 1 << 3 | 1 << 7 | 1 << 10;
 // Note numbers of the program (1 = A) and key indices of the chord selector (0 = A).
@@ -208,8 +208,8 @@ TEST_F(ScalePlayerRun, TheMaskTableFollowsTheWeightsWhenRebuilt)
         Draws(Sweep(600));
         for (int i = 0; i < 600; ++i)
             ++drawn[engine().RandomNoteMask()];
-        EXPECT_EQ(drawn, c.drawnOf600) << c.weights[0] << c.weights[1] << c.weights[2]
-                                       << c.weights[3];
+        EXPECT_EQ(drawn, c.drawnOf600)
+            << c.weights[0] << c.weights[1] << c.weights[2] << c.weights[3];
     }
 }
 
@@ -279,8 +279,7 @@ TEST_F(ScalePlayerRun, AnEntryShorterThan1010GetsHalfTheSlotsAndOnlyTheirMaskBit
         Draws({}, [] { return 0.64; });
         const auto notes = Accompany();
         const std::string name = std::to_string(c.numberNotes) + " slots, " +
-                                 std::to_string(c.delayUnits) + ", mask " +
-                                 std::to_string(c.mask);
+                                 std::to_string(c.delayUnits) + ", mask " + std::to_string(c.mask);
         EXPECT_EQ(Times(Struck(notes)), c.struck) << name;
         ASSERT_FALSE(notes.empty()) << name;
         EXPECT_EQ(notes.back().velocity, 0) << name;
@@ -317,9 +316,8 @@ TEST_F(ScalePlayerRun, EveryNoteEndsAsTheNextBeginsAndTheLastAtTheEntrysEnd)
     EXPECT_TRUE(sounding.empty());
     EXPECT_EQ(ended, (std::vector<long>{750, 1000, 2000, 2750, 3000, 4000}));
     // The last note of each entry stops at the entry's end.
-    const auto endOfFirst = std::find_if(notes.begin(), notes.end(), [](const Note& n) {
-        return n.velocity == 0 && n.at == 2000;
-    });
+    const auto endOfFirst = std::find_if(
+        notes.begin(), notes.end(), [](const Note& n) { return n.velocity == 0 && n.at == 2000; });
     ASSERT_NE(endOfFirst, notes.end());
     EXPECT_EQ(endOfFirst->key, Struck(notes)[2].key);
     EXPECT_EQ(notes.back().at, 4000);
@@ -416,16 +414,17 @@ TEST_F(ScalePlayerRun, WithNothingToDrawFromTheAccompanimentFallsBackWithoutHang
          },
          NoteCycle(0), dMajor},
         {"a chord named by the user: its root",
-         [this] { context.Chord().Subscript = ChordObject::UserNamedType; }, NoteCycle(0),
+         [this] { context.Chord().Subscript = ChordObject::UserNamedType; },
+         NoteCycle(0),
          {PcD}},
-        {"a source that never lands on the chord",
-         [] {}, [] { return 0.99; }, {PcD}},
+        {"a source that never lands on the chord", [] {}, [] { return 0.99; }, {PcD}},
         {"no weights: no mask",
          [this] {
              engine().Jazz.NoteMaskProb = {0, 0, 0, 0};
              engine().SetMonteCarlo();
          },
-         NoteCycle(0), {}},
+         NoteCycle(0),
+         {}},
     };
     for (const Case& c : cases) {
         engine().InitJazz();

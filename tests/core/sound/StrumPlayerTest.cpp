@@ -1,8 +1,8 @@
+#include "sound/StrumPlayer.h"
 #include "SoundFixture.h"
 #include "sequence/PickSequenceClass.h"
 #include "sequence/SequenceClass.h"
 #include "sound/MidiStatus.h"
-#include "sound/StrumPlayer.h"
 
 #include <array>
 
@@ -78,7 +78,8 @@ protected:
 };
 
 // Six picks 24 delay units (62.5 ms) apart, the bar closed by its interval.
-const std::vector<Pick> DownStrum = {{1, 0}, {2, 24}, {3, 24}, {4, 24}, {5, 24}, {6, 24}, {1, -648}};
+const std::vector<Pick> DownStrum = {{1, 0},  {2, 24}, {3, 24},  {4, 24},
+                                     {5, 24}, {6, 24}, {1, -648}};
 
 } // namespace
 
@@ -93,8 +94,8 @@ TEST_F(StrumRun, AStrumQueuesEachSoundingStringAtItsTimeAndEndsOnTheBar)
     // String 1 is muted: its pick sounds nothing. The first pick that sounds
     // comes 3 units late; 24 delay units are 63 MIDI units.
     const std::vector<Note> expected = {
-        {3 + 63, on, 13 + 3 + 32, 100},  {3 + 126, on, 18 + 2 + 32, 100},
-        {3 + 189, on, 23 + 32, 100},     {3 + 252, on, 27 + 1 + 32, 100},
+        {3 + 63, on, 13 + 3 + 32, 100}, {3 + 126, on, 18 + 2 + 32, 100},
+        {3 + 189, on, 23 + 32, 100},    {3 + 252, on, 27 + 1 + 32, 100},
         {3 + 315, on, 32 + 32, 100},
     };
     const auto first = Sent(1999);

@@ -70,8 +70,7 @@ TEST(ShippedStrums, TheFirstStrumIsOneWholeBarDownStrum)
     test::TempDir user;
     const ProgramFolder folder(QStringLiteral(FINGROVE_BUILD_DATA), user.Path());
     // Sequence files are rebuilt on the knowledge that it takes entries 0..6.
-    const StrumReadResult read =
-        ReadStrum(folder.ReadPath(StrumListClass::StandardFile), 0, 128);
+    const StrumReadResult read = ReadStrum(folder.ReadPath(StrumListClass::StandardFile), 0, 128);
     ASSERT_TRUE(read.Ok());
     ASSERT_EQ(read.Picks.Entries.size(), 7u);
     for (int k = 0; k < 6; ++k)

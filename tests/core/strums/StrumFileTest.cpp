@@ -1,9 +1,9 @@
+#include "core/strums/StrumTestSupport.h"
 #include "strums/PickToStrumClass.h"
 #include "strums/StrumReader.h"
 #include "strums/StrumStringClass.h"
 #include "strums/StrumWriteClass.h"
 #include "support/TempDir.h"
-#include "core/strums/StrumTestSupport.h"
 #include "util/ProfileFile.h"
 
 #include <gtest/gtest.h>
@@ -142,12 +142,12 @@ TEST(PickToStrum, WritesSeveralStrumsWithTheCountLast)
     writer.NameFile(path);
     int section = 0;
     int pointer = 0;
-    ASSERT_TRUE(writer.WriteFile(section, pointer, table, 0, QStringLiteral("  First  "), 1, 128,
-                                 2));
+    ASSERT_TRUE(
+        writer.WriteFile(section, pointer, table, 0, QStringLiteral("  First  "), 1, 128, 2));
     EXPECT_EQ(section, 1);
     EXPECT_EQ(pointer, 3);
-    ASSERT_TRUE(writer.WriteFile(section, pointer, table, pointer, QStringLiteral("Second"), 2,
-                                 128, 1));
+    ASSERT_TRUE(
+        writer.WriteFile(section, pointer, table, pointer, QStringLiteral("Second"), 2, 128, 1));
     EXPECT_EQ(section, 2);
     EXPECT_EQ(pointer, 5);
     // Nothing reaches the disk before the file is closed.
@@ -290,9 +290,8 @@ TEST(StrumReader, BrokenStrumsAreRefusedWithTheReason)
          StrumReadStatus::Malformed},
         {"string 7", "[0]\nRiffStrings1=1\nS0=7,\nV0=100,\nD0=0   ,\nD1=96\nStrings=2\nRiffs=1\n",
          0, StrumReadStatus::Malformed},
-        {"volume 200",
-         "[0]\nRiffStrings1=1\nS0=1,\nV0=200,\nD0=0   ,\nD1=96\nStrings=2\nRiffs=1\n", 0,
-         StrumReadStatus::Malformed},
+        {"volume 200", "[0]\nRiffStrings1=1\nS0=1,\nV0=200,\nD0=0   ,\nD1=96\nStrings=2\nRiffs=1\n",
+         0, StrumReadStatus::Malformed},
         {"delays not padded",
          "[0]\nRiffStrings1=2\nS0=1,2,\nV0=100,100,\nD0=0,24,\nD2=96\nStrings=3\nRiffs=1\n", 0,
          StrumReadStatus::Malformed},

@@ -69,8 +69,8 @@ TEST_F(StrumListTest, ListsStandardThenSongThenCustomStrums)
 {
     StrumListClass list = MakeList();
     list.Init();
-    EXPECT_EQ(Titles(list), (QStringList{"Standard 0", "Standard 1", "Standard 2", "Mine 0",
-                                         "Mine 1"}));
+    EXPECT_EQ(Titles(list),
+              (QStringList{"Standard 0", "Standard 1", "Standard 2", "Mine 0", "Mine 1"}));
     EXPECT_EQ(list.StandardStrumCount, 3);
     EXPECT_EQ(list.SongStrumCount, 0);
     EXPECT_EQ(list.CustomStrumCount, 2);
@@ -102,9 +102,9 @@ TEST_F(StrumListTest, PositionsNameTheirFileAndSection)
         QString path;
         int section;
     } cases[] = {
-        {false, 0, standard, 0},  {false, 2, standard, 2}, {false, 3, custom, 0},
-        {false, 4, custom, 1},    {true, 2, standard, 2},  {true, 3, song, 0},
-        {true, 4, song, 1},       {true, 5, custom, 0},    {true, 6, custom, 1},
+        {false, 0, standard, 0}, {false, 2, standard, 2}, {false, 3, custom, 0},
+        {false, 4, custom, 1},   {true, 2, standard, 2},  {true, 3, song, 0},
+        {true, 4, song, 1},      {true, 5, custom, 0},    {true, 6, custom, 1},
     };
     for (const auto& c : cases) {
         sequencerActive = c.sequencer;
@@ -211,8 +211,8 @@ TEST_F(StrumListTest, FindsTheCustomFileAmongTheStrumFilesIgnoringCase)
         const char* custom;
         int position;
     } cases[] = {
-        {"\\MINE.STM", 1}, {"\\mine.stm", 1}, {"\\Zeta.stm", 2}, {"\\other.stm", -1},
-        {"\\Alpha", -1},
+        {"\\MINE.STM", 1},   {"\\mine.stm", 1}, {"\\Zeta.stm", 2},
+        {"\\other.stm", -1}, {"\\Alpha", -1},
     };
     for (const auto& c : cases) {
         list.CustomStrumFile = QString::fromLatin1(c.custom);

@@ -55,9 +55,9 @@ TEST(ExpertClass, ThreeRollsOfAThreeSentenceRingComeFullCircle)
     expert.Init(QStringLiteral("022 216 023"), 10);
     for (int i = 0; i < 3; ++i)
         expert.RollHelp();
-    EXPECT_EQ(tutorial.shown.mid(1), (QStringList{QStringLiteral("<216><023><022>"),
-                                                  QStringLiteral("<023><022><216>"),
-                                                  QStringLiteral("<022><216><023>")}));
+    EXPECT_EQ(tutorial.shown.mid(1),
+              (QStringList{QStringLiteral("<216><023><022>"), QStringLiteral("<023><022><216>"),
+                           QStringLiteral("<022><216><023>")}));
     EXPECT_EQ(expert.Ptr(), 0);
 }
 

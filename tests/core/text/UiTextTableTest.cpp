@@ -34,20 +34,17 @@ TEST(UiTextTable, ShippedTextsKeepTheirExactSpelling)
         int id;
         const char* text;
     } cases[] = {
-        {16, "LEFT HANDED "},
-        {304, "SETTING UP FINGROVE..."},
-        {231, "&File"},
-        {346, "DO YOU WANT TO SAVE THE CURRENT CHORDS?"},
-        {501, "A"},
-        {513, "A#"},
-        {611, "Ab"},
-        {613, "G#"},
+        {16, "LEFT HANDED "}, {304, "SETTING UP FINGROVE..."},
+        {231, "&File"},       {346, "DO YOU WANT TO SAVE THE CURRENT CHORDS?"},
+        {501, "A"},           {513, "A#"},
+        {611, "Ab"},          {613, "G#"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(table.UiText(c.id), QString::fromUtf8(c.text)) << c.id;
     // Every text naming the product names Fingrove.
     for (int id : {74, 247, 248, 250, 304, 411, 412})
-        EXPECT_TRUE(table.UiText(id).contains(QStringLiteral("Fingrove"), Qt::CaseInsensitive)) << id;
+        EXPECT_TRUE(table.UiText(id).contains(QStringLiteral("Fingrove"), Qt::CaseInsensitive))
+            << id;
     EXPECT_TRUE(table.MissingIds().isEmpty());
 }
 

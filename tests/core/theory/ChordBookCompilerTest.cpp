@@ -141,7 +141,8 @@ TEST_F(ChordBookCompilerTest, ARootCanChooseItsOwnPictures)
     const auto book = ChordBookCompiler::Compile(source, filer);
     ASSERT_TRUE(book.Ok()) << book.Error.toStdString();
     for (int j = 0; j < 5; ++j)
-        EXPECT_EQ(book.Records.at(1).PictureField(4, j), (std::array{1, 2, 4, 6, 3})[static_cast<size_t>(j)]);
+        EXPECT_EQ(book.Records.at(1).PictureField(4, j),
+                  (std::array{1, 2, 4, 6, 3})[static_cast<size_t>(j)]);
     EXPECT_EQ(Picture(book.Records.at(1), 4, 0), "x35553");
 }
 

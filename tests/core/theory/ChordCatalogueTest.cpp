@@ -47,7 +47,8 @@ protected:
 TEST_F(ShippedCatalogue, FamiliesFitTheChordMenuAndSelector)
 {
     EXPECT_LE(filer.NumberChordTypes, ChordFiler::MaxChordTypes);
-    EXPECT_EQ(filer.NumberMajor + filer.NumberMinor + filer.NumberAugmented + filer.NumberDiminished,
+    EXPECT_EQ(filer.NumberMajor + filer.NumberMinor + filer.NumberAugmented +
+                  filer.NumberDiminished,
               filer.NumberChordTypes);
     EXPECT_GE(filer.NumberMajor, 4);
     EXPECT_LE(filer.NumberMajor, 21);
@@ -75,7 +76,8 @@ TEST_F(ShippedCatalogue, NamesAreUsableAndRecordsPointAtTheChordBook)
         longNames.insert(filer.LongName(k));
         EXPECT_TRUE(filer.ChordClassInteger(k) & 1) << "no root: " << k;
         EXPECT_EQ(filer.ChordClassInteger(k) & ~0xFFF, 0) << k;
-        EXPECT_FALSE(sets.contains(filer.ChordClassInteger(k))) << "same notes as another type: " << k;
+        EXPECT_FALSE(sets.contains(filer.ChordClassInteger(k)))
+            << "same notes as another type: " << k;
         sets.insert(filer.ChordClassInteger(k));
         EXPECT_NE(filer.Mask(k), 0) << k;
         EXPECT_EQ(filer.ChordClassPointer(k), k + 1) << k;
@@ -89,14 +91,12 @@ TEST_F(ShippedCatalogue, CommonTypesHoldTheirNotes)
         const char* shortName;
         int set;
     } cases[] = {
-        {"maj", Set({0, 4, 7})},          {"m", Set({0, 3, 7})},
-        {"7", Set({0, 4, 7, 10})},        {"maj7", Set({0, 4, 7, 11})},
-        {"m7", 1 + 8 + 128 + 1024},       {"6", Set({0, 4, 7, 9})},
-        {"m6", Set({0, 3, 7, 9})},        {"sus4", Set({0, 5, 7})},
-        {"sus2", Set({0, 2, 7})},         {"9", Set({0, 2, 4, 7, 10})},
-        {"aug", Set({0, 4, 8})},          {"dim7", Set({0, 3, 6, 9})},
-        {"m7b5", Set({0, 3, 6, 10})},     {"add9", Set({0, 2, 4, 7})},
-        {"7sus4", Set({0, 5, 7, 10})},    {"m(maj7)", Set({0, 3, 7, 11})},
+        {"maj", Set({0, 4, 7})},         {"m", Set({0, 3, 7})},       {"7", Set({0, 4, 7, 10})},
+        {"maj7", Set({0, 4, 7, 11})},    {"m7", 1 + 8 + 128 + 1024},  {"6", Set({0, 4, 7, 9})},
+        {"m6", Set({0, 3, 7, 9})},       {"sus4", Set({0, 5, 7})},    {"sus2", Set({0, 2, 7})},
+        {"9", Set({0, 2, 4, 7, 10})},    {"aug", Set({0, 4, 8})},     {"dim7", Set({0, 3, 6, 9})},
+        {"m7b5", Set({0, 3, 6, 10})},    {"add9", Set({0, 2, 4, 7})}, {"7sus4", Set({0, 5, 7, 10})},
+        {"m(maj7)", Set({0, 3, 7, 11})},
     };
     for (const auto& c : cases) {
         const QString name = QString::fromUtf8(c.shortName);
@@ -174,9 +174,13 @@ TEST(SystemLists, ParsesPaddedFieldsAndTellsWhatIsWrongWithABadCatalogue)
 
     // Counts that cannot fill the Chord menu are refused and name the file.
     const QByteArray badCounts[] = {
-        "[Total Chords]\r\nTotal=3\r\nNumMajor=1\r\nNumMinor=1\r\nNumAugmented=1\r\nNumDiminished=0\r\n",
-        "[Total Chords]\r\nTotal=60\r\nNumMajor=30\r\nNumMinor=20\r\nNumAugmented=9\r\nNumDiminished=1\r\n",
-        "[Total Chords]\r\nTotal=9\r\nNumMajor=4\r\nNumMinor=2\r\nNumAugmented=1\r\nNumDiminished=1\r\n",
+        "[Total "
+        "Chords]\r\nTotal=3\r\nNumMajor=1\r\nNumMinor=1\r\nNumAugmented=1\r\nNumDiminished=0\r\n",
+        "[Total "
+        "Chords]\r\nTotal=60\r\nNumMajor=30\r\nNumMinor=20\r\nNumAugmented=9\r\nNumDiminished="
+        "1\r\n",
+        "[Total "
+        "Chords]\r\nTotal=9\r\nNumMajor=4\r\nNumMinor=2\r\nNumAugmented=1\r\nNumDiminished=1\r\n",
         "no catalogue at all",
     };
     for (const QByteArray& bad : badCounts) {
@@ -191,7 +195,8 @@ TEST(SystemLists, ParsesPaddedFieldsAndTellsWhatIsWrongWithABadCatalogue)
 TEST(ShippedScales, EntryZeroIsNoScaleAndEveryScaleHasItsFirstNote)
 {
     const ProfileFile file(QStringLiteral(FINGROVE_BUILD_DATA "/Chords.INI"));
-    const int total = file.Read(QStringLiteral("Scales"), QStringLiteral("Total"), QStringLiteral("0")).toInt();
+    const int total =
+        file.Read(QStringLiteral("Scales"), QStringLiteral("Total"), QStringLiteral("0")).toInt();
     EXPECT_GE(total, 15);
     EXPECT_EQ(file.Read(QStringLiteral("Scales"), QStringLiteral("M0"), QStringLiteral("x")),
               QStringLiteral("0"));
@@ -204,7 +209,8 @@ TEST(ShippedScales, EntryZeroIsNoScaleAndEveryScaleHasItsFirstNote)
                     {"Whole tone", Set({0, 2, 4, 6, 8, 10})}};
     QStringList names;
     for (int i = 1; i <= total; ++i) {
-        const int set = file.Read(QStringLiteral("Scales"), QStringLiteral("M%1").arg(i), QString()).toInt();
+        const int set =
+            file.Read(QStringLiteral("Scales"), QStringLiteral("M%1").arg(i), QString()).toInt();
         EXPECT_TRUE(set & 1) << i;
         EXPECT_EQ(set & ~0xFFF, 0) << i;
         names.append(file.Read(QStringLiteral("Scales"), QString::number(i), QString()));

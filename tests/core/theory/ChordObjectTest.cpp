@@ -1,6 +1,6 @@
+#include "core/theory/TheoryFixture.h"
 #include "run/RunContext.h"
 #include "support/TestContext.h"
-#include "core/theory/TheoryFixture.h"
 
 using namespace fingrove;
 

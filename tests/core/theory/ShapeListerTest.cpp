@@ -1,5 +1,5 @@
-#include "support/QtPrinters.h"
 #include "theory/ShapeLister.h"
+#include "support/QtPrinters.h"
 
 #include <QTextStream>
 #include <gtest/gtest.h>
@@ -41,13 +41,15 @@ TEST(ShapeLister, ListsTheStandardChordsPicturesForARootAndType)
     // Either spelling, any case, long names too.
     const Result sharp = List({QStringLiteral("--shapes"), QStringLiteral("a#"),
                                QStringLiteral("MINOR"), QStringLiteral("7th")});
-    const Result flat = List({QStringLiteral("--shapes"), QStringLiteral("Bb"), QStringLiteral("m7")});
+    const Result flat =
+        List({QStringLiteral("--shapes"), QStringLiteral("Bb"), QStringLiteral("m7")});
     EXPECT_EQ(sharp.code, ShapeLister::Listed);
     EXPECT_EQ(sharp.lines, flat.lines);
 
     // With a capo nothing is offered below it.
-    const Result capo = List({QStringLiteral("--shapes"), QStringLiteral("C"), QStringLiteral("maj"),
-                              QStringLiteral("--capo"), QStringLiteral("2")});
+    const Result capo =
+        List({QStringLiteral("--shapes"), QStringLiteral("C"), QStringLiteral("maj"),
+              QStringLiteral("--capo"), QStringLiteral("2")});
     ASSERT_EQ(capo.code, ShapeLister::Listed);
     EXPECT_FALSE(capo.lines.contains(QStringLiteral("x32010")));
 }

@@ -1,5 +1,5 @@
-#include "support/TempDir.h"
 #include "util/ProfileFile.h"
+#include "support/TempDir.h"
 #include "util/ProfileText.h"
 
 #include <gtest/gtest.h>
@@ -70,7 +70,8 @@ TEST(ProfileText, AddsMissingKeysAtTheEndOfTheirSectionAndMissingSectionsAtTheEn
     text.SetValue(QStringLiteral("Total Chords"), QStringLiteral("NumMinor"), QStringLiteral("9"));
     text.SetValue(QStringLiteral("Scales"), QStringLiteral("Total"), QStringLiteral("0"));
     const QString written = text.Text();
-    EXPECT_TRUE(written.contains(QStringLiteral("NumMajor=2   \r\nNumMinor=9\r\n\r\n[Chord Types]")))
+    EXPECT_TRUE(
+        written.contains(QStringLiteral("NumMajor=2   \r\nNumMinor=9\r\n\r\n[Chord Types]")))
         << written.toStdString();
     EXPECT_TRUE(written.endsWith(QStringLiteral("padded value  \r\n\r\n[Scales]\r\nTotal=0\r\n")))
         << written.toStdString();
@@ -90,7 +91,8 @@ TEST(ProfileFile, CreatesTheFileAndKeepsItsLineEndings)
     EXPECT_EQ(dir.Read(QStringLiteral("sub/NEW.INI")), QByteArray("[A]\r\nB=1\r\n"));
 
     const QString lf = dir.Write(QStringLiteral("lf.ini"), "[A]\nB=1\n");
-    ASSERT_TRUE(ProfileFile(lf).Write(QStringLiteral("a"), QStringLiteral("C"), QStringLiteral("2")));
+    ASSERT_TRUE(
+        ProfileFile(lf).Write(QStringLiteral("a"), QStringLiteral("C"), QStringLiteral("2")));
     EXPECT_EQ(dir.Read(QStringLiteral("lf.ini")), QByteArray("[A]\nB=1\nC=2\n"));
 }
 

@@ -1,5 +1,5 @@
-#include "support/TempDir.h"
 #include "util/SettingsStore.h"
+#include "support/TempDir.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -31,7 +31,8 @@ TEST(SettingsStore, ValuesSurviveIntoTheNextRun)
     {
         SettingsStore store(path);
         store.SaveNumber(QStringLiteral("MIDI"), QStringLiteral("Volume"), 45874);
-        store.SaveSetting(QStringLiteral("Version"), QStringLiteral("Number"), QStringLiteral("^1.0h"));
+        store.SaveSetting(QStringLiteral("Version"), QStringLiteral("Number"),
+                          QStringLiteral("^1.0h"));
     }
     const SettingsStore next(path);
     EXPECT_EQ(next.GetNumber(QStringLiteral("MIDI"), QStringLiteral("Volume"), 0), 45874);
@@ -57,11 +58,13 @@ TEST(SettingsStore, BrokenFilesReadAsAbsentKeys)
     for (const auto& c : cases) {
         const QString path = dir.Write(QString::fromLatin1(c.name), c.bytes);
         SettingsStore store(path);
-        EXPECT_EQ(store.GetNumber(QStringLiteral("Window"), QStringLiteral("FormWidth"), 6000), 6000)
+        EXPECT_EQ(store.GetNumber(QStringLiteral("Window"), QStringLiteral("FormWidth"), 6000),
+                  6000)
             << c.name;
         // Writing replaces the broken file with a good one.
         ASSERT_TRUE(store.SaveNumber(QStringLiteral("Window"), QStringLiteral("FormHeight"), 4000));
-        EXPECT_EQ(SettingsStore(path).GetNumber(QStringLiteral("Window"), QStringLiteral("FormHeight"), 0),
+        EXPECT_EQ(SettingsStore(path).GetNumber(QStringLiteral("Window"),
+                                                QStringLiteral("FormHeight"), 0),
                   4000)
             << c.name;
     }

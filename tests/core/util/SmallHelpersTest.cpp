@@ -14,8 +14,8 @@ TEST(Rounding, RoundGoesToEvenOnHalvesAndIntRoundsDown)
         double value;
         int round;
         int floor;
-    } cases[] = {{2.5, 2, 2},   {3.5, 4, 3},   {-2.5, -2, -3}, {0.5, 0, 0},
-                 {1.49, 1, 1},  {1.51, 2, 1},  {-0.5, 0, -1},  {122.8784, 123, 122}};
+    } cases[] = {{2.5, 2, 2},  {3.5, 4, 3},  {-2.5, -2, -3}, {0.5, 0, 0},
+                 {1.49, 1, 1}, {1.51, 2, 1}, {-0.5, 0, -1},  {122.8784, 123, 122}};
     for (const auto& c : cases) {
         EXPECT_EQ(Round(c.value), c.round) << c.value;
         EXPECT_EQ(Int(c.value), c.floor) << c.value;
@@ -50,7 +50,8 @@ TEST(ProgramFolder, UserFilesOverlayShippedFilesAndWritesGoToTheUser)
               user.Path(QStringLiteral("Picks/Custom.stm")));
     EXPECT_EQ(folder.ReadPath(QStringLiteral("\\PICKS\\custom.ini")),
               shipped.Path(QStringLiteral("Picks/custom.ini")));
-    EXPECT_EQ(folder.ReadPath(QStringLiteral("chords.ini")), shipped.Path(QStringLiteral("Chords.INI")));
+    EXPECT_EQ(folder.ReadPath(QStringLiteral("chords.ini")),
+              shipped.Path(QStringLiteral("Chords.INI")));
     // Writing never touches the shipped folder.
     const QString written = folder.WritePath(QStringLiteral("\\Sequences\\Song.fgs"));
     EXPECT_EQ(written, user.Path(QStringLiteral("Sequences/Song.fgs")));

@@ -4,9 +4,9 @@
 #include "app/Executives.h"
 #include "app/MainWindow.h"
 #include "app/MainWindowEvents.h"
-#include "run/RunContext.h"
 #include "app/RunWindows.h"
 #include "core/sound/VirtualWorld.h"
+#include "run/RunContext.h"
 #include "sound/MCIClass.h"
 #include "sound/MidiStatus.h"
 #include "sound/SequencePlayer.h"
@@ -40,8 +40,9 @@ public:
 struct AppRun {
     explicit AppRun(const QString& settingsPath,
                     const QString& shipped = QStringLiteral(FINGROVE_BUILD_DATA))
-        : run(settingsPath, shipped), engine(MakeEngine()), windows(context), window(windows.Window),
-          expert(windows.Expert), dispatcher(windows.Dispatch), events(windows.Events)
+        : run(settingsPath, shipped), engine(MakeEngine()), windows(context),
+          window(windows.Window), expert(windows.Expert), dispatcher(windows.Dispatch),
+          events(windows.Events)
     {
         context.Run.VersionTag = QStringLiteral("^1.0h");
     }

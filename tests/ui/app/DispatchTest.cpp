@@ -163,8 +163,8 @@ TEST_F(StartedRun, KeysOneToSixOnTheStrumButtonPickStrings)
     send(QEvent::KeyRelease, Qt::Key_3, QStringLiteral("3"));
     EXPECT_TRUE(marksShown().isEmpty());
 
-    for (const auto& [key, text] : {std::pair{int(Qt::Key_7), "7"}, {int(Qt::Key_0), "0"},
-                                    {int(Qt::Key_A), "a"}}) {
+    for (const auto& [key, text] :
+         {std::pair{int(Qt::Key_7), "7"}, {int(Qt::Key_0), "0"}, {int(Qt::Key_A), "a"}}) {
         send(QEvent::KeyPress, key, QString::fromLatin1(text));
         EXPECT_TRUE(marksShown().isEmpty()) << text;
     }

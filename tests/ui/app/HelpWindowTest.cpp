@@ -25,6 +25,7 @@ TEST(HelpWindow, OpensTheContentsTopicsAndKeywords)
     const QStringList capo = help.Search(QStringLiteral("CAPO"));
     ASSERT_FALSE(capo.isEmpty());
     for (const QString& page : capo)
-        EXPECT_TRUE(QFileInfo::exists(QStringLiteral(FINGROVE_BUILD_DATA "/Help/") + page)) << page.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(QStringLiteral(FINGROVE_BUILD_DATA "/Help/") + page))
+            << page.toStdString();
     EXPECT_TRUE(help.Search(QStringLiteral("zzzz")).isEmpty());
 }

@@ -54,10 +54,11 @@ TEST_F(MidiSetupRun, TheGuitarPageListsTheInstrumentsAndHoldingOneSoundsIt)
 
     // OK keeps the new guitar in the settings, at its list position.
     window.Ok();
-    EXPECT_EQ(run.context.Settings.GetNumber(QStringLiteral("MIDI"), QStringLiteral("Instrument"), 0),
-              24);
+    EXPECT_EQ(
+        run.context.Settings.GetNumber(QStringLiteral("MIDI"), QStringLiteral("Instrument"), 0),
+        24);
     EXPECT_EQ(run.context.Settings.GetNumber(QStringLiteral("MIDI"),
-                                              QStringLiteral("InstrumentIndex"), 0),
+                                             QStringLiteral("InstrumentIndex"), 0),
               1);
 }
 

@@ -25,15 +25,22 @@ TEST(Startup, FirstRunRecordsTheLayoutAndASecondRunRecordsNothing)
         EXPECT_TRUE(first.window.isEnabled());
     }
     const SettingsStore recorded(settings);
-    for (const auto& [section, key] :
-         {std::pair{"Window", "ScrWidth"}, {"Window", "ScrHeight"}, {"Window", "FullFormWidth"},
-          {"Window", "FormWidth"}, {"Locale", "LangID"}, {"Version", "Number"},
-          {"WindowLeft", "Label2"}, {"Root", "11Top"}, {"Stan", "4Font"}, {"Line", "6X2"}}) {
+    for (const auto& [section, key] : {std::pair{"Window", "ScrWidth"},
+                                       {"Window", "ScrHeight"},
+                                       {"Window", "FullFormWidth"},
+                                       {"Window", "FormWidth"},
+                                       {"Locale", "LangID"},
+                                       {"Version", "Number"},
+                                       {"WindowLeft", "Label2"},
+                                       {"Root", "11Top"},
+                                       {"Stan", "4Font"},
+                                       {"Line", "6X2"}}) {
         EXPECT_TRUE(recorded.HasSetting(QString::fromLatin1(section), QString::fromLatin1(key)))
             << section << "/" << key;
     }
     // The layout record leaves out the control arrays kept under their own sections.
-    EXPECT_FALSE(recorded.HasSetting(QStringLiteral("WindowLeft"), QStringLiteral("GroupPush3D1_0")));
+    EXPECT_FALSE(
+        recorded.HasSetting(QStringLiteral("WindowLeft"), QStringLiteral("GroupPush3D1_0")));
 
     QFile file(settings);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -53,9 +60,9 @@ TEST(Startup, MaximizedStartShowsTheOrientationMessageAndACommandLineShowsItsTex
     AppRun run(config.Path(QStringLiteral("fingrove.ini")));
     ASSERT_TRUE(run.Start());
     ASSERT_EQ(run.dialogs.Messages.size(), 1);
-    EXPECT_EQ(run.dialogs.Messages[0].Text,
-              run.context.UiText(18) + run.context.UiText(17) + run.context.UiText(19) +
-                  run.context.UiText(320) + QStringLiteral("\n\n") + run.context.UiText(20));
+    EXPECT_EQ(run.dialogs.Messages[0].Text, run.context.UiText(18) + run.context.UiText(17) +
+                                                run.context.UiText(19) + run.context.UiText(320) +
+                                                QStringLiteral("\n\n") + run.context.UiText(20));
 
     AppRun withFile(config.Path(QStringLiteral("fingrove.ini")));
     ASSERT_TRUE(withFile.Start(QStringLiteral("/songs/Blues.fgs")));
@@ -70,7 +77,8 @@ TEST(Startup, MenusTabsAndButtonsCarryTheirTexts)
     ASSERT_TRUE(run.Start());
     const MainWindow& w = run.window;
     // The title names the tuning after the program.
-    EXPECT_TRUE(w.windowTitle().startsWith(QStringLiteral("Fingrove -"))) << w.windowTitle().toStdString();
+    EXPECT_TRUE(w.windowTitle().startsWith(QStringLiteral("Fingrove -")))
+        << w.windowTitle().toStdString();
     EXPECT_TRUE(w.windowTitle().contains(QStringLiteral("E A D G B E")));
     QStringList menuTitles;
     for (QAction* action : w.menuBar()->actions())
@@ -85,7 +93,8 @@ TEST(Startup, MenusTabsAndButtonsCarryTheirTexts)
     EXPECT_EQ(w.findChild<QAction*>(QStringLiteral("key_1"))->text(), QStringLiteral("Bb"));
     EXPECT_EQ(w.findChild<QAction*>(QStringLiteral("key_2"))->text(), QStringLiteral("&B"));
     EXPECT_EQ(w.findChild<QAction*>(QStringLiteral("Major_0"))->text(), QStringLiteral("Major"));
-    EXPECT_EQ(w.findChild<QAction*>(QStringLiteral("Minor_1"))->text(), QStringLiteral("Minor 7th"));
+    EXPECT_EQ(w.findChild<QAction*>(QStringLiteral("Minor_1"))->text(),
+              QStringLiteral("Minor 7th"));
     EXPECT_FALSE(w.findChild<QAction*>(QStringLiteral("Minor_8"))->isVisible() &&
                  run.context.Filer.NumberMinor < 9);
     EXPECT_EQ(w.findChild<QPushButton*>(QStringLiteral("StrummerButton"))->text(),
@@ -104,11 +113,13 @@ TEST(Startup, AMissingCatalogueIsReportedAndTheProgramStops)
 {
     test::TempDir config;
     test::TempDir shipped;
-    QFile::copy(QStringLiteral(FINGROVE_BUILD_DATA "/uitext.tsv"), shipped.Path(QStringLiteral("uitext.tsv")));
+    QFile::copy(QStringLiteral(FINGROVE_BUILD_DATA "/uitext.tsv"),
+                shipped.Path(QStringLiteral("uitext.tsv")));
     AppRun run(config.Path(QStringLiteral("fingrove.ini")), shipped.Path());
     EXPECT_FALSE(run.Start());
     ASSERT_EQ(run.dialogs.Messages.size(), 1);
     EXPECT_EQ(run.dialogs.Messages[0].Title, QStringLiteral("Error"));
-    EXPECT_TRUE(run.dialogs.Messages[0].Text.startsWith(QStringLiteral("Error # 53 was generated.\n")));
+    EXPECT_TRUE(
+        run.dialogs.Messages[0].Text.startsWith(QStringLiteral("Error # 53 was generated.\n")));
     EXPECT_TRUE(run.dialogs.Messages[0].Text.contains(QStringLiteral("Chords.INI")));
 }

@@ -3,8 +3,8 @@
 
 #include <QAction>
 #include <QPushButton>
-#include <QTabBar>
 #include <QSlider>
+#include <QTabBar>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 

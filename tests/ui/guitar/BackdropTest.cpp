@@ -50,9 +50,11 @@ TEST_F(BackdropRun, ALeftHandedMirrorViewIsKeptAndDrawn)
     EXPECT_EQ(graphics.Mirror(), -1);
     EXPECT_EQ(graphics.ScaleSize(), 3);
     const SettingsStore& settings = run.context.Settings;
-    EXPECT_EQ(settings.GetNumber(QStringLiteral("Guitar size"), QStringLiteral("Left handed"), 1), -1);
+    EXPECT_EQ(settings.GetNumber(QStringLiteral("Guitar size"), QStringLiteral("Left handed"), 1),
+              -1);
     EXPECT_EQ(settings.GetNumber(QStringLiteral("guitar file"), QStringLiteral("mirror"), 1), -1);
-    EXPECT_EQ(settings.GetNumber(QStringLiteral("Guitar size"), QStringLiteral("Scale factor"), 2), 3);
+    EXPECT_EQ(settings.GetNumber(QStringLiteral("Guitar size"), QStringLiteral("Scale factor"), 2),
+              3);
     // The neck was laid out again for a left-handed player.
     EXPECT_EQ(run.context.Board().Orientation(), -1);
     EXPECT_EQ(run.context.Board().Mirror(), -1);

@@ -14,14 +14,16 @@ namespace {
 
 class ChordGraphicsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         const auto error = SystemLists(context.Folder).FillChordData(context.Filer);
         ASSERT_EQ(error.Number, 0) << error.Description.toStdString();
         context.Run.DiagramTop = 300; // 20 pixels of label
     }
 
     // The working chord from its frets, low E first, "x" muted.
-    void Finger(const char* frets, int root = 1, const char* name = "") {
+    void Finger(const char* frets, int root = 1, const char* name = "")
+    {
         ChordObject& chord = context.Chord();
         chord.SetSelection(0);
         chord.SetRoot(root);
@@ -37,11 +39,13 @@ protected:
     RunContext& context = run.context;
 };
 
-int Darkness(QColor c) {
+int Darkness(QColor c)
+{
     return 255 - (c.red() + c.green() + c.blue()) / 3;
 }
 
-bool Reddish(QColor c) {
+bool Reddish(QColor c)
+{
     return c.red() > 170 && c.green() < 90 && c.blue() < 90;
 }
 
@@ -131,7 +135,9 @@ TEST_F(ChordGraphicsTest, LabelsWiderThanTheirPictureShrinkToFit)
 TEST_F(ChordGraphicsTest, TheFretRangeOfTheWorkingChordCountsFromTheCapo)
 {
     Finger("244322");
-    const struct { int capo, minplus; } cases[] = {{2, 2}, {0, 1}};
+    const struct {
+        int capo, minplus;
+    } cases[] = {{2, 2}, {0, 1}};
     for (const auto& c : cases) {
         int min = 0;
         int minplus = 0;

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "run/RunContext.h"
-#include "support/TestContext.h"
-#include "program/TaskObject.h"
 #include "guitar/Fretboard.h"
-#include "guitar/ui/Guitar.h"
 #include "guitar/GuitarDescription.h"
 #include "guitar/GuitarGeometry.h"
+#include "guitar/ui/Guitar.h"
+#include "program/TaskObject.h"
+#include "run/RunContext.h"
 #include "support/MouseEvents.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
+#include "support/TestContext.h"
 #include "theory/SystemLists.h"
 #include "util/Twips.h"
 
@@ -34,7 +34,8 @@ public:
 // as on a 1280 x 800 screen at the default size, in the view asked for.
 class GuitarWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         const auto error = SystemLists(context.Folder).FillChordData(context.Filer);
         ASSERT_EQ(error.Number, 0) << error.Description.toStdString();
         context.Run.CurrentTask = &task;
@@ -43,7 +44,8 @@ protected:
         Display(1, 1);
     }
 
-    void Display(int orientation, int mirror) {
+    void Display(int orientation, int mirror)
+    {
         GuitarView view;
         view.ScreenScaleX = 1280 * 15 / 12000.0;
         view.ScreenScaleY = 800 * 15 / 9000.0;
@@ -56,11 +58,13 @@ protected:
     }
 
     // Centre of the marker of fret f on string s, in the window's pixels.
-    QPointF Centre(int fret, int string) const {
+    QPointF Centre(int fret, int string) const
+    {
         return TwipsToPixels(board.MarkerRect(board.ShapeFromFretString(fret, string))).center();
     }
 
-    QLabel* Label(int string) const {
+    QLabel* Label(int string) const
+    {
         return guitar.findChild<QLabel*>(QStringLiteral("Label1_%1").arg(string - 1));
     }
 

@@ -22,7 +22,8 @@ constexpr View Views[] = {{"right-handed lap", 1, 1},
                           {"left-handed lap", -1, 1},
                           {"left-handed mirror", -1, -1}};
 
-bool Near(QColor colour, QColor wanted, int tolerance) {
+bool Near(QColor colour, QColor wanted, int tolerance)
+{
     return std::abs(colour.red() - wanted.red()) <= tolerance &&
            std::abs(colour.green() - wanted.green()) <= tolerance &&
            std::abs(colour.blue() - wanted.blue()) <= tolerance;

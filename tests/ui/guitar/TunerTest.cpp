@@ -1,12 +1,12 @@
 #include "guitar/GuitarTuning.h"
 #include "ui/app/AppRun.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QAction>
 #include <QTabBar>
 #include <QTimer>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "app/MainWindow.h"
-#include "guitar/ui/CapoSpinner.h"
 #include "guitar/GuitarTuning.h"
-#include "guitar/ui/TuningPanel.h"
 #include "guitar/TuningPresets.h"
 #include "guitar/TuningState.h"
+#include "guitar/ui/CapoSpinner.h"
+#include "guitar/ui/TuningPanel.h"
 #include "support/FindNamed.h"
 #include "text/ExpertClass.h"
 #include "ui/guitar/GuitarFixture.h"
@@ -23,7 +23,8 @@ using test::GuitarWindowTest;
 
 // Runs the event loop until the capo change is handed on (or, should it never
 // come, gives up after a long while).
-bool WaitForCapoChange(CapoSpinner& spinner) {
+bool WaitForCapoChange(CapoSpinner& spinner)
+{
     QEventLoop loop;
     bool changed = false;
     const auto done = QObject::connect(&spinner, &CapoSpinner::CapoChanged, [&] {
@@ -99,8 +100,9 @@ TEST_F(GuitarWindowTest, TheTuningPanelShowsTheTuningOnTheMainWindow)
     panel.SetTuningListIndex(5);
     EXPECT_EQ(listChanges, 0);
     board.CapoFretPosition = 2;
-    GuitarTuning(context, context.Run, context.Texts, context.Filer, context.Dialog(), board,
-                 state, panel, expert).Change();
+    GuitarTuning(context, context.Run, context.Texts, context.Filer, context.Dialog(), board, state,
+                 panel, expert)
+        .Change();
     EXPECT_EQ(window.windowTitle(),
               QStringLiteral("Fingrove -Blues.fgs ('D' modal  D A D G A D, Capo on fret 2)"));
     EXPECT_EQ(FindNamed<QLabel>(window, QStringLiteral("Panel3d2"))->text(),

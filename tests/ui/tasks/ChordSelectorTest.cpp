@@ -1,5 +1,5 @@
-#include "sound/ScalePlayerClass.h"
 #include "tasks/ChordSelector.h"
+#include "sound/ScalePlayerClass.h"
 #include "tasks/NoteStrip.h"
 #include "ui/app/AppRun.h"
 
@@ -117,8 +117,7 @@ TEST_F(SelectorRun, ArrowKeysChooseOnlyWhereTheyStop)
     // Still held: the chord has not changed although the selection moved.
     EXPECT_EQ(run.context.Chord().Subscript, 0);
     Key(QEvent::KeyRelease, Qt::Key_Down);
-    EXPECT_EQ(run.context.Chord().Subscript,
-              tree->currentItem()->data(0, Qt::UserRole).toInt());
+    EXPECT_EQ(run.context.Chord().Subscript, tree->currentItem()->data(0, Qt::UserRole).toInt());
     EXPECT_NE(run.context.Chord().Subscript, 0);
 }
 

@@ -23,7 +23,10 @@ protected:
         run.window.PressRoot(CRoot);
         run.dialogs.Messages.clear();
     }
-    DesignChordClass& Task() { return dynamic_cast<DesignChordClass&>(*run.context.Run.CurrentTask); }
+    DesignChordClass& Task()
+    {
+        return dynamic_cast<DesignChordClass&>(*run.context.Run.CurrentTask);
+    }
     QList<int> Ring() const { return run.expert.RingIds(); }
 };
 

@@ -70,7 +70,8 @@ TEST_F(StandardRun, ARootAndChordNameOfferChordBookFingerings)
 
     // Minor 7th on E: the open shape first.
     run.window.PressRoot(7);
-    run.context.Chord().Subscript = static_cast<int16_t>(run.context.Filer.ChrdTypeByStr(QStringLiteral("m7")));
+    run.context.Chord().Subscript =
+        static_cast<int16_t>(run.context.Filer.ChrdTypeByStr(QStringLiteral("m7")));
     run.context.Run.CommandCode = Command::ChooseChord;
     run.context.Run.CurrentTask->Exec();
     EXPECT_EQ(Fingering().left(1), QStringLiteral("0"));
@@ -102,7 +103,8 @@ TEST_F(StandardRun, TheChordBookAsksForStandardTuning)
     run.dialogs.Answers = {DialogAnswer::No};
     tabs->setCurrentIndex(0);
     ASSERT_FALSE(run.dialogs.Messages.isEmpty());
-    EXPECT_EQ(run.dialogs.Messages[0].Text, run.context.UiText(56) + u'\n' + run.context.UiText(57));
+    EXPECT_EQ(run.dialogs.Messages[0].Text,
+              run.context.UiText(56) + u'\n' + run.context.UiText(57));
     EXPECT_EQ(run.dialogs.Messages[0].Title, run.context.UiText(58));
     EXPECT_EQ(tabs->currentIndex(), 1);
 

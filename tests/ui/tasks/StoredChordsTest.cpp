@@ -25,7 +25,8 @@ using Frets = std::array<int, 6>;
 
 class StoredRun : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ASSERT_TRUE(run.Start());
         run.dialogs.Messages.clear();
         run.dialogs.Answers.clear();
@@ -38,7 +39,8 @@ protected:
     StoredChordPicture* Picture(int index) { return Strip().Picture(index); }
 
     // The working chord becomes `frets` with root `root` and chord type `type`.
-    void Finger(const Frets& frets, int root = 1, int type = 0) {
+    void Finger(const Frets& frets, int root = 1, int type = 0)
+    {
         ChordObject& chord = Chord();
         const int capo = run.context.Board().CapoFretPosition;
         chord.SetSelection(0);
@@ -52,16 +54,19 @@ protected:
         }
     }
     // Stores an open-position chord of root `root`.
-    void StoreChord(int root = 1, const Frets& frets = {X, 0, 2, 2, 2, 0}) {
+    void StoreChord(int root = 1, const Frets& frets = {X, 0, 2, 2, 2, 0})
+    {
         Finger(frets, root);
         Store().SaveSequenceChord(-1);
     }
-    void StoreChords(int n) {
+    void StoreChords(int n)
+    {
         for (int i = 0; i < n; ++i)
             StoreChord(1 + i % 12);
     }
     // The stored chords' pictures that are on screen, by index.
-    QList<int> ShownPictures() {
+    QList<int> ShownPictures()
+    {
         QList<int> shown;
         for (int i = 0; i < ChordObject::GetLimit; ++i) {
             if (StoredChordPicture* picture = Picture(i); picture && !picture->isHidden())
@@ -71,16 +76,19 @@ protected:
     }
     // Where a picture must stand, in pixels: place k of its page after the
     // first picture, k x L0 + (k - 1) x W0 twips from the left.
-    QRect ExpectedPlace(int k) {
+    QRect ExpectedPlace(int k)
+    {
         const QRect first = run.window.Layout().CurrentTwips(Picture(0));
         const auto px = [](int twips) { return Round(twips / 15.0); };
         const int left = k * first.x() + (k - 1) * first.width();
         return QRect(px(left), px(first.y()), px(first.width()), px(first.height()));
     }
-    QString BankCaption() {
+    QString BankCaption()
+    {
         return FindNamed<QGroupBox>(run.window, QStringLiteral("SSFrame2"))->title();
     }
-    void Press(const char* button) {
+    void Press(const char* button)
+    {
         FindNamed<QPushButton>(run.window, QString::fromLatin1(button))->click();
     }
 
@@ -90,7 +98,8 @@ protected:
 
 } // namespace
 
-TEST_F(StoredRun, EachStoredChordTakesTheNextSlotAndItsPlaceOnItsPage) {
+TEST_F(StoredRun, EachStoredChordTakesTheNextSlotAndItsPlaceOnItsPage)
+{
     StoreChords(16);
     ChordObject& chord = Chord();
     EXPECT_EQ(chord.Count(), 16);
@@ -121,7 +130,8 @@ TEST_F(StoredRun, EachStoredChordTakesTheNextSlotAndItsPlaceOnItsPage) {
     EXPECT_FALSE(ShownPictures().contains(15));
 }
 
-TEST_F(StoredRun, PicturesStandAtTheirPlaceOfThePageAndFollowTheLayout) {
+TEST_F(StoredRun, PicturesStandAtTheirPlaceOfThePageAndFollowTheLayout)
+{
     StoreChords(31);
     const struct {
         int slot;
@@ -142,7 +152,8 @@ TEST_F(StoredRun, PicturesStandAtTheirPlaceOfThePageAndFollowTheLayout) {
     EXPECT_LT(Picture(14)->geometry().right(), pageBox->geometry().left());
 }
 
-TEST_F(StoredRun, ADeletedSlotIsTheFirstToBeFilledAgain) {
+TEST_F(StoredRun, ADeletedSlotIsTheFirstToBeFilledAgain)
+{
     StoreChords(5);
     Tabs()->setCurrentIndex(3);
     ASSERT_EQ(run.context.Run.TaskMode, Task::StoredChords);
@@ -168,7 +179,8 @@ TEST_F(StoredRun, ADeletedSlotIsTheFirstToBeFilledAgain) {
     EXPECT_EQ(Chord().Record(6).Root, 9);
 }
 
-TEST_F(StoredRun, AFullBankRefusesAnotherChordAndChangesNothing) {
+TEST_F(StoredRun, AFullBankRefusesAnotherChordAndChangesNothing)
+{
     StoreChords(ChordObject::GetLimit);
     ChordObject& chord = Chord();
     ASSERT_EQ(chord.Count(), 105);
@@ -208,7 +220,8 @@ TEST_F(StoredRun, AFullBankRefusesAnotherChordAndChangesNothing) {
     EXPECT_EQ(chord.Record(40).Fret, (std::array<int16_t, 6>{3, 2, 0, 0, 0, 3}));
 }
 
-TEST_F(StoredRun, AChordSpreadOverMoreThanFourFretsIsStoredOnlyWhenTheUserSaysYes) {
+TEST_F(StoredRun, AChordSpreadOverMoreThanFourFretsIsStoredOnlyWhenTheUserSaysYes)
+{
     const struct {
         const char* what;
         Frets frets;
@@ -245,7 +258,8 @@ TEST_F(StoredRun, AChordSpreadOverMoreThanFourFretsIsStoredOnlyWhenTheUserSaysYe
     }
 }
 
-TEST_F(StoredRun, AChordWithoutASoundingStringIsNotStored) {
+TEST_F(StoredRun, AChordWithoutASoundingStringIsNotStored)
+{
     constexpr StringState M = StringState::Muted;
     constexpr StringState N = StringState::NoNote;
     constexpr StringState S = StringState::Sounds;
@@ -254,10 +268,8 @@ TEST_F(StoredRun, AChordWithoutASoundingStringIsNotStored) {
         std::array<StringState, 6> mutes;
         int16_t flag;
     } cases[] = {
-        {"all muted", {M, M, M, M, M, M}, 0},
-        {"no note chosen", {N, N, N, N, N, N}, 0},
-        {"muted and unchosen", {M, N, M, N, M, N}, 0},
-        {"the low E sounds", {S, M, M, M, M, M}, -1},
+        {"all muted", {M, M, M, M, M, M}, 0},          {"no note chosen", {N, N, N, N, N, N}, 0},
+        {"muted and unchosen", {M, N, M, N, M, N}, 0}, {"the low E sounds", {S, M, M, M, M, M}, -1},
         {"the high E sounds", {M, M, M, M, M, S}, -1},
     };
     for (const auto& c : cases) {
@@ -283,7 +295,8 @@ TEST_F(StoredRun, AChordWithoutASoundingStringIsNotStored) {
     EXPECT_EQ(Chord().Count(), 2);
 }
 
-TEST_F(StoredRun, AClickedPictureShowsItsChordInTheStoredChordsTask) {
+TEST_F(StoredRun, AClickedPictureShowsItsChordInTheStoredChordsTask)
+{
     StoreChords(3);
     ASSERT_EQ(run.context.Run.TaskMode, Task::StandardChords);
     // From another task the click opens the Stored chords task on that chord.
@@ -321,7 +334,8 @@ TEST_F(StoredRun, AClickedPictureShowsItsChordInTheStoredChordsTask) {
     }
 }
 
-TEST_F(StoredRun, TheTaskStartsOnTheFirstChordOfThePageShownOrOfAnEarlierPage) {
+TEST_F(StoredRun, TheTaskStartsOnTheFirstChordOfThePageShownOrOfAnEarlierPage)
+{
     const struct {
         bool emptyPageTwo;
         int page;
@@ -348,7 +362,8 @@ TEST_F(StoredRun, TheTaskStartsOnTheFirstChordOfThePageShownOrOfAnEarlierPage) {
     }
 }
 
-TEST_F(StoredRun, DeletingTheLastStoredChordResetsToTheDesignerChordsTask) {
+TEST_F(StoredRun, DeletingTheLastStoredChordResetsToTheDesignerChordsTask)
+{
     const struct {
         const char* button;
         int chords;

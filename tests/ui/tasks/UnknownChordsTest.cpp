@@ -18,7 +18,10 @@ class UnknownRun : public test::ChordTaskRun {
 protected:
     UnknownRun() : ChordTaskRun(UnknownTab) {}
 
-    UnknownChordClass& Task() { return dynamic_cast<UnknownChordClass&>(*run.context.Run.CurrentTask); }
+    UnknownChordClass& Task()
+    {
+        return dynamic_cast<UnknownChordClass&>(*run.context.Run.CurrentTask);
+    }
     QListWidget* Found() { return FindNamed<QListWidget>(run.window, QStringLiteral("List1")); }
     QStringList FoundLines()
     {
