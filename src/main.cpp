@@ -1,7 +1,7 @@
 #include "app/Executives.h"
+#include "guitar/FingeringNamer.h"
+#include "guitar/ShapeLister.h"
 #include "program/Version.h"
-#include "theory/FingeringNamer.h"
-#include "theory/ShapeLister.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,4 +1,4 @@
-#include "theory/FingeringNamer.h"
+#include "guitar/FingeringNamer.h"
 #include "support/TempDir.h"
 
 #include <QTextStream>

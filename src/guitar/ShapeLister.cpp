@@ -1,10 +1,10 @@
-#include "theory/ShapeLister.h"
+#include "guitar/ShapeLister.h"
 
 #include "guitar/ChordDiagram.h"
+#include "guitar/FingeringNamer.h"
 #include "text/UiTextTable.h"
 #include "theory/ChordFiler.h"
 #include "theory/ChordObject.h"
-#include "theory/FingeringNamer.h"
 #include "util/ProgramFolder.h"
 
 #include <QCommandLineParser>

@@ -1,4 +1,4 @@
-#include "theory/ShapeLister.h"
+#include "guitar/ShapeLister.h"
 #include "support/QtPrinters.h"
 
 #include <QTextStream>

@@ -1,4 +1,4 @@
-#include "theory/FingeringNamer.h"
+#include "guitar/FingeringNamer.h"
 
 #include "text/UiTextTable.h"
 #include "theory/ChordFiler.h"
