@@ -87,7 +87,7 @@ MainWindowEvents::MainWindowEvents(RunContext& context, MainWindow& window, Disp
 void MainWindowEvents::ShowChordSelector()
 {
     if (!m_selector) {
-        m_selector = new ChordSelector(m_context, &m_window);
+        m_selector = new ChordSelector(m_context, m_window, &m_window);
         m_context.ChordViews.Selector = m_selector;
         connect(m_selector, &QObject::destroyed, this, [this] {
             m_selector = nullptr;
@@ -113,6 +113,11 @@ void MainWindowEvents::UnloadChordSelector()
     m_selector->deleteLater();
     m_selector = nullptr;
     m_context.ChordViews.Selector = nullptr;
+}
+
+void MainWindowEvents::ShowHelp(int context)
+{
+    Help().ShowContext(context);
 }
 
 HelpWindow& MainWindowEvents::Help()

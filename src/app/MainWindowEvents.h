@@ -45,6 +45,9 @@ public:
     // While the tuner runs a string button chooses the string it sounds.
     std::function<void(int index)> TuneString;
 
+    // Opens the help book at the page of help context `context`.
+    void ShowHelp(int context);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -18,6 +18,13 @@
 
 namespace fingrove {
 
+namespace {
+
+// The help book's page of the guitar picture window.
+constexpr int GuitarPictureHelpContext = 90;
+
+} // namespace
+
 RunWindows::RunWindows(RunContext& context)
     : Context(context), Window(context), Expert(context.Texts, &Window),
       Dispatch(context, Window, Expert), Events(context, Window, Dispatch),
@@ -48,8 +55,17 @@ RunWindows::RunWindows(RunContext& context)
         GUIClass gui(Window, Context);
         gui.EnableAll(0);
         Context.Run.DialogOpen = -1;
+        const int taskHelp = Window.HelpContext();
+        Window.SetMainHelpContext(GuitarPictureHelpContext);
         Backdrop backdrop(Context, Graphics, &Window);
+        // The window is modal, so the main window's F1 does not reach it.
+        auto* f1 = new QAction(&backdrop);
+        f1->setShortcut(Qt::Key_F1);
+        backdrop.addAction(f1);
+        QObject::connect(f1, &QAction::triggered, &backdrop,
+                         [this] { Events.ShowHelp(Window.HelpContext()); });
         backdrop.exec();
+        Window.SetMainHelpContext(taskHelp);
         Context.Run.DialogOpen = 0;
         gui.EnableAll(-1);
     };

@@ -9,17 +9,25 @@
 #include "theory/ChordScaleClass.h"
 #include "theory/SystemLists.h"
 
+#include "text/TutorialListener.h"
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+
 #include <QKeyEvent>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace fingrove {
 
-ChordSelector::ChordSelector(RunContext& context, QWidget* parent)
-    : QWidget(parent, Qt::Tool), m_context(context)
+namespace {
+
+constexpr int SelectorHelpContext = 160;
+
+} // namespace
+
+ChordSelector::ChordSelector(RunContext& context, TutorialListener& tutorial, QWidget* parent)
+    : QWidget(parent, Qt::Tool), m_context(context), m_tutorial(tutorial)
 {
     setObjectName(QStringLiteral("ChordSelector"));
     setWindowTitle(QStringLiteral("Chord Selector"));
@@ -263,6 +271,8 @@ void ChordSelector::Activate()
     m_lastType = c.Chord().Subscript;
     m_lastRoot = c.Chord().Root();
     raise();
+    // F1 now opens the chord selector's page.
+    m_tutorial.SetMainHelpContext(SelectorHelpContext);
     Scaler = m_scales->currentIndex() > 0 ? -1 : 0;
 }
 

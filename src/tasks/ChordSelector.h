@@ -14,6 +14,7 @@ namespace fingrove {
 
 class NoteStrip;
 class RunContext;
+class TutorialListener;
 
 // The chord selector: a small tool window listing the chord types, or the chords
 // of a chosen scale, with a strip of the twelve notes. Choosing a line makes it
@@ -21,7 +22,8 @@ class RunContext;
 class ChordSelector : public QWidget, public ChordSelectorListener {
     Q_OBJECT
 public:
-    explicit ChordSelector(RunContext& context, QWidget* parent = nullptr);
+    // `tutorial` takes the help context while the window is active.
+    ChordSelector(RunContext& context, TutorialListener& tutorial, QWidget* parent = nullptr);
     ~ChordSelector() override;
 
     // Places the window at the left of root button 10 and the top of the task band.
@@ -70,6 +72,7 @@ private:
     void PlayNoteAt(int box);
 
     RunContext& m_context;
+    TutorialListener& m_tutorial;
     QComboBox* m_scales;
     QComboBox* m_roots;
     NoteStrip* m_strip;
