@@ -81,8 +81,19 @@ ChordSelector::ChordSelector(RunContext& context, TutorialListener& tutorial, QW
         .FillChordTypeCombo();
     SystemLists(m_context.Folder)
         .AddScales(m_context.Filer, m_context.Texts, m_context.Chord(), this);
+    // They come back without choosing a chord: the window opens on the chord
+    // in use, marked in the scale's list when the scale holds it.
+    m_restoring = true;
     m_roots->setCurrentIndex(m_context.MCI().Jazz.ChdSelectRoot);
     m_scales->setCurrentIndex(m_context.MCI().Jazz.ChdSelect);
+    m_restoring = false;
+    if (m_scales->currentIndex() > 0) {
+        const ChordObject& chord = m_context.Chord();
+        ExpandList(-1, chord.Subscript | (chord.Root() << 16));
+        ShowNoteCircles(ChordScaleClass(m_context.Filer, m_context.Chord(), this, nullptr)
+                            .DrawChord(m_context.Filer.ChordClassInteger(chord.Subscript),
+                                       m_context.MCI().Jazz.ScaleMask, m_roots->currentIndex()));
+    }
 }
 
 ChordSelector::~ChordSelector()
@@ -243,13 +254,15 @@ void ChordSelector::ScaleClick()
     choice.ScaleMask = m_scales->currentData().toInt();
     choice.FirstNoteEntry = m_roots->currentIndex();
     ChordScaleClass(m_context.Filer, m_context.Chord(), this, m_context.ChordViews.Window)
-        .SelectRoot(choice, false, mci.Jazz.ScaleMask, mci.Jazz.PlayJazz);
+        .SelectRoot(choice, m_restoring, mci.Jazz.ScaleMask, mci.Jazz.PlayJazz);
     Scaler = choice.ScaleIndex > 0 ? -1 : 0;
 }
 
 void ChordSelector::RootClick()
 {
-    if (m_roots->currentIndex() > 0)
+    // Every first note counts, A (the list's first) too: the accompaniment
+    // takes its key from here.
+    if (m_roots->currentIndex() >= 0)
         m_context.MCI().Jazz.ChdSelectRoot = static_cast<int16_t>(m_roots->currentIndex());
     if (!m_rootKeyDown)
         ScaleClick();

@@ -71,6 +71,8 @@ private:
     void Activate();
     void PlayNoteAt(int box);
 
+    // The remembered list positions are being put back as the window is made.
+    bool m_restoring = false;
     RunContext& m_context;
     TutorialListener& m_tutorial;
     QComboBox* m_scales;
