@@ -1,9 +1,18 @@
 #include "core/strums/StrumTestSupport.h"
+#include "guitar/ShapeLister.h"
+#include "sequence/StrumLoading.h"
 #include "strums/StrumListClass.h"
 #include "strums/StrumReader.h"
 #include "support/TempDir.h"
+#include "support/TestContext.h"
+#include "theory/Neck.h"
 #include "util/ProgramFolder.h"
 
+#include <QTextStream>
+#include <algorithm>
+#include <array>
+#include <bitset>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 using namespace fingrove;
@@ -90,4 +99,122 @@ TEST(ShippedStrums, TheCustomTemplateIsPlayable)
     ASSERT_GE(count, 1);
     EXPECT_EQ(list.Items()[0].Indent, 1);
     ExpectPlayable(path, list.Items(), 0, count);
+}
+
+namespace {
+
+// Which strings sound in a chord: false where the chord mutes the string.
+using SoundingStrings = std::array<bool, Neck::Strings + 1>;
+
+struct FirstShape {
+    QString name;
+    SoundingStrings sounding{};
+};
+
+// The first picture the chord book offers for each root with the chord types
+// a song is mostly made of, as the Standard chords task lists them.
+std::vector<FirstShape> FirstShapesOfCommonChords()
+{
+    const char* const roots[] = {"A", "Bb", "B", "C", "C#", "D", "Eb", "E", "F", "F#", "G", "Ab"};
+    const char* const types[] = {"maj", "m", "7"};
+    std::vector<FirstShape> shapes;
+    for (const char* root : roots) {
+        for (const char* type : types) {
+            QString out;
+            QString err;
+            QTextStream outStream(&out);
+            QTextStream errStream(&err);
+            const int code = ShapeLister::Run(
+                {QStringLiteral("--shapes"), QString::fromLatin1(root), QString::fromLatin1(type)},
+                QStringLiteral(FINGROVE_BUILD_DATA), outStream, errStream);
+            const QString name = QString::fromLatin1(root) + u' ' + QString::fromLatin1(type);
+            EXPECT_EQ(code, ShapeLister::Listed) << name.toStdString() << err.toStdString();
+            const QStringList lines = out.split(u'\n', Qt::SkipEmptyParts);
+            if (lines.isEmpty()) {
+                ADD_FAILURE() << "no shape for " << name.toStdString();
+                continue;
+            }
+            // "x32010", or "8,10,10,9,8,8" with two-digit frets; low E first.
+            const QString& picture = lines.first();
+            const QStringList frets = picture.contains(u',')
+                                          ? picture.split(u',')
+                                          : picture.split(QString(), Qt::SkipEmptyParts);
+            if (frets.size() != Neck::Strings) {
+                ADD_FAILURE() << name.toStdString() << ": " << picture.toStdString();
+                continue;
+            }
+            FirstShape shape{name + QStringLiteral(" (") + picture + u')', {}};
+            for (int s = 1; s <= Neck::Strings; ++s)
+                shape.sounding[static_cast<size_t>(s)] =
+                    frets[s - 1].compare(QStringLiteral("x"), Qt::CaseInsensitive) != 0;
+            shapes.push_back(shape);
+        }
+    }
+    return shapes;
+}
+
+} // namespace
+
+// A strum that picks only strings a chord mutes plays nothing on that chord; a
+// strum must sound a chord on every common shape, whatever the song's key.
+TEST(ShippedStrums, EveryStrumSoundsAtLeastThreeStringsOfEveryCommonChord)
+{
+    const std::vector<FirstShape> shapes = FirstShapesOfCommonChords();
+    ASSERT_EQ(shapes.size(), 36u);
+    // The chord book mutes low strings on some shapes (xx0232 for D).
+    EXPECT_TRUE(std::any_of(shapes.begin(), shapes.end(), [](const FirstShape& shape) {
+        return !shape.sounding[1] && !shape.sounding[2];
+    }));
+
+    test::TempDir user;
+    const ProgramFolder folder(QStringLiteral(FINGROVE_BUILD_DATA), user.Path());
+    StrumListClass list(folder);
+    list.CustomStrumFile = QStringLiteral("\\none.stm");
+    list.Init();
+    ASSERT_GE(list.StandardStrumCount, 20);
+    const QString path = list.DecideFile(0).Path;
+    for (int k = 0; k < list.StandardStrumCount; ++k) {
+        const StrumListItem& item = list.Items()[static_cast<size_t>(k)];
+        const StrumReadResult read = ReadStrum(path, k, item.Attack);
+        ASSERT_TRUE(read.Ok()) << item.Title.toStdString() << ": " << read.Problem.toStdString();
+        for (const FirstShape& shape : shapes) {
+            std::bitset<Neck::Strings + 1> sounded;
+            for (const PickEntry& entry : read.Picks.Entries) {
+                if (!entry.IsInterval() && shape.sounding[static_cast<size_t>(entry.Strings)])
+                    sounded.set(static_cast<size_t>(entry.Strings));
+            }
+            EXPECT_GE(sounded.count(), 3u)
+                << item.Title.toStdString() << " on " << shape.name.toStdString();
+        }
+    }
+}
+
+// Each pick's delay is turned into MIDI time on its own, so the strum's pass
+// keeps to the beat only when the rounded delays add up to the bar. A quarter
+// note (192 delay units) lasts 500 MIDI time units.
+TEST(ShippedStrums, EveryStrumsPassLastsExactlyItsBarsInMidiTime)
+{
+    test::TestContext run;
+    RunContext& context = run.context;
+    context.Strums().CustomStrumFile = QStringLiteral("\\none.stm");
+    context.Strums().Init();
+    const int count = context.Strums().StandardStrumCount;
+    ASSERT_GE(count, 20);
+    const QString path = context.Strums().DecideFile(0).Path;
+    for (int k = 0; k < count; ++k) {
+        const int attack = context.Strums().Attack(k);
+        const StrumReadResult read = ReadStrum(path, k, attack);
+        ASSERT_TRUE(read.Ok());
+        const int beats = read.Picks.BarInterval.back() / 192;
+
+        ASSERT_EQ(LoadStrum(context, context.Run, k, attack), k);
+        const PickSequenceClass& table = context.Picks();
+        const int limit = context.Sequence().Limit();
+        ASSERT_EQ(limit, read.Picks.Limit());
+        long pass = 0;
+        for (int i = 0; i <= limit; ++i)
+            pass += std::labs(table.MIDIDelay(i));
+        EXPECT_EQ(pass, 500L * beats)
+            << context.Strums().Items()[static_cast<size_t>(k)].Title.toStdString();
+    }
 }
