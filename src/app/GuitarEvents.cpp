@@ -2,6 +2,7 @@
 
 #include "app/GUIClass.h"
 #include "app/MainWindow.h"
+#include "app/RootButton.h"
 #include "guitar/Fretboard.h"
 #include "guitar/GuitarTuning.h"
 #include "guitar/ui/ArrowSpin.h"
@@ -177,6 +178,9 @@ void GuitarEvents::FinishTuner()
         m_window.TaskTabs()->setCurrentIndex(DesignerChordsTab);
     } else if (c.Run.CurrentTask) {
         c.Run.CurrentTask->Initialize();
+        // The root in use before the tuner is the one pressed again.
+        if (ShowSelectedRoot && m_window.Root(0)->isEnabled())
+            ShowSelectedRoot();
     }
 }
 

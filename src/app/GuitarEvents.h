@@ -51,6 +51,8 @@ public:
     // The guitar window goes where it belongs (beside the tuner panel while it
     // shows); set by the windows.
     std::function<void()> PositionGuitar;
+    // Shows the chord's roots on the root buttons and menus again.
+    std::function<void()> ShowSelectedRoot;
 
 private:
     // The tuning logic of the tuner's run, or a fresh one for a single command.

@@ -234,14 +234,21 @@ void MainWindowEvents::RootClicked(int index)
     const int root = Fold(chord.SelectedRoot + chord.Transposition);
     chord.SetRoot(root);
     chord.TransposedRoot = static_cast<int16_t>(root);
+    ShowSelectedRoot();
+    Exec(Command::ChooseChord);
+}
+
+void MainWindowEvents::ShowSelectedRoot()
+{
+    const ChordObject& chord = m_context.Chord();
     m_window.RootMenuEntry(chord.SelectedRoot - 1)->setChecked(true);
     m_window.TransposeMenuEntry(chord.TransposedRoot - 1)->setChecked(true);
-    m_window.Root(index)->setChecked(true);
+    m_window.Root(chord.SelectedRoot - 1)->setChecked(true);
     const QString base = m_context.UiText(279) + u' ' + m_context.Filer.Notes(chord.SelectedRoot);
-    m_window.TransposeMenu()->setTitle(
-        root == chord.SelectedRoot ? base + QStringLiteral(" to...")
-                                   : base + QStringLiteral(" to ") + m_context.Filer.Notes(root));
-    Exec(Command::ChooseChord);
+    m_window.TransposeMenu()->setTitle(chord.TransposedRoot == chord.SelectedRoot
+                                           ? base + QStringLiteral(" to...")
+                                           : base + QStringLiteral(" to ") +
+                                                 m_context.Filer.Notes(chord.TransposedRoot));
 }
 
 void MainWindowEvents::Transpose(int index)

@@ -25,6 +25,9 @@ public:
 
     // A root button pressed by the user or from code (Root menu, transposition).
     void RootClicked(int index);
+    // The root button, Root and Transpose menu entries and the Transpose menu's
+    // caption show the chord's selected and transposed roots.
+    void ShowSelectedRoot();
     // Transpose menu entry `index`: the effective root becomes note index + 1.
     void Transpose(int index);
     // A Chord menu entry: the catalogue type `type`.

@@ -84,6 +84,7 @@ RunWindows::RunWindows(RunContext& context)
     QObject::connect(Window.SetupEntries().MidiSetup, &QAction::triggered, &Window, showMidiSetup);
     Dispatch.HideAllNotes = [&context] { context.Board().SeeAllNotes(0); };
     Tuning.PositionGuitar = [this] { Graphics.PositionGuitar(); };
+    Tuning.ShowSelectedRoot = [this] { Events.ShowSelectedRoot(); };
     Events.TuneString = [this](int index) { Tuning.TuneString(index); };
     Dispatch.ClearGuitarMessage = [guitar] {
         if (guitar->GuitarMessageActive())

@@ -53,6 +53,8 @@ GuitarTuning::GuitarTuning(RunModels& models, const RunVariables& run, const UiT
     m_startTask = run.TaskMode;
     m_selection = chord.Selection();
     m_root = chord.Root();
+    m_selectedRoot = chord.SelectedRoot;
+    m_transposedRoot = chord.TransposedRoot;
     m_subscript = chord.Subscript;
     m_sequencePointer = models.Sequence().Pointer();
     // The tuning works on the working chord.
@@ -167,6 +169,9 @@ void GuitarTuning::StopTuner(int16_t& changeTask)
     ChordObject& chord = m_models.Chord();
     chord.SetSelection(m_selection);
     chord.SetRoot(m_root);
+    // Naming the open strings chose their root; the root buttons come back too.
+    chord.SelectedRoot = static_cast<int16_t>(m_selectedRoot);
+    chord.TransposedRoot = static_cast<int16_t>(m_transposedRoot);
     chord.Subscript = m_subscript;
 }
 

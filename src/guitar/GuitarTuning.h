@@ -91,6 +91,8 @@ private:
     int m_sequencePointer = 0;
     int m_selection = 0;
     int m_root = 0;
+    int m_selectedRoot = 1;
+    int m_transposedRoot = 1;
     int16_t m_subscript = 0;
     QString m_openTuningNote;
 };
