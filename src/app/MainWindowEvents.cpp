@@ -5,6 +5,7 @@
 #include "app/HelpWindow.h"
 #include "app/MainWindow.h"
 #include "app/RootButton.h"
+#include "guitar/Fretboard.h"
 #include "program/Dialogs.h"
 #include "program/DialogueClass.h"
 #include "program/RunAppClass.h"
@@ -400,11 +401,12 @@ void MainWindowEvents::ConnectStrings()
 
 void MainWindowEvents::StringPressed(int index)
 {
+    // The guitar remembers the string as the one whose peg was used last.
+    m_context.Board().PegNumber = static_cast<int16_t>(index + 1);
     if (m_context.Tuning.TunerActive && TuneString) {
         TuneString(index);
         return;
     }
-    // The guitar remembers the string as the one whose peg was used last.
     m_window.StringMark(index + 1)->show();
     MCIClass& mci = m_context.MCI();
     if (mci.MIDIError.isEmpty())

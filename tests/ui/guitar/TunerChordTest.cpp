@@ -42,3 +42,12 @@ TEST_F(TunerChordRun, ClosingTheTunerKeepsTheChordInUse)
     EXPECT_TRUE(run.window.Root(RootC)->isChecked());
     EXPECT_EQ(run.window.TransposeMenu()->title(), transpose);
 }
+
+TEST_F(TunerChordRun, AStringButtonMakesItsStringTheOneThePegsTurned)
+{
+    for (const int button : {0, 4, 2}) {
+        QTest::mousePress(run.window.StringButton(button), Qt::LeftButton);
+        QTest::mouseRelease(run.window.StringButton(button), Qt::LeftButton);
+        EXPECT_EQ(run.context.Board().PegNumber, button + 1);
+    }
+}
