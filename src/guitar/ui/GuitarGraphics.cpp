@@ -4,6 +4,7 @@
 #include "guitar/GuitarGeometry.h"
 #include "guitar/ui/Guitar.h"
 #include "guitar/ui/GuitarHost.h"
+#include "program/Dialogs.h"
 #include "program/DialogueClass.h"
 #include "program/ErrorClass.h"
 #include "program/ScreenScale.h"
@@ -25,6 +26,8 @@ namespace {
 
 const QString GuitarFile = QStringLiteral("Guitar file");
 const QString GuitarSize = QStringLiteral("Guitar size");
+// The guitar of a first run.
+const QString DefaultGuitar = QStringLiteral("ovation");
 
 } // namespace
 
@@ -33,10 +36,9 @@ GuitarGraphics::GuitarGraphics(RunContext& context, GuitarHost& host, Guitar& gu
 {
     const SettingsStore& settings = context.Settings;
     m_mirror = settings.GetNumber(GuitarFile, QStringLiteral("Mirror"), 1) == -1 ? -1 : 1;
-    m_guitarImage =
-        settings.GetSetting(GuitarFile, QStringLiteral("GuitarF"), QStringLiteral("ovation"))
-            .trimmed()
-            .toLower();
+    m_guitarImage = settings.GetSetting(GuitarFile, QStringLiteral("GuitarF"), DefaultGuitar)
+                        .trimmed()
+                        .toLower();
     m_scaleSize = GuitarGeometry::ScaleSizeFromSetting(
         settings.GetSetting(GuitarSize, QStringLiteral("Scale factor"), QStringLiteral("2")));
     m_orientation = settings.GetNumber(GuitarSize, QStringLiteral("Left handed"), 1) == -1 ? -1 : 1;
@@ -120,6 +122,28 @@ bool GuitarGraphics::ChooseAnotherGuitar()
     return true;
 }
 
+bool GuitarGraphics::FallBackToShippedGuitar()
+{
+    QStringList names = QDir(m_context.Folder.ShippedDir() + QStringLiteral("/guitar"))
+                            .entryList({QStringLiteral("*.gim")}, QDir::Files, QDir::Name);
+    for (QString& name : names)
+        name = QFileInfo(name).completeBaseName().toLower();
+    // The guitar the program chooses by itself comes first.
+    names.removeAll(DefaultGuitar);
+    names.prepend(DefaultGuitar);
+    for (const QString& name : names) {
+        if (QImage(BitmapPath(name)).isNull())
+            continue;
+        m_guitarImage = name;
+        m_context.Settings.SaveSetting(GuitarFile, QStringLiteral("GuitarF"), name);
+        m_context.Dialog().MessageBox(
+            QStringLiteral("Fingrove shows the guitar \"%1\" instead.").arg(name), QString(),
+            DialogButtons::Ok, DialogIcon::Information);
+        return true;
+    }
+    return false;
+}
+
 void GuitarGraphics::DisplayGuitar()
 {
     RunContext& c = m_context;
@@ -132,7 +156,7 @@ void GuitarGraphics::DisplayGuitar()
         ErrorClass::ErrorMessage(
             c.Dialog(), FileError::FileNotFound,
             QStringLiteral("The guitar picture %1 cannot be read.").arg(BitmapPath(m_guitarImage)));
-        if (!ChooseAnotherGuitar()) {
+        if (!ChooseAnotherGuitar() && !FallBackToShippedGuitar()) {
             m_host.ShowBusy(false);
             return;
         }

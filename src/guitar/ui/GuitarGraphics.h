@@ -48,6 +48,9 @@ public:
 private:
     // The guitar file dialog, for a picture that cannot be read; false on cancel.
     bool ChooseAnotherGuitar();
+    // The user would not choose another guitar: the first shipped guitar whose picture
+    // reads takes its place, and the user is told. False when none reads.
+    bool FallBackToShippedGuitar();
 
     RunContext& m_context;
     GuitarHost& m_host;

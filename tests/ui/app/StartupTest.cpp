@@ -1,6 +1,7 @@
 #include "AppRun.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -122,4 +123,25 @@ TEST(Startup, AMissingCatalogueIsReportedAndTheProgramStops)
     EXPECT_TRUE(
         run.dialogs.Messages[0].Text.startsWith(QStringLiteral("Error # 53 was generated.\n")));
     EXPECT_TRUE(run.dialogs.Messages[0].Text.contains(QStringLiteral("Chords.INI")));
+}
+
+TEST(Startup, AGuitarPictureThatCannotBeReadGivesWayToAShippedGuitar)
+{
+    test::TempDir config;
+    AppRun run(config.Path(QStringLiteral("fingrove.ini")));
+    // The user's copy of the first-run guitar is broken; the user cancels the
+    // guitar dialog that follows.
+    ASSERT_TRUE(QDir().mkpath(run.run.user.Path(QStringLiteral("guitar"))));
+    run.run.user.Write(QStringLiteral("guitar/ovation.bmp"), "not a picture");
+    ASSERT_TRUE(run.Start());
+    EXPECT_EQ(run.dialogs.FileRequests.size(), 1);
+
+    bool told = false;
+    for (const auto& message : run.dialogs.Messages)
+        told = told || message.Text.contains(QStringLiteral("\"classical\""));
+    EXPECT_TRUE(told);
+    // The shipped classical guitar is the one shown, now and at the next start.
+    EXPECT_EQ(run.context.Settings.GetSetting(QStringLiteral("Guitar file"),
+                                              QStringLiteral("GuitarF"), QString()),
+              QStringLiteral("classical"));
 }
