@@ -60,15 +60,23 @@ void ExpectPlayable(const QString& path, const std::vector<StrumListItem>& items
     }
 }
 
+// The shipped strum catalogue alone, without a custom strum file.
+struct ShippedStrumList {
+    ShippedStrumList()
+    {
+        List.CustomStrumFile = QStringLiteral("\\none.stm");
+        List.Init();
+    }
+    test::TempDir User;
+    StrumListClass List{ProgramFolder(QStringLiteral(FINGROVE_BUILD_DATA), User.Path())};
+};
+
 } // namespace
 
 TEST(ShippedStrums, EveryStandardStrumIsPlayable)
 {
-    test::TempDir user;
-    const ProgramFolder folder(QStringLiteral(FINGROVE_BUILD_DATA), user.Path());
-    StrumListClass list(folder);
-    list.CustomStrumFile = QStringLiteral("\\none.stm");
-    list.Init();
+    const ShippedStrumList shipped;
+    const StrumListClass& list = shipped.List;
     ASSERT_GE(list.StandardStrumCount, 20);
     EXPECT_EQ(list.Items()[0].Indent, 1);
     ExpectPlayable(list.DecideFile(0).Path, list.Items(), 0, list.StandardStrumCount);
@@ -166,11 +174,8 @@ TEST(ShippedStrums, EveryStrumSoundsAtLeastThreeStringsOfEveryCommonChord)
         return !shape.sounding[1] && !shape.sounding[2];
     }));
 
-    test::TempDir user;
-    const ProgramFolder folder(QStringLiteral(FINGROVE_BUILD_DATA), user.Path());
-    StrumListClass list(folder);
-    list.CustomStrumFile = QStringLiteral("\\none.stm");
-    list.Init();
+    const ShippedStrumList shipped;
+    const StrumListClass& list = shipped.List;
     ASSERT_GE(list.StandardStrumCount, 20);
     const QString path = list.DecideFile(0).Path;
     for (int k = 0; k < list.StandardStrumCount; ++k) {
