@@ -64,6 +64,11 @@ QCursor PlectrumCursor()
     return QCursor(picture, 14, 30);
 }
 
+bool IsChooseKey(int key)
+{
+    return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
 // The set-up buttons light up under the pointer.
 void SetHighlight(QWidget* widget, bool on)
 {
@@ -494,15 +499,23 @@ bool MainWindowEvents::StringKeyReleased(QObject* watched, int key)
     return true;
 }
 
-void MainWindowEvents::StandardPictureFocused(QObject* watched)
+int MainWindowEvents::StandardPictureIndex(const QObject* watched) const
 {
     for (int i = 0; i < 5; ++i) {
-        if (watched == m_window.StandardPicture(i)) {
-            m_context.Run.SelectedStandard = static_cast<int16_t>(i);
-            Exec(Command::ChooseShape);
-            return;
-        }
+        if (watched == m_window.StandardPicture(i))
+            return i;
     }
+    return -1;
+}
+
+bool MainWindowEvents::StandardPictureChosen(QObject* watched)
+{
+    const int index = StandardPictureIndex(watched);
+    if (index < 0)
+        return false;
+    m_context.Run.SelectedStandard = static_cast<int16_t>(index);
+    Exec(Command::ChooseShape);
+    return true;
 }
 
 void MainWindowEvents::PointerEntered(QObject* watched)
@@ -534,6 +547,8 @@ bool MainWindowEvents::PointerMoved(QObject* watched, const QMouseEvent* mouse)
 
 bool MainWindowEvents::MousePressed(QObject* watched, const QMouseEvent* mouse)
 {
+    if (mouse->button() == Qt::LeftButton && StandardPictureChosen(watched))
+        return false; // the picture still takes the focus
     if (watched == m_window.ChordNamePanel() && mouse->button() == Qt::LeftButton) {
         if (m_window.ChordNamePanel()->isEnabled())
             ShowChordSelector();
@@ -590,12 +605,13 @@ bool MainWindowEvents::eventFilter(QObject* watched, QEvent* event)
     bool handled = false;
     switch (event->type()) {
     case QEvent::KeyPress:
-        handled = StringKeyPressed(watched, static_cast<QKeyEvent*>(event)->key());
+        handled =
+            StringKeyPressed(watched, static_cast<QKeyEvent*>(event)->key()) ||
+            (IsChooseKey(static_cast<QKeyEvent*>(event)->key()) && StandardPictureChosen(watched));
         break;
     case QEvent::KeyRelease:
         handled = StringKeyReleased(watched, static_cast<QKeyEvent*>(event)->key());
         break;
-    case QEvent::FocusIn: StandardPictureFocused(watched); break;
     case QEvent::Enter: PointerEntered(watched); break;
     case QEvent::MouseMove:
         handled = PointerMoved(watched, static_cast<QMouseEvent*>(event));

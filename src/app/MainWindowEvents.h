@@ -73,7 +73,10 @@ private:
     bool StringKeyPressed(QObject* watched, int key);
     bool StringKeyReleased(QObject* watched, int key);
     // A standard chord picture taking the focus shows its chord.
-    void StandardPictureFocused(QObject* watched);
+    // A click, or Space or Enter on the focused picture, puts its fingering on
+    // the neck; the focus alone never does.
+    bool StandardPictureChosen(QObject* watched);
+    int StandardPictureIndex(const QObject* watched) const;
     // Over a string button the keys are offered; set-up buttons light up.
     void PointerEntered(QObject* watched);
     // Moves over the top band and the command panel put highlights out; with

@@ -1,10 +1,12 @@
 #include "program/TaskObject.h"
 #include "ui/app/AppRun.h"
 
+#include <QApplication>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace fingrove;
@@ -38,9 +40,7 @@ protected:
     }
     void ChooseStandard(int picture)
     {
-        run.context.Run.SelectedStandard = static_cast<int16_t>(picture);
-        run.context.Run.CommandCode = Command::ChooseShape;
-        run.context.Run.CurrentTask->Exec();
+        QTest::mouseClick(run.window.StandardPicture(picture), Qt::LeftButton);
     }
 
     test::TempDir config;
@@ -75,6 +75,36 @@ TEST_F(StandardRun, ARootAndChordNameOfferChordBookFingerings)
     run.context.Run.CommandCode = Command::ChooseChord;
     run.context.Run.CurrentTask->Exec();
     EXPECT_EQ(Fingering().left(1), QStringLiteral("0"));
+}
+
+TEST_F(StandardRun, APictureIsChosenByAClickOrAKeyNeverByTheFocusAlone)
+{
+    QApplication::setActiveWindow(&run.window);
+    run.window.PressRoot(3); // C
+    const QString first = Fingering();
+    ChooseStandard(2);
+    const QString third = Fingering();
+    ASSERT_NE(third, first);
+
+    // The root again goes back to the first picture; the third, still focused,
+    // is chosen again by a click.
+    run.window.PressRoot(3);
+    ASSERT_EQ(Fingering(), first);
+    ASSERT_TRUE(run.window.StandardPicture(2)->hasFocus());
+    ChooseStandard(2);
+    EXPECT_EQ(Fingering(), third);
+
+    // The focus moving onto a picture leaves the neck alone; Space or Enter chooses.
+    run.window.PressRoot(3);
+    run.window.StrumButton()->setFocus();
+    run.window.StandardPicture(2)->setFocus();
+    EXPECT_EQ(Fingering(), first);
+    QTest::keyClick(run.window.StandardPicture(2), Qt::Key_Space);
+    EXPECT_EQ(Fingering(), third);
+    run.window.PressRoot(3);
+    run.window.StandardPicture(2)->setFocus();
+    QTest::keyClick(run.window.StandardPicture(2), Qt::Key_Return);
+    EXPECT_EQ(Fingering(), third);
 }
 
 TEST_F(StandardRun, StoreKeepsTheShownFingeringAtTheFoot)
