@@ -254,16 +254,12 @@ bool StrumPlayer::PlayPick()
         m_pending = m_startOffset + m_carry + Table().MIDIDelay(m_pickIndex);
         e.TotalTime += m_pending;
         uint8_t& sounding = m_sounding[static_cast<size_t>(s)];
-        // A string still ringing stops as the new pick sounds.
-        if (SoundOn()) {
-            if (sounding != 0) {
-                Queue(m_noteOn, sounding, 0, m_messageTag);
-                m_pending = 0;
-            }
-        } else {
-            // Without sound the strings go dark here and the pick's delay
-            // is waited once, below, so they flash at the strum's pace.
-            e.ShowGraphics(static_cast<int32_t>(m_messageTag));
+        // A string still ringing stops as the new pick sounds. Without sound
+        // the marks stay as they are until the pick's wait, below, is over:
+        // then its strings light as the sounding notes would show them.
+        if (SoundOn() && sounding != 0) {
+            Queue(m_noteOn, sounding, 0, m_messageTag);
+            m_pending = 0;
         }
         m_carry = 0;
         const int velocity = m_withAccompaniment ? Table().Volume(m_pickIndex, e.Sound.GuitarVol)

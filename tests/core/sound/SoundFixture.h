@@ -20,13 +20,33 @@ namespace fingrove::test {
 class RecordingSoundView : public SoundView {
 public:
     void SetSoundMenuCaption(const QString& caption) override { MenuCaption = caption; }
-    void ShowSoundingStrings(int strings) override { Strings.push_back(strings); }
+    void ShowSoundingStrings(int strings) override
+    {
+        Strings.push_back(strings);
+        StringsAt.push_back(Clock ? Clock->Waited : 0.0);
+    }
     double TempoSliderValue() const override { return Slider; }
     void ShowStrumming(bool playing) override { Strumming = playing; }
     void ReleasePauseButton() override { ++PauseReleases; }
 
+    // How long string `s` was seen lit between the first mark shown and `end`
+    // on the virtual clock.
+    double LitTime(int s, double end) const
+    {
+        double lit = 0;
+        for (std::size_t i = 0; i < Strings.size(); ++i) {
+            const double until = i + 1 < Strings.size() ? StringsAt[i + 1] : end;
+            if (Strings[i] & (1 << (s - 1)))
+                lit += until - StringsAt[i];
+        }
+        return lit;
+    }
+
     QString MenuCaption;
+    // The strings shown and when, on the virtual clock when one is given.
     std::vector<int> Strings;
+    std::vector<double> StringsAt;
+    const VirtualWorld* Clock = nullptr;
     double Slider = 320.0 / 2.6042;
     bool Strumming = false;
     int PauseReleases = 0;
@@ -61,6 +81,7 @@ struct SoundRun {
         context.Run.DelayCalibration = 1000;
         run.InstallEngine();
         engine().SetView(&view);
+        view.Clock = &world;
         player.Engine = &engine();
         engine().SetPlayer(&player);
     }

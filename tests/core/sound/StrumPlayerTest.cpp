@@ -242,4 +242,14 @@ TEST_F(StrumRun, WithoutSoundTheStringsStillLightAtTheStrumsPace)
     // The pass lasts its bar of real time.
     EXPECT_NEAR(world.Waited, 2003.0, 5.0);
     EXPECT_FALSE(engine().MIDIToggle);
+    // Each mark stays lit from its pick until the next pick that is not
+    // joined to it, as the sounding strings would show it: strings 2 and 3
+    // until string 4 sounds, string 4 to the end of the bar (the first pick
+    // sounds 3 units in).
+    const PickSequenceClass& table = context.Picks();
+    const auto toFourth = static_cast<double>(table.MIDIDelay(1) + table.MIDIDelay(2));
+    EXPECT_DOUBLE_EQ(view.LitTime(2, world.Waited), toFourth);
+    EXPECT_DOUBLE_EQ(view.LitTime(3, world.Waited), static_cast<double>(table.MIDIDelay(2)));
+    EXPECT_DOUBLE_EQ(view.LitTime(4, world.Waited), world.Waited - 3 - toFourth);
+    EXPECT_DOUBLE_EQ(view.LitTime(1, world.Waited), 0);
 }
