@@ -77,7 +77,7 @@ QLabel#Panel3D3:disabled { color: #6b7080; }
 QLabel#Label3 { color: #ffe27a; font-weight: bold; }
 #DesignSurface QLabel { color: #d0d6e4; }
 QListWidget#List1 { background: #fff8a8; color: #1d1a00; border: 1px solid #b4a640; }
-QTabBar::tab { background: #30384b; color: #c9d1e2; padding: 3px 12px; border: 1px solid #0e1118;
+QTabBar::tab { background: #30384b; color: #c9d1e2; padding: 0.25em 1em; border: 1px solid #0e1118;
                border-bottom: none; border-top-left-radius: 6px; border-top-right-radius: 6px;
                margin-right: 2px; }
 QTabBar::tab:selected { background: #4a78c2; color: white; }
@@ -306,7 +306,9 @@ void MainWindow::BuildTaskBand(QWidget* surface)
     tabs->setEnabled(false);
     tabs->setExpanding(false);
     tabs->setDrawBase(false);
-    Place(tabs, QStringLiteral("SSTab1"), band, {60, 30, 6600, 330});
+    // The tabs have the band's whole width: their captions and padding scale
+    // with the font, which shrinks less than the width on narrow screens.
+    Place(tabs, QStringLiteral("SSTab1"), band, {60, 30, 11880, 330});
     m_taskTabs = tabs;
 
     auto* panel = Place(new QFrame, QStringLiteral("SSPanel4"), band, {60, 360, 11880, 1320});
