@@ -1,7 +1,6 @@
 #include "app/Executives.h"
 
 #include "app/AboutForm.h"
-#include "app/FormResizeClass.h"
 #include "app/MainWindow.h"
 #include "app/QtDialogs.h"
 #include "app/RunWindows.h"
@@ -61,8 +60,6 @@ int Executives::Main(QApplication& app, const QString& commandLine)
     RunWindows windows(context);
     MainWindow& window = windows.Window;
     dialogs.SetParent(&window);
-    QObject::connect(&window, &MainWindow::LayoutPassDue, &window,
-                     [&context, &window] { FormResizeClass(context, window).Activate(); });
     QObject::connect(&window, &MainWindow::AboutRequested, &window, [&window] {
         auto* about = new AboutForm(&window);
         about->setWindowFlag(Qt::Window);

@@ -29,8 +29,8 @@ void FormResizeClass::Activate()
     if (settings.GetNumber(QStringLiteral("Guitar file"), QStringLiteral("Mirror"), 1) == -1)
         m_window.Layout().Mirror();
     m_window.setEnabled(true);
-    // The strum setup closes, the chord selector hides, the chord-book pictures
-    // and the stored chords at the foot are drawn again here as those parts come.
+    // The strum setup closes, the chord-book pictures and the stored chords at
+    // the foot are drawn again here as those parts come.
 
     if (c.Run.CurrentTask)
         c.Run.CurrentTask->Initialize();

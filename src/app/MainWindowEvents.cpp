@@ -121,6 +121,12 @@ void MainWindowEvents::UnloadChordSelector()
     m_context.ChordViews.Selector = nullptr;
 }
 
+void MainWindowEvents::HideChordSelector()
+{
+    if (m_selector && m_selector->isVisible())
+        m_selector->close();
+}
+
 void MainWindowEvents::ShowHelp(int context)
 {
     Help().ShowContext(context);

@@ -41,6 +41,8 @@ public:
     ChordSelector* Selector() const { return m_selector; }
     void ShowChordSelector();
     void UnloadChordSelector();
+    // Hides the chord selector as its close button does.
+    void HideChordSelector();
 
     // The sound toggle, its menu entry and tip follow the sound state.
     void UpdateSoundCaptions();

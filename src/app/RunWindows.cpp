@@ -1,5 +1,6 @@
 #include "app/RunWindows.h"
 
+#include "app/FormResizeClass.h"
 #include "app/GUIClass.h"
 #include "app/MidiSetupWindow.h"
 #include "app/TaskBase.h"
@@ -82,6 +83,12 @@ RunWindows::RunWindows(RunContext& context)
     QObject::connect(Window.SetupButtons().MidiSetup, &QPushButton::clicked, &Window,
                      showMidiSetup);
     QObject::connect(Window.SetupEntries().MidiSetup, &QAction::triggered, &Window, showMidiSetup);
+    // The layout pass after a resize: the chord selector hides first, as its
+    // place beside the old layout no longer fits.
+    QObject::connect(&Window, &MainWindow::LayoutPassDue, &Window, [this] {
+        Events.HideChordSelector();
+        FormResizeClass(Context, Window).Activate();
+    });
     Dispatch.HideAllNotes = [&context] { context.Board().SeeAllNotes(0); };
     Tuning.PositionGuitar = [this] { Graphics.PositionGuitar(); };
     Tuning.ShowSelectedRoot = [this] { Events.ShowSelectedRoot(); };

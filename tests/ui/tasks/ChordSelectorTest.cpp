@@ -7,6 +7,9 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -136,4 +139,19 @@ TEST_F(SelectorRun, ClosingOnlyHidesAndKeepsTheScale)
     // Starting the Unknown chords task closes it for real.
     FindNamed<QAction>(run.window, QStringLiteral("TaskMenu"), 2)->trigger();
     EXPECT_EQ(run.events.Selector(), nullptr);
+}
+
+TEST_F(SelectorRun, ResizingTheMainWindowHidesItOnceTheLayoutIsRedone)
+{
+    ASSERT_TRUE(selector->isVisible());
+    const QRect strumButton = run.window.StrumButton()->geometry();
+    run.window.resize(run.window.width() * 3 / 4, run.window.height());
+    // The layout pass waits until the resizing has stopped for half a second.
+    EXPECT_TRUE(selector->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !selector->isVisible(); }, 3000));
+    EXPECT_NE(run.window.StrumButton()->geometry(), strumButton);
+    EXPECT_EQ(run.context.Run.ChordSelectorState, 0);
+    // It opens again, at its place beside the new layout.
+    QTest::mouseClick(run.window.ChordNamePanel(), Qt::LeftButton);
+    EXPECT_TRUE(selector->isVisible());
 }
