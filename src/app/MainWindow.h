@@ -170,7 +170,7 @@ public:
 
     int HelpContext() const { return m_helpContext; }
     int GuitarHelpContext() const { return m_guitarHelpContext; }
-    QString TutorialText() const;
+    QString TutorialText() const override;
 
     // The top band: the root buttons (0..11) on it, the chord-name panel.
     QWidget* RootBand() const { return m_rootBand; }

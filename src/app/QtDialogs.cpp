@@ -9,6 +9,10 @@
 
 namespace fingrove {
 
+QtDialogs::QtDialogs(QWidget* parent) : m_parent(parent), m_printer(std::make_unique<QPrinter>()) {}
+
+QtDialogs::~QtDialogs() = default;
+
 DialogAnswer QtDialogs::MessageBox(const QString& text, const QString& title, DialogButtons buttons,
                                    DialogIcon icon)
 {
@@ -86,8 +90,7 @@ std::optional<QString> QtDialogs::FileDialog(const FileDialogRequest& request)
 
 bool QtDialogs::PrinterSetup(const QString& title)
 {
-    QPrinter printer;
-    QPrintDialog dialog(&printer, m_parent);
+    QPrintDialog dialog(m_printer.get(), m_parent);
     dialog.setWindowTitle(title);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     return dialog.exec() == QDialog::Accepted;

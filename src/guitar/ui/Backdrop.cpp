@@ -158,10 +158,7 @@ bool Backdrop::Ok()
     if (!changed)
         return false;
     hide();
-    m_graphics.Consolidate(m_guitarFile);
-    m_graphics.DisplayGuitar();
-    m_graphics.PositionGuitar();
-    m_graphics.DisplayView();
+    m_graphics.Redraw(m_guitarFile);
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "util/FileError.h"
 #include "util/Twips.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -82,6 +83,19 @@ void GuitarGraphics::Consolidate(const QString& guitarFile)
 {
     m_guitarImage = guitarFile;
     m_context.Settings.SaveSetting(GuitarFile, QStringLiteral("GuitarF"), guitarFile);
+}
+
+void GuitarGraphics::Redraw(const QString& guitarFile)
+{
+    const QString before = m_host.TutorialText();
+    m_host.ShowTutorialText(m_context.UiText(41));
+    // The message is painted before the drawing keeps the program busy.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    Consolidate(guitarFile);
+    DisplayGuitar();
+    PositionGuitar();
+    DisplayView();
+    m_host.ShowTutorialText(before);
 }
 
 std::optional<QString> GuitarGraphics::AskForGuitar() const

@@ -36,6 +36,9 @@ public:
 
     // Makes the chosen guitar the one in use and keeps it in the settings.
     void Consolidate(const QString& guitarFile);
+    // Makes the chosen guitar the one in use and draws it afresh as it is now
+    // to be seen, the tutorial box asking the user to wait meanwhile.
+    void Redraw(const QString& guitarFile);
 
     // The guitar folder's files of a guitar.
     QString DescriptionPath(const QString& name) const;

@@ -42,6 +42,9 @@ public:
     virtual void DisableRootAndChordChoice() = 0;
     // The window's caption, which names the tuning.
     virtual void ShowCaption(const QString& text) = 0;
+    // The tutorial box, which asks the user to wait while the guitar is drawn.
+    virtual void ShowTutorialText(const QString& text) = 0;
+    virtual QString TutorialText() const = 0;
 };
 
 } // namespace fingrove

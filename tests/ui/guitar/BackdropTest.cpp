@@ -1,15 +1,36 @@
 #include "guitar/ui/Backdrop.h"
+#include "guitar/ui/Guitar.h"
 #include "guitar/ui/GuitarGraphics.h"
 #include "ui/app/AppRun.h"
 
 #include <QGroupBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace fingrove;
 
 namespace {
+
+// Calls back each time a widget is moved or resized.
+class WhenMoved : public QObject {
+public:
+    WhenMoved(QWidget& widget, std::function<void()> seen) : m_seen(std::move(seen))
+    {
+        widget.installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+            m_seen();
+        return false;
+    }
+
+private:
+    std::function<void()> m_seen;
+};
 
 class BackdropRun : public ::testing::Test {
 protected:
@@ -43,7 +64,12 @@ TEST_F(BackdropRun, ALeftHandedMirrorViewIsKeptAndDrawn)
     Find<QRadioButton>(window, "Option2")->setChecked(true);
     EXPECT_EQ(Find<QGroupBox>(window, "Frame4")->title(), run.context.UiText(441));
     Find<QSlider>(window, "HScroll1")->setValue(300);
-    EXPECT_TRUE(window.Ok());
+    const QString tutorialBefore = run.window.TutorialText();
+    QStringList tutorialWhileDrawn;
+    WhenMoved watch(*run.window.GuitarWindow(),
+                    [&] { tutorialWhileDrawn << run.window.TutorialText(); });
+    QTest::mouseClick(Find<QPushButton>(window, "SSCommand2"), Qt::LeftButton);
+    EXPECT_EQ(window.result(), QDialog::Accepted);
 
     const GuitarGraphics& graphics = run.windows.Graphics;
     EXPECT_EQ(graphics.Orientation(), -1);
@@ -55,6 +81,11 @@ TEST_F(BackdropRun, ALeftHandedMirrorViewIsKeptAndDrawn)
     EXPECT_EQ(settings.GetNumber(QStringLiteral("guitar file"), QStringLiteral("mirror"), 1), -1);
     EXPECT_EQ(settings.GetNumber(QStringLiteral("Guitar size"), QStringLiteral("Scale factor"), 2),
               3);
+    // While the guitar was drawn afresh, the tutorial box asked the user to
+    // wait; then it shows what it showed before.
+    EXPECT_TRUE(tutorialWhileDrawn.contains(run.context.UiText(41)))
+        << tutorialWhileDrawn.join(u'|').toStdString();
+    EXPECT_EQ(run.window.TutorialText(), tutorialBefore);
     // The neck was laid out again for a left-handed player.
     EXPECT_EQ(run.context.Board().Orientation(), -1);
     EXPECT_EQ(run.context.Board().Mirror(), -1);
