@@ -1,5 +1,7 @@
 #include "app/GUIClass.h"
 
+#include "app/ControlEnabling.h"
+
 #include "app/MainWindow.h"
 #include "program/TaskObject.h"
 #include "run/RunContext.h"
@@ -20,16 +22,6 @@ namespace {
 bool On(int16_t flag)
 {
     return flag != 0;
-}
-
-void Enable(QWidget* widget, bool on)
-{
-    widget->setEnabled(on);
-}
-
-void Enable(QAction* action, bool on)
-{
-    action->setEnabled(on);
 }
 
 void Show(QWidget* widget, bool on)
@@ -190,6 +182,8 @@ void GUIClass::ApplyTaskControls(Task mode)
         break;
     case Task::Sequencer: // Sequencer: its own buttons are set by the sequencer
         VisibleControls(-1, -1, -1, -1, -1);
+        // Until the sequencer grid is built, its task commands rest.
+        EnableControls(0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
         ShowAllChordButtons(0);
         EnableChordChoice(0);
         EnableRootChoice(0);

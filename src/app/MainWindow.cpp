@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "app/ButtonIcons.h"
+#include "app/ControlEnabling.h"
 #include "app/RootButton.h"
 #include "guitar/ui/Guitar.h"
 #include "run/RunContext.h"
@@ -131,6 +132,22 @@ MainWindow::MainWindow(RunContext& context, QWidget* parent)
     m_resizeTimer.setSingleShot(true);
     m_resizeTimer.setInterval(500);
     connect(&m_resizeTimer, &QTimer::timeout, this, &MainWindow::LayoutPassDue);
+    MarkFeaturesToCome();
+}
+
+void MainWindow::MarkFeaturesToCome()
+{
+    // Sequence files, MIDI-file export and printing.
+    MarkNotYetBuilt(m_newEntry);
+    for (QAction* entry : m_fileEntries)
+        MarkNotYetBuilt(entry);
+    MarkNotYetBuilt(PrintEntry(0));
+    // The lessons and the demonstrations.
+    MarkNotYetBuilt(m_helpEntries.Lessons);
+    MarkNotYetBuilt(m_helpEntries.StandardChordsDemo);
+    // The strum set-up panel.
+    MarkNotYetBuilt(m_setupEntries.StrumSetup);
+    MarkNotYetBuilt(m_setupButtons.StrumSetup);
 }
 
 QWidget* MainWindow::Place(QWidget* widget, const QString& name, QWidget* parent, QRect design,
@@ -685,8 +702,8 @@ void MainWindow::EnableFileChoice(bool enable)
     if (enable && m_context.Chord().Count() == 0)
         return;
     for (int i = 1; i <= 3; ++i)
-        FileEntry(i)->setEnabled(enable);
-    m_newEntry->setEnabled(enable);
+        Enable(FileEntry(i), enable);
+    Enable(m_newEntry, enable);
     // The sequence's "changed" mark follows here once sequences exist.
 }
 

@@ -271,6 +271,8 @@ private:
     void BuildStrumPanel(QWidget* surface);
     void BuildFoot(QWidget* surface);
     QAction* AddAction(QMenu* menu, const QString& name, bool enabled = false);
+    // The controls of features still to come stay disabled until they are built.
+    void MarkFeaturesToCome();
     QMenu* AddMenu(QMenu* parentMenu, const QString& name);
 
     RunContext& m_context;

@@ -1,5 +1,6 @@
 #include "tasks/StandardChordClass.h"
 
+#include "app/ControlEnabling.h"
 #include "app/GUIClass.h"
 #include "app/MainWindow.h"
 #include "guitar/ChordDiagram.h"
@@ -79,7 +80,7 @@ void StandardChordClass::Initialize()
     if (c.Run.StrumSetupActive)
         return;
     QAction* demo = m_window.HelpEntries().StandardChordsDemo;
-    demo->setEnabled(c.Chord().Count() == 0 && m_window.isMaximized());
+    Enable(demo, c.Chord().Count() == 0 && m_window.isMaximized());
     m_expert.Init(QString::fromLatin1(Ring(Task::StandardChords)),
                   HelpContext(Task::StandardChords));
     // The working chord, not a stored one, is played; it loses its name.

@@ -1,5 +1,6 @@
 #include "tasks/StoredChordClass.h"
 
+#include "app/ControlEnabling.h"
 #include "app/GuitarEvents.h"
 #include "app/MainWindow.h"
 #include "app/StrumListEvents.h"
@@ -35,18 +36,6 @@ constexpr int FingerSpan = 4;
 void LetEventsRun()
 {
     QCoreApplication::processEvents();
-}
-
-void Enable(QWidget* widget, bool on)
-{
-    if (widget)
-        widget->setEnabled(on);
-}
-
-void Enable(QAction* action, bool on)
-{
-    if (action)
-        action->setEnabled(on);
 }
 
 } // namespace
