@@ -3,26 +3,31 @@
 #include "app/GUIClass.h"
 #include "app/MainWindow.h"
 #include "guitar/ui/ArrowSpin.h"
+#include "program/ScreenScale.h"
 #include "run/RunContext.h"
 #include "sequence/SequenceClass.h"
 #include "sound/InstrumentListClass.h"
 #include "sound/MCIClass.h"
+#include "text/TutorialListener.h"
+#include "util/Rounding.h"
+#include "util/Twips.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QEnterEvent>
 #include <QGroupBox>
-#include <QHBoxLayout>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -38,18 +43,56 @@ constexpr int TestChord[] = {16, 32, 35};
 constexpr int Masks = 4;
 constexpr int HighestWeight = 10;
 
-QSlider* Slider(int low, int high, const QString& tip)
+// Where the controls stand on the design screen, in twips, each relative to the
+// frame or panel that holds it. The device list and the accompaniment's panel
+// share one place in the left frame; the page shows one of them.
+constexpr QRect JazzOptionPlace{120, 120, 1200, 300};
+constexpr QRect GuitarOptionPlace{1380, 120, 1200, 300};
+constexpr QRect JazzSequencePlace{5400, 120, 2880, 300};
+constexpr QRect DeviceFramePlace{120, 510, 5100, 4950};
+constexpr QRect FramePanelPlace{120, 270, 4860, 4560};
+constexpr QRect InstrumentFramePlace{5340, 510, 2940, 4950};
+constexpr QRect InstrumentTreePlace{120, 270, 2700, 4560};
+constexpr QRect OkPlace{5520, 5520, 1320, 375};
+constexpr QRect CancelPlace{6960, 5520, 1320, 375};
+// In the device panel.
+constexpr QRect DeviceListPlace{0, 0, 4860, 3900};
+constexpr QRect VolumeLabelPlace{0, 4080, 900, 330};
+constexpr QRect VolumePlace{960, 4080, 3900, 330};
+// In the accompaniment's panel: three columns, a slider between its two end labels.
+constexpr int LeftLabelX = 0;
+constexpr int SliderX = 1260;
+constexpr int RightLabelX = 3660;
+constexpr int EndLabelWidth = 1200;
+constexpr int SliderWidth = 2340;
+constexpr int RowHeight = 300;
+constexpr int BalanceY = 0;
+constexpr int ScaleChanceY = 420;
+constexpr QRect ProbabilityLabelPlace{0, 840, 1200, 270};
+constexpr QRect GridPlace{1260, 1140, 3600, 2520};
+constexpr QRect SlotsLabelPlace{0, 3900, 1500, 330};
+constexpr QRect SlotArrowsPlace{1560, 3900, 540, 330};
+constexpr QRect OctaveLabelPlace{2640, 3900, 1260, 330};
+constexpr QRect OctaveArrowsPlace{3960, 3900, 540, 330};
+
+QSlider* Slider(int low, int high)
 {
     auto* slider = new QSlider(Qt::Horizontal);
     slider->setRange(low, high);
-    slider->setToolTip(tip);
     return slider;
+}
+
+QLabel* EndLabel(const QString& text, Qt::Alignment side)
+{
+    auto* label = new QLabel(text);
+    label->setAlignment(side | Qt::AlignVCenter);
+    return label;
 }
 
 } // namespace
 
 MidiSetupWindow::MidiSetupWindow(RunContext& context, MainWindow& window)
-    : QDialog(&window), m_context(context), m_window(window),
+    : QDialog(&window), m_context(context), m_window(window), m_tutorial(window),
       m_filer(context.MCI(), context.Settings, context.Sequence().Filename == Untitled)
 {
     RunContext& c = context;
@@ -69,57 +112,48 @@ MidiSetupWindow::MidiSetupWindow(RunContext& context, MainWindow& window)
     m_weights = mci.Jazz.NoteMaskProb;
 
     m_jazzOption = new QRadioButton(c.UiText(445));
+    m_jazzOption->setObjectName(QStringLiteral("JazzOption"));
     m_jazzOption->setToolTip(c.UiText(448));
+    Place(m_jazzOption, this, JazzOptionPlace);
     m_guitarOption = new QRadioButton(c.UiText(446));
+    m_guitarOption->setObjectName(QStringLiteral("GuitarOption"));
     m_guitarOption->setToolTip(c.UiText(449));
+    Place(m_guitarOption, this, GuitarOptionPlace);
     m_jazzSequence = new QCheckBox(c.UiText(447));
     m_jazzSequence->setToolTip(c.UiText(450));
     m_jazzSequence->setChecked(mci.Jazz.JazzSequence);
-    auto* pages = new QHBoxLayout;
-    pages->addWidget(m_jazzOption);
-    pages->addWidget(m_guitarOption);
-    pages->addStretch(1);
-    pages->addWidget(m_jazzSequence);
+    Place(m_jazzSequence, this, JazzSequencePlace);
 
     // The device list, or on the accompaniment page the accompaniment's panel.
     m_deviceFrame = new QGroupBox(c.UiText(203));
+    Place(m_deviceFrame, this, DeviceFramePlace);
     m_devicePanel = new QWidget;
     m_devicePanel->setToolTip(c.UiText(70));
+    Place(m_devicePanel, m_deviceFrame, FramePanelPlace);
     BuildDevicePanel(m_devicePanel);
     m_jazzPanel = new QWidget;
-    m_jazzPanel->setToolTip(c.UiText(457));
+    m_jazzPanel->setObjectName(QStringLiteral("JazzPanel"));
+    m_hints.insert(m_jazzPanel, 457);
+    Place(m_jazzPanel, m_deviceFrame, FramePanelPlace);
     BuildJazzPanel(m_jazzPanel);
-    auto* frameLayout = new QVBoxLayout(m_deviceFrame);
-    frameLayout->addWidget(m_devicePanel);
-    frameLayout->addWidget(m_jazzPanel);
 
     m_instrumentFrame = new QGroupBox(c.UiText(205));
+    Place(m_instrumentFrame, this, InstrumentFramePlace);
     m_instruments = new QTreeWidget;
     m_instruments->setObjectName(QStringLiteral("Outline1"));
     m_instruments->setHeaderHidden(true);
     m_instruments->setToolTip(c.UiText(76));
-    m_instruments->viewport()->installEventFilter(this);
-    auto* instrumentLayout = new QVBoxLayout(m_instrumentFrame);
-    instrumentLayout->addWidget(m_instruments);
-
-    auto* panes = new QHBoxLayout;
-    panes->addWidget(m_deviceFrame, 3);
-    panes->addWidget(m_instrumentFrame, 2);
+    Place(m_instruments, m_instrumentFrame, InstrumentTreePlace);
 
     auto* ok = new QPushButton(c.UiText(200));
+    ok->setObjectName(QStringLiteral("OK"));
     ok->setToolTip(c.UiText(80));
     ok->setDefault(true);
+    Place(ok, this, OkPlace);
     auto* cancel = new QPushButton(c.UiText(201));
+    cancel->setObjectName(QStringLiteral("Cancel"));
     cancel->setToolTip(c.UiText(79));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(pages);
-    layout->addLayout(panes, 1);
-    layout->addLayout(buttons);
+    Place(cancel, this, CancelPlace);
 
     // Sound on, nothing playing, the main window resting.
     mci.HideMidiError = false;
@@ -130,6 +164,9 @@ MidiSetupWindow::MidiSetupWindow(RunContext& context, MainWindow& window)
         mci.StartStopStrum();
     GUIClass(window, c).EnableAll(0);
 
+    ScaleToScreen();
+    WatchPointer();
+
     FillInstruments();
     FillDevices();
     connect(m_jazzOption, &QRadioButton::toggled, this, [this](bool on) { ShowJazzPage(on); });
@@ -139,10 +176,6 @@ MidiSetupWindow::MidiSetupWindow(RunContext& context, MainWindow& window)
     connect(ok, &QPushButton::clicked, this, &MidiSetupWindow::Ok);
     connect(cancel, &QPushButton::clicked, this, &MidiSetupWindow::reject);
     m_filer.AdjustActive = true;
-
-    // At the top of the main window, in its middle.
-    resize(std::min(760, window.width()), std::min(520, window.height()));
-    move(window.geometry().x() + (window.width() - width()) / 2, window.geometry().y());
 }
 
 MidiSetupWindow::~MidiSetupWindow()
@@ -150,21 +183,89 @@ MidiSetupWindow::~MidiSetupWindow()
     Close();
 }
 
-void MidiSetupWindow::BuildDevicePanel(QWidget* frame)
+QWidget* MidiSetupWindow::Place(QWidget* control, QWidget* parent, QRect design)
+{
+    control->setParent(parent);
+    m_layout.Add(control, design);
+    return control;
+}
+
+void MidiSetupWindow::ScaleToScreen()
+{
+    // Fitted to the screen and to the main window's width the way every window
+    // is, so that it keeps its share of the main window on any screen.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize screenSize = screen ? screen->size() : QSize(800, 600);
+    const ScreenScale scale(PixelsToTwips(screenSize.width()), PixelsToTwips(screenSize.height()),
+                            m_context.Run.FormWidth, m_context.Run.FullFormWidth);
+    QFont windowFont = font();
+    windowFont.setPointSizeF(WindowLayout::DefaultFont * scale.FontScale());
+    setFont(windowFont);
+    if (scale.Rescales())
+        m_layout.ResizeControlsOn(scale.X(), scale.Y(), scale.FontScale());
+    setFixedSize(Round(TwipsToPixels(DesignWidth * scale.X())),
+                 Round(TwipsToPixels(DesignHeight * scale.Y())));
+    // At the top of the main window, in its middle. Its own frame is not known
+    // before it shows; it is taken to be as wide as the main window's.
+    const QRect main = m_window.frameGeometry();
+    const int frameWidth = width() + main.width() - m_window.width();
+    move(main.x() + (main.width() - frameWidth) / 2, main.y());
+}
+
+void MidiSetupWindow::WatchPointer()
+{
+    // Every control reports the mouse coming in; the hint is then chosen by
+    // where the mouse is, so a control inside a panel wins over the panel.
+    for (QWidget* control : findChildren<QWidget*>())
+        control->installEventFilter(this);
+    // Movement without entering anything new: back from a control onto the
+    // panel's free area, and from one half of the device list to the other.
+    m_jazzPanel->setMouseTracking(true);
+    m_devices->setMouseTracking(true);
+    m_devices->viewport()->setMouseTracking(true);
+}
+
+int MidiSetupWindow::HintAt(QPoint globalPos)
+{
+    QWidget* under = childAt(mapFromGlobal(globalPos));
+    for (QWidget* w = under; w && w != this; w = w->parentWidget()) {
+        if (w == m_devices) {
+            // The list's upper half is about the sound card, its lower half about
+            // settings outside the program; the tip says the same in short.
+            const bool upper = m_devices->mapFromGlobal(globalPos).y() < m_devices->height() / 2;
+            m_devices->setToolTip(m_context.UiText(upper ? 72 : 74));
+            return upper ? 73 : 75;
+        }
+        if (w == m_instruments)
+            return m_jazzOption->isChecked() ? 78 : 77;
+        if (const auto hint = m_hints.constFind(w); hint != m_hints.constEnd())
+            return *hint;
+    }
+    return 0;
+}
+
+void MidiSetupWindow::ShowHintAt(QPoint globalPos, bool entered)
+{
+    const int hint = HintAt(globalPos);
+    if (hint == 0 || (hint == m_shownHint && !entered))
+        return;
+    m_shownHint = hint;
+    m_tutorial.ShowTutorialText(m_context.UiText(hint));
+}
+
+void MidiSetupWindow::BuildDevicePanel(QWidget* panel)
 {
     RunContext& c = m_context;
     m_devices = new QListWidget;
     m_devices->setObjectName(QStringLiteral("List1"));
-    m_devices->setToolTip(c.UiText(72) + u'\n' + c.UiText(74));
+    m_devices->setToolTip(c.UiText(72));
+    Place(m_devices, panel, DeviceListPlace);
     m_volumeLabel = new QLabel(c.UiText(204));
-    m_volume = Slider(0, 255, c.UiText(71));
+    Place(m_volumeLabel, panel, VolumeLabelPlace);
+    m_volume = Slider(0, 255);
     m_volume->setObjectName(QStringLiteral("HScroll1"));
-    auto* volume = new QHBoxLayout;
-    volume->addWidget(m_volumeLabel);
-    volume->addWidget(m_volume, 1);
-    auto* layout = new QVBoxLayout(frame);
-    layout->addWidget(m_devices, 1);
-    layout->addLayout(volume);
+    m_volume->setToolTip(c.UiText(71));
+    Place(m_volume, panel, VolumePlace);
     connect(m_devices, &QListWidget::currentRowChanged, this, &MidiSetupWindow::DeviceChosen);
     connect(m_volume, &QSlider::valueChanged, this, &MidiSetupWindow::VolumeMoved);
 }
@@ -173,11 +274,18 @@ void MidiSetupWindow::BuildJazzPanel(QWidget* panel)
 {
     RunContext& c = m_context;
     MCIClass& mci = c.MCI();
-    auto* grid = new QGridLayout(panel);
+    const auto row = [this, panel](const QString& left, QSlider* slider, const QString& right,
+                                   int y) {
+        Place(EndLabel(left, Qt::AlignLeft), panel, {LeftLabelX, y, EndLabelWidth, RowHeight});
+        Place(slider, panel, {SliderX, y, SliderWidth, RowHeight});
+        Place(EndLabel(right, Qt::AlignRight), panel, {RightLabelX, y, EndLabelWidth, RowHeight});
+    };
 
-    // The balance: left of the middle the accompaniment softer, right the guitar.
-    m_balance = Slider(0, BalanceMaximum, c.UiText(453));
+    // The balance: right of the middle the guitar gets softer, so the right end
+    // is where the accompaniment is heard above it.
+    m_balance = Slider(0, BalanceMaximum);
     m_balance->setObjectName(QStringLiteral("Balance"));
+    m_hints.insert(m_balance, 453);
     if (mci.Sound.GuitarVol < 1.0f) {
         m_balance->setValue(BalanceMaximum -
                             static_cast<int>(std::lround(mci.Sound.GuitarVol * 127)));
@@ -185,29 +293,25 @@ void MidiSetupWindow::BuildJazzPanel(QWidget* panel)
         mci.Sound.GuitarVol = 1.0f;
         m_balance->setValue(mci.Sound.JazzVol);
     }
-    grid->addWidget(new QLabel(c.UiText(461)), 0, 0);
-    grid->addWidget(m_balance, 0, 1, 1, 2);
-    grid->addWidget(new QLabel(c.UiText(353)), 0, 3);
+    row(c.UiText(353), m_balance, c.UiText(461), BalanceY);
     connect(m_balance, &QSlider::valueChanged, this, &MidiSetupWindow::BalanceMoved);
 
-    m_scaleChance = Slider(0, 100, c.UiText(452));
+    m_scaleChance = Slider(0, 100);
     m_scaleChance->setObjectName(QStringLiteral("ScaleChance"));
+    m_hints.insert(m_scaleChance, 452);
     m_scaleChance->setValue(static_cast<int>(std::lround(mci.Jazz.ScaleChance * 100)));
-    grid->addWidget(new QLabel(c.UiText(443)), 1, 0);
-    grid->addWidget(m_scaleChance, 1, 1, 1, 2);
-    grid->addWidget(new QLabel(c.UiText(444)), 1, 3);
+    row(c.UiText(443), m_scaleChance, c.UiText(444), ScaleChanceY);
     connect(m_scaleChance, &QSlider::valueChanged, this, [this](int value) {
         m_context.MCI().Jazz.ScaleChance = static_cast<float>(value) / 100.0f;
     });
 
-    // The four rhythms: a weight each, and their slots.
-    // Each rhythm's weight beside its row of the grid.
-    grid->addWidget(new QLabel(c.UiText(442)), 2, 0);
-    auto* weights = new QVBoxLayout;
-    weights->setContentsMargins(0, 0, 0, 0);
+    // The four rhythms: each one's weight beside its row of the grid.
+    Place(new QLabel(c.UiText(442)), panel, ProbabilityLabelPlace);
+    const int rowHeight = GridPlace.height() / Masks;
     for (int i = 0; i < Masks; ++i) {
-        QSlider* weight = Slider(0, HighestWeight, c.UiText(451));
+        QSlider* weight = Slider(0, HighestWeight);
         weight->setObjectName(QStringLiteral("Probability_%1").arg(i));
+        m_hints.insert(weight, 451);
         weight->setValue(mci.Jazz.NoteMaskProb[static_cast<size_t>(i)]);
         connect(weight, &QSlider::valueChanged, this, [this, i](int value) {
             MCIClass& e = m_context.MCI();
@@ -215,39 +319,38 @@ void MidiSetupWindow::BuildJazzPanel(QWidget* panel)
             e.SetMonteCarlo();
         });
         m_probability[static_cast<size_t>(i)] = weight;
-        weights->addWidget(weight, 1, Qt::AlignVCenter);
+        Place(weight, panel,
+              {LeftLabelX, GridPlace.y() + i * rowHeight + (rowHeight - RowHeight) / 2,
+               EndLabelWidth, RowHeight});
     }
-    grid->addLayout(weights, 3, 0);
     m_grid = new QTableWidget(Masks, 8);
     m_grid->setObjectName(QStringLiteral("Grid1"));
-    m_grid->setToolTip(c.UiText(202));
+    m_hints.insert(m_grid, 202);
     m_grid->horizontalHeader()->hide();
     m_grid->verticalHeader()->hide();
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionMode(QAbstractItemView::NoSelection);
     m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    grid->addWidget(m_grid, 3, 1, 1, 3);
+    Place(m_grid, panel, GridPlace);
     connect(m_grid, &QTableWidget::cellClicked, this, &MidiSetupWindow::GridClicked);
 
     m_slotsLabel = new QLabel;
-    m_slotsLabel->setToolTip(c.UiText(454));
+    m_slotsLabel->setObjectName(QStringLiteral("SlotsLabel"));
+    m_hints.insert(m_slotsLabel, 454);
+    Place(m_slotsLabel, panel, SlotsLabelPlace);
     auto* slotArrows = new QSpinBox;
     slotArrows->setObjectName(QStringLiteral("SlotArrows"));
     AttachArrows(slotArrows, this, [this](bool up) { SlotArrow(up); });
+    Place(slotArrows, panel, SlotArrowsPlace);
     m_octaveLabel = new QLabel;
-    m_octaveLabel->setToolTip(c.UiText(413));
+    m_octaveLabel->setObjectName(QStringLiteral("OctaveLabel"));
+    m_hints.insert(m_octaveLabel, 413);
+    Place(m_octaveLabel, panel, OctaveLabelPlace);
     auto* octave = new QSpinBox;
     octave->setObjectName(QStringLiteral("OctaveArrows"));
     AttachArrows(octave, this, [this](bool up) { OctaveArrow(up); });
-    auto* spinners = new QHBoxLayout;
-    spinners->addWidget(m_slotsLabel);
-    spinners->addWidget(slotArrows);
-    spinners->addStretch(1);
-    spinners->addWidget(m_octaveLabel);
-    spinners->addWidget(octave);
-    grid->addLayout(spinners, 4, 0, 1, 4);
-    grid->setRowStretch(3, 1);
+    Place(octave, panel, OctaveArrowsPlace);
     DrawGrid();
     ShowOctave();
 }
@@ -311,7 +414,6 @@ void MidiSetupWindow::ShowJazzPage(bool jazz)
     m_jazzPanel->setVisible(jazz);
     m_devicePanel->setVisible(!jazz);
     m_deviceFrame->setTitle(m_context.UiText(jazz ? 455 : 203));
-    m_instruments->setToolTip(m_context.UiText(jazz ? 78 : 77));
     SelectInstrument(jazz ? mci.Sound.JazzInstrType : mci.Sound.InstrumentType);
 }
 
@@ -353,8 +455,19 @@ void MidiSetupWindow::InstrumentReleased()
 
 bool MidiSetupWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_instruments->viewport() && event->type() == QEvent::MouseButtonRelease)
-        InstrumentReleased();
+    switch (event->type()) {
+    case QEvent::Enter:
+        ShowHintAt(static_cast<QEnterEvent*>(event)->globalPosition().toPoint(), true);
+        break;
+    case QEvent::MouseMove:
+        ShowHintAt(static_cast<QMouseEvent*>(event)->globalPosition().toPoint(), false);
+        break;
+    case QEvent::MouseButtonRelease:
+        if (watched == m_instruments->viewport())
+            InstrumentReleased();
+        break;
+    default: break;
+    }
     return QDialog::eventFilter(watched, event);
 }
 

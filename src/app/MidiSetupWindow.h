@@ -1,8 +1,10 @@
 #pragma once
 
+#include "app/WindowLayout.h"
 #include "sound/MIDIFiler.h"
 
 #include <QDialog>
+#include <QHash>
 #include <array>
 #include <cstdint>
 
@@ -20,6 +22,7 @@ namespace fingrove {
 
 class MainWindow;
 class RunContext;
+class TutorialListener;
 
 // The MIDI setup window: the output device and its volume, the guitar's
 // instrument, and the random accompaniment - its instrument, the balance
@@ -41,13 +44,21 @@ public:
 
     // Widest the balance slider goes; its middle has both voices at full volume.
     static constexpr int BalanceMaximum = 254;
+    // The window's size in twips on the 12000 x 9000 twip design screen.
+    static constexpr int DesignWidth = 8400;
+    static constexpr int DesignHeight = 6000;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void BuildDevicePanel(QWidget* frame);
+    QWidget* Place(QWidget* control, QWidget* parent, QRect design);
+    void BuildDevicePanel(QWidget* panel);
     void BuildJazzPanel(QWidget* panel);
+    void ScaleToScreen();
+    void WatchPointer();
+    int HintAt(QPoint globalPos);
+    void ShowHintAt(QPoint globalPos, bool entered);
     void FillInstruments();
     void FillDevices();
     void SelectInstrument(int program);
@@ -65,7 +76,13 @@ private:
 
     RunContext& m_context;
     MainWindow& m_window;
+    // The main window's message box, where this window's hints appear.
+    TutorialListener& m_tutorial;
     MIDIFiler m_filer;
+    WindowLayout m_layout;
+    // The text each control explains itself with while the mouse is over it.
+    QHash<const QWidget*, int> m_hints;
+    int m_shownHint = 0;
 
     QRadioButton* m_jazzOption;
     QRadioButton* m_guitarOption;

@@ -1,13 +1,25 @@
+// The test's mouse goes through the window system, as a real one does, so that
+// the window under it gets the enter and move events, not whichever window the
+// cursor happens to be tracked in.
+#define QTEST_QPA_MOUSE_HANDLING
+
 #include "app/MidiSetupWindow.h"
 #include "ui/app/AppRun.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTableWidget>
+#include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -26,9 +38,67 @@ protected:
         return window.findChild<T*>(QString::fromLatin1(name));
     }
 
+    // The window on the screen, on the accompaniment page or the guitar page.
+    void Open(MidiSetupWindow& window, bool jazz)
+    {
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        // The mouse comes in over the window's corner, where nothing stands.
+        QTest::mouseMove(&window, QPoint(1, 1));
+        QTest::mouseClick(Find(window, jazz ? "JazzOption" : "GuitarOption"), Qt::LeftButton);
+        ASSERT_EQ(Engine().Jazz.JazzOnly, jazz);
+    }
+    // The label that reads `text`, as the user finds it.
+    static QLabel* LabelReading(const QWidget& window, const QString& text)
+    {
+        for (QLabel* label : window.findChildren<QLabel*>()) {
+            if (label->text() == text)
+                return label;
+        }
+        return nullptr;
+    }
+
     test::TempDir config;
     test::AppRun run{config.Path(QStringLiteral("fingrove.ini"))};
 };
+
+// Drags a slider's handle with the mouse to `x` along the slider.
+void DragSlider(QSlider* slider, int x)
+{
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->sliderPosition();
+    option.sliderValue = slider->value();
+    option.singleStep = slider->singleStep();
+    option.pageStep = slider->pageStep();
+    option.upsideDown = slider->invertedAppearance();
+    option.subControls = QStyle::SC_All;
+    const QPoint handle =
+        slider->style()
+            ->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider)
+            .center();
+    const QPoint end(x, handle.y());
+    QTest::mousePress(slider, Qt::LeftButton, {}, handle);
+    QMouseEvent drag(QEvent::MouseMove, QPointF(end), slider->mapToGlobal(QPointF(end)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(slider, &drag);
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, end);
+}
+
+// A point of `panel` with none of its controls under it.
+QPoint FreeSpot(const QWidget* panel)
+{
+    for (int y = 1; y < panel->height(); y += 2) {
+        for (int x = 1; x < panel->width(); x += 2) {
+            if (!panel->childAt(x, y))
+                return {x, y};
+        }
+    }
+    return {-1, -1};
+}
 
 } // namespace
 
@@ -122,4 +192,106 @@ TEST_F(MidiSetupRun, TheAccompanimentPageChangesTheRhythmsAndCancelPutsThemBack)
     EXPECT_FALSE(Engine().Jazz.JazzOnly);
     EXPECT_TRUE(run.context.Run.MIDIJazzSelected);
     EXPECT_EQ(run.context.Run.DialogOpen, 0);
+}
+
+TEST_F(MidiSetupRun, TheBalanceSliderFavoursTheSoundNamedAtTheEndItIsMovedTo)
+{
+    const struct {
+        int label; // the end label the handle is dragged to
+        bool guitarSofter;
+    } cases[] = {{461, true}, {353, false}};
+    for (const auto& c : cases) {
+        Engine().Sound.GuitarVol = 1.0f;
+        Engine().Sound.JazzVol = 127;
+        MidiSetupWindow window(run.context, run.window);
+        Open(window, true);
+        auto* balance = Find<QSlider>(window, "Balance");
+        const QLabel* label = LabelReading(window, run.context.UiText(c.label));
+        ASSERT_NE(label, nullptr) << c.label;
+        // The handle goes to the end of the slider on the side the label stands.
+        const int labelX = label->mapTo(&window, label->rect().center()).x();
+        const int sliderX = balance->mapTo(&window, balance->rect().center()).x();
+        DragSlider(balance, labelX > sliderX ? balance->width() - 1 : 0);
+
+        const float guitar = Engine().Sound.GuitarVol;
+        const int jazz = Engine().Sound.JazzVol;
+        if (c.guitarSofter) {
+            EXPECT_LT(guitar, 0.1f) << "toward " << c.label;
+            EXPECT_EQ(jazz, 127) << "toward " << c.label;
+        } else {
+            EXPECT_FLOAT_EQ(guitar, 1.0f) << "toward " << c.label;
+            EXPECT_LT(jazz, 13) << "toward " << c.label;
+        }
+        window.reject();
+    }
+}
+
+TEST_F(MidiSetupRun, EachControlExplainsItselfInTheMainWindowsMessageBoxWhileTheMouseIsOverIt)
+{
+    const struct {
+        bool jazzPage;
+        const char* control;
+        double down; // how far down the control the mouse stands, 0 to 1
+        int text;
+    } cases[] = {
+        {true, "Probability_0", 0.5, 451}, {true, "Grid1", 0.5, 202},
+        {true, "Probability_3", 0.5, 451}, {true, "ScaleChance", 0.5, 452},
+        {true, "Balance", 0.5, 453},       {true, "JazzPanel", -1, 457}, // its free area
+        {true, "SlotsLabel", 0.5, 454},    {true, "OctaveLabel", 0.5, 413},
+        {true, "Outline1", 0.5, 78},       {true, "Balance", 0.5, 453},
+        {false, "Outline1", 0.5, 77},      {false, "List1", 0.2, 73},
+        {false, "List1", 0.8, 75},         {false, "List1", 0.3, 73},
+    };
+    MidiSetupWindow window(run.context, run.window);
+    bool page = true;
+    Open(window, page);
+    for (const auto& c : cases) {
+        if (c.jazzPage != page) {
+            page = c.jazzPage;
+            Open(window, page);
+        }
+        QWidget* control = Find(window, c.control);
+        ASSERT_NE(control, nullptr) << c.control;
+        const QPoint at =
+            c.down < 0 ? FreeSpot(control)
+                       : QPoint(control->width() / 2, static_cast<int>(control->height() * c.down));
+        ASSERT_GE(at.x(), 0) << c.control;
+        run.window.ShowTutorialText(QString());
+        QTest::mouseMove(control, at);
+        EXPECT_EQ(run.window.TutorialText(), run.context.UiText(c.text))
+            << c.control << " at " << c.down;
+    }
+}
+
+TEST_F(MidiSetupRun, TheWindowScalesWithTheScreenAndStandsAtTheTopMiddleOfTheMainWindow)
+{
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    // The main window as recorded at full width, then narrowed by the user.
+    for (const int mainWidth : {screen.width(), screen.width() * 3 / 4}) {
+        run.window.setGeometry(40, 30, mainWidth, screen.height() - 60);
+        run.context.Run.FullFormWidth = screen.width() * 15;
+        run.context.Run.FormWidth = mainWidth * 15;
+        // The design screen is 800 x 600 pixels; the main window's share of it.
+        const double k = double(mainWidth) / screen.width();
+        const double x = screen.width() / 800.0 * k;
+        const double y = screen.height() / 600.0 * k;
+
+        MidiSetupWindow window(run.context, run.window);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_NEAR(window.width(), MidiSetupWindow::DesignWidth / 15.0 * x, 1) << mainWidth;
+        EXPECT_NEAR(window.height(), MidiSetupWindow::DesignHeight / 15.0 * y, 1) << mainWidth;
+        // Its controls and their writing grow and shrink with it.
+        const QWidget* cancel = Find(window, "Cancel");
+        EXPECT_NEAR(cancel->mapTo(&window, QPoint(cancel->width(), 0)).x(),
+                    window.width() * (1 - 8.0 / 560), 2)
+            << mainWidth;
+        EXPECT_NEAR(cancel->font().pointSizeF(), 8.25 * y, 0.01) << mainWidth;
+
+        const QRect main = run.window.frameGeometry();
+        const QRect self = window.frameGeometry();
+        EXPECT_EQ(self.top(), main.top()) << mainWidth;
+        EXPECT_NEAR(self.center().x(), main.center().x(), 1) << mainWidth;
+        window.reject();
+    }
 }
