@@ -73,7 +73,8 @@ QStringList ConnectedSignals(const QObject& object)
         if (match.hasMatch()) {
             current = match.captured(1);
         } else if (!current.isEmpty() && !line.trimmed().isEmpty() &&
-                   !line.contains(QLatin1String("<None>")) && !line.contains(QLatin1String(" _q_"))) {
+                   !line.contains(QLatin1String("<None>")) &&
+                   !line.contains(QLatin1String(" _q_"))) {
             if (!signalNames.contains(current))
                 signalNames.append(current);
         }
@@ -94,8 +95,8 @@ bool IsWired(const QAbstractButton& button)
         return true;
     const QButtonGroup* group = button.group();
     return group && AnyConnected(*group, {"buttonClicked", "buttonPressed", "buttonReleased",
-                                          "buttonToggled", "idClicked", "idPressed",
-                                          "idReleased", "idToggled"});
+                                          "buttonToggled", "idClicked", "idPressed", "idReleased",
+                                          "idToggled"});
 }
 
 QList<QPair<QString, QAction*>> ReachableMenuEntries(const QWidget& window)

@@ -49,7 +49,8 @@ protected:
     void Expect(const char* state)
     {
         const QStringList dead = DeadControls(run.window);
-        EXPECT_TRUE(dead.isEmpty()) << state << ": " << dead.join(QStringLiteral(", ")).toStdString();
+        EXPECT_TRUE(dead.isEmpty())
+            << state << ": " << dead.join(QStringLiteral(", ")).toStdString();
     }
 
     test::TempDir config;
@@ -61,19 +62,21 @@ protected:
 TEST_F(NoDeadControls, EveryReachableControlInEveryTaskHasAnAction)
 {
     Expect("at start");
+    // With a chord stored, every task's tab leads to its task.
+    run.window.PressRoot(3);
+    QTest::mouseClick(run.window.TaskButtons().Store, Qt::LeftButton);
+    Expect("after storing a chord");
     const char* tasks[] = {"Standard chords", "Designer chords", "Unknown chords", "Stored chords",
                            "Sequencer"};
     for (int task : {1, 2, 3, 4, 0}) {
         ClickTab(task);
+        ASSERT_EQ(run.window.TaskTabs()->currentIndex(), task);
         Expect(tasks[task]);
         // The sequencer's commands, wired for the chord tasks, wait for its grid.
-        if (task == 4)
+        if (task == 4) {
             EXPECT_FALSE(run.window.TaskButtons().Store->isEnabled());
+        }
     }
-
-    run.window.PressRoot(3);
-    QTest::mouseClick(run.window.TaskButtons().Store, Qt::LeftButton);
-    Expect("after storing a chord");
 
     QTest::mouseClick(run.window.SetupButtons().Tuner, Qt::LeftButton);
     Expect("with the tuner open");

@@ -5,6 +5,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <string>
+
 using namespace fingrove;
 
 namespace {
@@ -43,4 +45,8 @@ TEST_P(TaskTabsFit, EveryTabShowsWhole)
 
 INSTANTIATE_TEST_SUITE_P(Screens, TaskTabsFit,
                          ::testing::Values(Screen{800, 600}, Screen{960, 640}, Screen{1280, 800},
-                                           Screen{1920, 1080}));
+                                           Screen{1920, 1080}),
+                         [](const ::testing::TestParamInfo<Screen>& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
