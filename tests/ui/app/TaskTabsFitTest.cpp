@@ -46,7 +46,7 @@ TEST_P(TaskTabsFit, EveryTabShowsWhole)
 INSTANTIATE_TEST_SUITE_P(Screens, TaskTabsFit,
                          ::testing::Values(Screen{800, 600}, Screen{960, 640}, Screen{1280, 800},
                                            Screen{1920, 1080}),
-                         [](const ::testing::TestParamInfo<Screen>& info) {
-                             return std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
+                         [](const ::testing::TestParamInfo<Screen>& screen) {
+                             return std::to_string(screen.param.width) + "x" +
+                                    std::to_string(screen.param.height);
                          });
