@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -27,6 +28,7 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 namespace fingrove {
 
@@ -60,7 +62,7 @@ const char* StyleSheet = R"(
             border-bottom: 1px solid #0e1118; }
 #SSPanel2 { background: #252b3b; border-bottom: 1px solid #0e1118; }
 #SSPanel4 { background: #2d3446; border: 1px solid #3b4459; border-radius: 6px; }
-#SSPanel3, #SSPanel5 { background: #252b3b; border-left: 1px solid #0e1118;
+#SSPanel3, #SSPanel5, #StrumSetupPanel { background: #252b3b; border-left: 1px solid #0e1118;
                         border-right: 1px solid #0e1118; }
 #Picture2 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #1c2130, stop:1 #131722);
             border-top: 1px solid #3b4459; }
@@ -125,6 +127,7 @@ MainWindow::MainWindow(RunContext& context, QWidget* parent)
     context.ChordViews.Fretboard = m_guitar;
     BuildTunerPanel(m_surface);
     BuildStrumPanel(m_surface);
+    BuildStrumSetup(m_surface);
     BuildFoot(m_surface);
     setMinimumSize(480, 360);
     resize(800, 560);
@@ -145,9 +148,6 @@ void MainWindow::MarkFeaturesToCome()
     // The lessons and the demonstrations.
     MarkNotYetBuilt(m_helpEntries.Lessons);
     MarkNotYetBuilt(m_helpEntries.StandardChordsDemo);
-    // The strum set-up panel.
-    MarkNotYetBuilt(m_setupEntries.StrumSetup);
-    MarkNotYetBuilt(m_setupButtons.StrumSetup);
 }
 
 QWidget* MainWindow::Place(QWidget* widget, const QString& name, QWidget* parent, QRect design,
@@ -455,6 +455,46 @@ void MainWindow::BuildStrumPanel(QWidget* surface)
               {1140, 3195 + (5 - j) * 210, 800, 195}, Kind::StringButton, j);
         m_stringButtons[size_t(j)] = button;
     }
+}
+
+void MainWindow::BuildStrumSetup(QWidget* surface)
+{
+    // Laid out by the panel that opens it, beside the strum panel; its contents
+    // follow the font.
+    StrumSetupControls& c = m_strumSetup;
+    c.Frame = new QFrame(surface);
+    c.Frame->setObjectName(QStringLiteral("StrumSetupPanel"));
+    c.Frame->setAttribute(Qt::WA_StyledBackground, true);
+    c.Frame->hide();
+    auto* layout = new QVBoxLayout(c.Frame);
+    auto* files = new QGroupBox;
+    files->setObjectName(QStringLiteral("Frame5"));
+    auto* filesLayout = new QVBoxLayout(files);
+    c.Files = new QListWidget;
+    c.Files->setObjectName(QStringLiteral("File1"));
+    filesLayout->addWidget(c.Files);
+    layout->addWidget(files, 2);
+    c.CustomList = new QListWidget;
+    c.CustomList->setObjectName(QStringLiteral("Outline2"));
+    layout->addWidget(c.CustomList, 3);
+    auto* customButtons = new QHBoxLayout;
+    const auto button = [](const char* name) {
+        auto* b = new QPushButton;
+        b->setObjectName(QString::fromLatin1(name));
+        return b;
+    };
+    c.Add = button("CustomAdder");
+    c.Delete = button("CustomDeleter");
+    c.AddAll = button("CustomAll");
+    for (QPushButton* b : {c.Add, c.Delete, c.AddAll})
+        customButtons->addWidget(b);
+    layout->addLayout(customButtons);
+    auto* closing = new QHBoxLayout;
+    c.Ok = button("SSCommand2");
+    c.Cancel = button("SSCommand1");
+    closing->addWidget(c.Ok);
+    closing->addWidget(c.Cancel);
+    layout->addLayout(closing);
 }
 
 void MainWindow::BuildFoot(QWidget* surface)

@@ -16,6 +16,7 @@ class QButtonGroup;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QFrame;
 class QListWidget;
 class QMenu;
 class QPlainTextEdit;
@@ -201,6 +202,20 @@ public:
     // The strum panel: the strum list, the strum tasks, the attack slider, the
     // box of string marks (strings 1..6) and the string buttons.
     QWidget* StrumPanel() const { return m_strumPanel; }
+    // The strum set-up's own controls, shown beside the strum panel while it is
+    // open: the custom strum files, the strums gathered for a new file, and OK
+    // and Cancel.
+    struct StrumSetupControls {
+        QFrame* Frame = nullptr;
+        QListWidget* Files = nullptr;      // "File1"
+        QListWidget* CustomList = nullptr; // "Outline2"
+        QPushButton* Add = nullptr;        // "CustomAdder"
+        QPushButton* Delete = nullptr;     // "CustomDeleter"
+        QPushButton* AddAll = nullptr;     // "CustomAll"
+        QPushButton* Ok = nullptr;         // "SSCommand2"
+        QPushButton* Cancel = nullptr;     // "SSCommand1"
+    };
+    const StrumSetupControls& StrumSetup() const { return m_strumSetup; }
     QTreeWidget* StrumList() const { return m_strumList; }
     QComboBox* StrumTaskList() const { return m_strumTasks; }
     QSlider* AttackSlider() const { return m_attackSlider; }
@@ -269,6 +284,7 @@ private:
     void BuildTaskBand(QWidget* surface);
     void BuildTunerPanel(QWidget* surface);
     void BuildStrumPanel(QWidget* surface);
+    void BuildStrumSetup(QWidget* surface);
     void BuildFoot(QWidget* surface);
     QAction* AddAction(QMenu* menu, const QString& name, bool enabled = false);
     // The controls of features still to come stay disabled until they are built.
@@ -318,6 +334,7 @@ private:
     QTreeWidget* m_strumList = nullptr;
     QComboBox* m_strumTasks = nullptr;
     QSlider* m_attackSlider = nullptr;
+    StrumSetupControls m_strumSetup;
     QWidget* m_stringMarkBox = nullptr;
     QLabel* m_stringMarkChord = nullptr;
     std::array<QWidget*, 6> m_stringMarks{}; // strings 1..6

@@ -30,7 +30,8 @@ RunWindows::RunWindows(RunContext& context)
     : Context(context), Window(context), Expert(context.Texts, &Window),
       Dispatch(context, Window, Expert), Events(context, Window, Dispatch),
       Graphics(context, Window, *Window.GuitarWindow()), Tuning(context, Window, Expert),
-      Strums(context, Window), Player(context, context.Run, context.MCI(), context.ScalePlayer())
+      Strums(context, Window), StrumSetup(context, Window, Strums, Expert),
+      Player(context, context.Run, context.MCI(), context.ScalePlayer())
 {
     if (!context.MCI().HasPlayer())
         context.MCI().SetPlayer(&Player);
@@ -83,10 +84,11 @@ RunWindows::RunWindows(RunContext& context)
     QObject::connect(Window.SetupButtons().MidiSetup, &QPushButton::clicked, &Window,
                      showMidiSetup);
     QObject::connect(Window.SetupEntries().MidiSetup, &QAction::triggered, &Window, showMidiSetup);
-    // The layout pass after a resize: the chord selector hides first, as its
-    // place beside the old layout no longer fits.
+    // The layout pass after a resize: the chord selector hides and the strum
+    // set-up closes first, as their places beside the old layout no longer fit.
     QObject::connect(&Window, &MainWindow::LayoutPassDue, &Window, [this] {
         Events.HideChordSelector();
+        StrumSetup.Finish();
         FormResizeClass(Context, Window).Activate();
     });
     Dispatch.HideAllNotes = [&context] { context.Board().SeeAllNotes(0); };

@@ -6,6 +6,7 @@
 #include "app/MainWindowEvents.h"
 #include "app/QtDialogs.h"
 #include "app/StrumListEvents.h"
+#include "app/StrumSetupPanel.h"
 #include "guitar/ui/GuitarGraphics.h"
 #include "sound/StrumPlayer.h"
 #include "text/ExpertClass.h"
@@ -30,6 +31,7 @@ struct RunWindows {
     GuitarGraphics Graphics;
     GuitarEvents Tuning;
     StrumListEvents Strums;
+    StrumSetupPanel StrumSetup;
     // Strums the chords, unless a test installed its own player first.
     StrumPlayer Player;
 };

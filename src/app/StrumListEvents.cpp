@@ -73,6 +73,13 @@ void StrumListEvents::ChooseStrum(int position)
     StrumClicked(item);
 }
 
+void StrumListEvents::ClearChoice()
+{
+    const QSignalBlocker block(m_list);
+    m_list->setCurrentItem(nullptr);
+    m_list->clearSelection();
+}
+
 void StrumListEvents::StrumClicked(QTreeWidgetItem* item)
 {
     if (!item)

@@ -24,6 +24,8 @@ public:
     void FillList();
     // Chooses the strum at list position `position` and loads it.
     void ChooseStrum(int position);
+    // No strum shows as chosen (one gathered elsewhere plays).
+    void ClearChoice();
 
     // The attack slider's range: a quarter of the stored delays to two and a
     // half times them; 128 plays them as stored.

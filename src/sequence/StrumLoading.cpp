@@ -10,30 +10,37 @@
 
 namespace fingrove {
 
-int LoadStrum(RunModels& models, RunVariables& run, int position, int attack)
+bool LoadStrumAt(RunModels& models, RunVariables& run, const StrumLocation& where, int listIndex,
+                 int attack)
 {
-    StrumListClass& strums = models.Strums();
-    const StrumLocation where = strums.DecideFile(position);
     const StrumReadResult read = ReadStrum(where.Path, where.Section, attack);
     if (!read.Ok()) {
         qWarning().noquote() << "Strum" << where.Section << "of" << where.Path
                              << "cannot be played:" << read.Problem;
-        if (position == 0)
-            return -1;
-        return LoadStrum(models, run, 0, strums.Attack(0));
+        return false;
     }
     const StrumPicks& picks = read.Picks;
     PickSequenceClass& table = models.Picks();
-    table.SetSequence(position, picks.Limit());
+    table.SetSequence(listIndex, picks.Limit());
     for (int i = 0; i < static_cast<int>(picks.Entries.size()); ++i) {
         const PickEntry& entry = picks.Entries[static_cast<size_t>(i)];
         table.SetStrings(i, entry.Strings);
         table.SetDelay(i, entry.Delay);
         table.SetVolume(i, entry.Volume);
     }
-    run.StrumListIndex = static_cast<int16_t>(position);
+    run.StrumListIndex = static_cast<int16_t>(listIndex);
     run.StrumAttack = static_cast<int16_t>(attack);
-    return position;
+    return true;
+}
+
+int LoadStrum(RunModels& models, RunVariables& run, int position, int attack)
+{
+    StrumListClass& strums = models.Strums();
+    if (LoadStrumAt(models, run, strums.DecideFile(position), position, attack))
+        return position;
+    if (position == 0)
+        return -1;
+    return LoadStrum(models, run, 0, strums.Attack(0));
 }
 
 } // namespace fingrove

@@ -176,4 +176,9 @@ bool StrumListClass::StartUpCustomFile(SettingsStore& settings)
     return ok;
 }
 
+void StrumListClass::StoreCustomFile(SettingsStore& settings) const
+{
+    settings.SaveSetting(SettingsSection, SettingsKey, CustomStrumFile);
+}
+
 } // namespace fingrove

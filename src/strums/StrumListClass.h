@@ -92,6 +92,8 @@ public:
     // is) and that becomes the custom strum file, stored back in the settings.
     // Returns false when the template could not be copied.
     bool StartUpCustomFile(SettingsStore& settings);
+    // Keeps the custom strum file in use for the next run.
+    void StoreCustomFile(SettingsStore& settings) const;
 
 private:
     void Truncate(int count);

@@ -1,0 +1,428 @@
+#include "app/StrumSetupPanel.h"
+
+#include "app/ControlEnabling.h"
+#include "app/GUIClass.h"
+#include "app/MainWindow.h"
+#include "app/StrumListEvents.h"
+#include "program/Dialogs.h"
+#include "program/TaskObject.h"
+#include "run/RunContext.h"
+#include "sequence/SequenceClass.h"
+#include "sequence/StrumLoading.h"
+#include "sound/MCIClass.h"
+#include "strums/CustomFiling.h"
+#include "strums/StrumListClass.h"
+#include "text/ExpertClass.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFrame>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QStandardItemModel>
+#include <QTreeWidget>
+
+namespace fingrove {
+
+namespace {
+
+constexpr int PlaceholderData = -1;
+// A strum gathered for a new file plays under a list position of its own,
+// counted down from the strum editor's.
+constexpr int GatheredStrumBase = StrumListClass::EditorPosition;
+
+const QString BackupFile = QStringLiteral("\\Picks\\NEWSTRUM.BAK");
+
+} // namespace
+
+StrumSetupPanel::StrumSetupPanel(RunContext& context, MainWindow& window, StrumListEvents& strums,
+                                 ExpertClass& expert)
+    : QObject(&window), m_context(context), m_window(window), m_strums(strums), m_expert(expert)
+{
+    const MainWindow::StrumSetupControls& c = window.StrumSetup();
+    connect(window.SetupButtons().StrumSetup, &QPushButton::clicked, this, &StrumSetupPanel::Open);
+    connect(window.SetupEntries().StrumSetup, &QAction::triggered, this, &StrumSetupPanel::Open);
+    connect(c.Ok, &QPushButton::clicked, this, &StrumSetupPanel::Ok);
+    connect(c.Cancel, &QPushButton::clicked, this, &StrumSetupPanel::Cancel);
+    connect(window.StrumTaskList(), &QComboBox::activated, this, &StrumSetupPanel::ChoiceMade);
+    connect(c.Add, &QPushButton::clicked, this, &StrumSetupPanel::AddCurrentStrum);
+    connect(c.AddAll, &QPushButton::clicked, this, &StrumSetupPanel::AddAllCustomStrums);
+    connect(c.Delete, &QPushButton::clicked, this, &StrumSetupPanel::DeleteCustomStrum);
+    connect(c.CustomList, &QListWidget::itemClicked, this, &StrumSetupPanel::CustomStrumChosen);
+    connect(c.Files, &QListWidget::itemClicked, this, &StrumSetupPanel::FileChosen);
+    connect(window.StrumList(), &QTreeWidget::itemClicked, this,
+            &StrumSetupPanel::StrumChosenInList);
+}
+
+StrumSetupPanel::~StrumSetupPanel() = default;
+
+void StrumSetupPanel::OfferBuiltChoices()
+{
+    // Practice and customising open the strum editor, which is still to come.
+    auto* model = qobject_cast<QStandardItemModel*>(m_window.StrumTaskList()->model());
+    if (!model)
+        return;
+    for (Choice choice : {Choice::Practise, Choice::PractiseHalfTempo, Choice::Customise}) {
+        if (QStandardItem* item = model->item(static_cast<int>(choice)))
+            item->setEnabled(false);
+    }
+}
+
+void StrumSetupPanel::Open()
+{
+    if (m_open)
+        return;
+    RunContext& c = m_context;
+    m_open = true;
+    m_filing.reset();
+    m_openedStrum = c.Run.StrumListIndex;
+    m_openedAttack = m_window.AttackSlider()->value();
+    m_openedTempo = m_window.TempoSlider()->value();
+    Enable(m_window.HelpEntries().StandardChordsDemo, false);
+    c.Run.StrumSetupActive = -1;
+    StopPlaying();
+    RestControls(true);
+    c.Sequence().SetPointer(0);
+    c.Sequence().ResetPlayRange();
+    OfferBuiltChoices();
+    QComboBox* choices = m_window.StrumTaskList();
+    choices->setEnabled(true);
+    choices->setCurrentIndex(static_cast<int>(Choice::SelectStrum));
+    const MainWindow::StrumSetupControls& s = m_window.StrumSetup();
+    for (QWidget* w : {static_cast<QWidget*>(s.Files), static_cast<QWidget*>(s.CustomList),
+                       static_cast<QWidget*>(s.Add), static_cast<QWidget*>(s.Delete),
+                       static_cast<QWidget*>(s.AddAll)})
+        w->setEnabled(false);
+    s.Files->clear();
+    s.CustomList->clear();
+    PlaceBesideStrumPanel();
+    SetButtonTips();
+    ShowTutorial("368 366 367");
+    m_strums.ChooseStrum(c.Run.StrumListIndex);
+}
+
+void StrumSetupPanel::PlaceBesideStrumPanel()
+{
+    // Over the guitar, on the side away from the window's edge the strum panel
+    // is docked to.
+    QFrame* frame = m_window.StrumSetup().Frame;
+    const QRect panel = m_window.StrumPanel()->geometry();
+    const int width = panel.width() * 8 / 5;
+    const bool dockedLeft = panel.center().x() < m_window.centralWidget()->width() / 2;
+    const int x = dockedLeft ? panel.right() + 1 : panel.left() - width;
+    frame->setGeometry(x, panel.top(), width, panel.height());
+    frame->show();
+    frame->raise();
+}
+
+void StrumSetupPanel::RestControls(bool rest)
+{
+    GUIClass gui(m_window, m_context);
+    const int16_t on = rest ? 0 : -1;
+    gui.EnableSetup(on);
+    gui.EnableTaskChoice(on);
+    gui.EnableOpenPrint(on);
+    gui.EnableFileChoice(on);
+    const Task mode = m_context.Run.TaskMode;
+    if (rest && (mode == Task::StoredChords || mode == Task::Sequencer))
+        gui.EnableControls(0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+}
+
+void StrumSetupPanel::StopPlaying()
+{
+    if (m_context.MCI().MIDIToggle)
+        m_context.MCI().StartStopStrum();
+}
+
+void StrumSetupPanel::ShowTutorial(const char* ids)
+{
+    m_expert.Init(QString::fromLatin1(ids), m_window.HelpContext());
+    m_expert.RollHelp();
+}
+
+void StrumSetupPanel::SetButtonTips()
+{
+    const MainWindow::StrumSetupControls& s = m_window.StrumSetup();
+    if (m_filing) {
+        s.Cancel->setToolTip(m_context.UiText(137));
+        s.Ok->setToolTip(m_context.UiText(m_filing->IsEmpty() ? 416 : 415));
+    } else {
+        s.Ok->setToolTip(m_context.UiText(363));
+        s.Cancel->setToolTip(m_context.UiText(79));
+    }
+}
+
+void StrumSetupPanel::ChoiceMade(int index)
+{
+    if (!m_open)
+        return;
+    const auto choice = static_cast<Choice>(index);
+    if (m_filing && choice != Choice::CustomFiles)
+        CancelCustomFiling();
+    switch (choice) {
+    case Choice::SelectStrum: ShowTutorial("368 366 367"); break;
+    case Choice::CustomFiles:
+        if (!m_filing)
+            StartCustomFiling();
+        break;
+    default:
+        // Not offered until the strum editor exists.
+        m_window.StrumTaskList()->setCurrentIndex(static_cast<int>(Choice::SelectStrum));
+        break;
+    }
+}
+
+void StrumSetupPanel::Ok()
+{
+    if (!m_open)
+        return;
+    if (m_filing) {
+        if (m_filing->IsEmpty()) {
+            m_context.Strums().StoreCustomFile(m_context.Settings);
+            EndCustomFiling();
+        } else {
+            SaveCustomFile();
+        }
+        return;
+    }
+    Finish();
+}
+
+void StrumSetupPanel::Cancel()
+{
+    if (!m_open)
+        return;
+    if (m_filing) {
+        CancelCustomFiling();
+        return;
+    }
+    // Back to the strum, its attack and the tempo the set-up opened with.
+    m_context.Strums().SetAttack(m_openedStrum, m_openedAttack);
+    m_strums.ChooseStrum(m_openedStrum);
+    m_window.TempoSlider()->setValue(m_openedTempo);
+    Finish();
+}
+
+void StrumSetupPanel::Finish()
+{
+    if (!m_open)
+        return;
+    RunContext& c = m_context;
+    m_filing.reset();
+    m_window.SoundButton()->setEnabled(true);
+    m_window.StrumSetup().Frame->hide();
+    StopPlaying();
+    QComboBox* choices = m_window.StrumTaskList();
+    choices->setCurrentIndex(static_cast<int>(Choice::SelectStrum));
+    choices->setEnabled(false);
+    c.Run.StrumSetupActive = 0;
+    m_open = false;
+    RestControls(false);
+    if (c.Run.CurrentTask)
+        c.Run.CurrentTask->Initialize();
+}
+
+// --- Custom filing ---
+
+void StrumSetupPanel::StartCustomFiling()
+{
+    m_filing = std::make_unique<CustomFiling>(m_context.Strums().CustomStrumFile);
+    const MainWindow::StrumSetupControls& s = m_window.StrumSetup();
+    s.Files->setEnabled(true);
+    s.CustomList->setEnabled(true);
+    FillFileList();
+    EmptyCustomList();
+    ShowTutorial("426 422 425");
+}
+
+void StrumSetupPanel::FillFileList()
+{
+    QListWidget* files = m_window.StrumSetup().Files;
+    const QSignalBlocker block(files);
+    files->clear();
+    const StrumListClass& strums = m_context.Strums();
+    const QStringList names = strums.StrumFiles();
+    files->addItems(names);
+    const int current = strums.CheckStrumAbsence(names);
+    if (current >= 0)
+        files->setCurrentRow(current);
+}
+
+void StrumSetupPanel::EmptyCustomList()
+{
+    const MainWindow::StrumSetupControls& s = m_window.StrumSetup();
+    m_filing->Clear();
+    s.CustomList->clear();
+    auto* placeholder = new QListWidgetItem(m_context.UiText(429), s.CustomList);
+    placeholder->setData(Qt::UserRole, PlaceholderData);
+    s.Add->setEnabled(false);
+    s.Delete->setEnabled(false);
+    s.AddAll->setEnabled(true);
+    s.Ok->setText(m_context.UiText(200));
+    SetButtonTips();
+}
+
+void StrumSetupPanel::EndCustomFiling()
+{
+    m_filing.reset();
+    const MainWindow::StrumSetupControls& s = m_window.StrumSetup();
+    s.Files->clear();
+    s.CustomList->clear();
+    for (QWidget* w : {static_cast<QWidget*>(s.Files), static_cast<QWidget*>(s.CustomList),
+                       static_cast<QWidget*>(s.Add), static_cast<QWidget*>(s.Delete),
+                       static_cast<QWidget*>(s.AddAll)})
+        w->setEnabled(false);
+    s.Ok->setText(m_context.UiText(200));
+    m_window.StrumTaskList()->setCurrentIndex(static_cast<int>(Choice::SelectStrum));
+    SetButtonTips();
+    ShowTutorial("368 366 367");
+}
+
+void StrumSetupPanel::CancelCustomFiling()
+{
+    StrumListClass& strums = m_context.Strums();
+    if (strums.CustomStrumFile != m_filing->StartCustomFile()) {
+        strums.CustomStrumFile = m_filing->StartCustomFile();
+        RebuildStrumList();
+    }
+    EndCustomFiling();
+}
+
+void StrumSetupPanel::StrumChosenInList()
+{
+    if (!m_filing)
+        return;
+    const MainWindow::StrumSetupControls& s = m_window.StrumSetup();
+    s.Add->setEnabled(true);
+    s.Delete->setEnabled(false);
+    s.CustomList->clearSelection();
+}
+
+void StrumSetupPanel::AddCurrentStrum()
+{
+    if (!m_filing)
+        return;
+    RunContext& c = m_context;
+    const StrumListClass& strums = c.Strums();
+    const int position = c.Run.StrumListIndex;
+    if (position < 0 || position >= strums.Count())
+        return;
+    const MainWindow::StrumSetupControls& s = m_window.StrumSetup();
+    if (m_filing->IsEmpty()) {
+        s.CustomList->clear();
+        ShowTutorial("422 424 423 425 426");
+        s.Ok->setText(c.UiText(417));
+    }
+    const StrumLocation where = strums.DecideFile(position);
+    const CustomListItem item{strums.Items()[static_cast<size_t>(position)].Title, where.Section,
+                              where.Path, strums.Attack(position)};
+    m_filing->Add(item);
+    auto* entry = new QListWidgetItem(item.Text(), s.CustomList);
+    entry->setData(Qt::UserRole, item.Attack);
+    entry->setToolTip(item.Title);
+    s.CustomList->setCurrentItem(entry);
+    s.Delete->setEnabled(true);
+    s.Add->setEnabled(false);
+    m_strums.ClearChoice();
+    SetButtonTips();
+}
+
+void StrumSetupPanel::AddAllCustomStrums()
+{
+    if (!m_filing)
+        return;
+    const StrumListClass& strums = m_context.Strums();
+    const int first = strums.StandardStrumCount + strums.SongStrumCount;
+    for (int position = first; position < strums.Count(); ++position) {
+        m_strums.ChooseStrum(position);
+        AddCurrentStrum();
+    }
+    m_window.StrumSetup().AddAll->setEnabled(false);
+}
+
+void StrumSetupPanel::DeleteCustomStrum()
+{
+    if (!m_filing)
+        return;
+    QListWidget* list = m_window.StrumSetup().CustomList;
+    const int row = list->currentRow();
+    if (row < 0 || m_filing->IsEmpty())
+        return;
+    m_filing->Delete(row);
+    delete list->takeItem(row);
+    if (m_filing->IsEmpty())
+        EmptyCustomList();
+    else
+        SetButtonTips();
+}
+
+void StrumSetupPanel::CustomStrumChosen(QListWidgetItem* item)
+{
+    if (!m_filing || !item || m_filing->IsEmpty())
+        return;
+    QListWidget* list = m_window.StrumSetup().CustomList;
+    const int row = list->row(item);
+    const CustomListItem& chosen = m_filing->Items()[static_cast<size_t>(row)];
+    m_strums.ClearChoice();
+    LoadStrumAt(m_context, m_context.Run, {chosen.Path, chosen.Section}, GatheredStrumBase - row,
+                chosen.Attack);
+    m_window.StrumSetup().Delete->setEnabled(true);
+    m_window.StrumSetup().Add->setEnabled(false);
+}
+
+void StrumSetupPanel::FileChosen(QListWidgetItem* item)
+{
+    if (!m_filing || !item)
+        return;
+    StrumListClass& strums = m_context.Strums();
+    strums.CustomStrumFile = u'\\' + item->text();
+    RebuildStrumList();
+    m_window.StrumList()->expandAll();
+    const int first = strums.StandardStrumCount + strums.SongStrumCount;
+    if (first < strums.Count())
+        m_strums.ChooseStrum(first);
+    m_window.StrumSetup().AddAll->setEnabled(true);
+}
+
+void StrumSetupPanel::RebuildStrumList()
+{
+    m_context.Strums().Init();
+    m_strums.FillList();
+}
+
+void StrumSetupPanel::SaveCustomFile()
+{
+    RunContext& c = m_context;
+    FileDialogRequest request;
+    request.Title = QStringLiteral("Save Custom File");
+    request.Open = false;
+    request.Filter = QStringLiteral("Strums(*.stm)|*.stm");
+    request.StartFolder = c.Folder.WritePath(StrumListClass::PicksFolder);
+    request.SuggestedName = QStringLiteral("Untitled.stm");
+    const std::optional<QString> chosen = c.Dialog().FileDialog(request);
+    if (!chosen || chosen->trimmed().isEmpty())
+        return;
+    const QString name = QFileInfo(*chosen).fileName();
+    QStringList targets{*chosen};
+    // The strum list reads custom files from the Picks folder.
+    const QString inPicks = c.Folder.WritePath(StrumListClass::PicksFolder + u'\\' + name);
+    if (QFileInfo(inPicks) != QFileInfo(*chosen))
+        targets << inPicks;
+    const QString backup = c.Folder.WritePath(BackupFile);
+    QFile::remove(backup);
+    const QString problem = m_filing->Save(backup, targets);
+    if (!problem.isEmpty()) {
+        // Nothing is lost: the gathered strums stay for another try.
+        c.Dialog().MessageBox(problem, request.Title, DialogButtons::Ok, DialogIcon::Warning);
+        return;
+    }
+    c.Strums().CustomStrumFile = u'\\' + name;
+    RebuildStrumList();
+    FillFileList();
+    EmptyCustomList();
+}
+
+} // namespace fingrove
