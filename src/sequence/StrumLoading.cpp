@@ -24,13 +24,7 @@ int LoadStrum(RunModels& models, RunVariables& run, int position, int attack)
     }
     const StrumPicks& picks = read.Picks;
     PickSequenceClass& table = models.Picks();
-    table.SetSequence(position, picks.Limit());
-    for (int i = 0; i < static_cast<int>(picks.Entries.size()); ++i) {
-        const PickEntry& entry = picks.Entries[static_cast<size_t>(i)];
-        table.SetStrings(i, entry.Strings);
-        table.SetDelay(i, entry.Delay);
-        table.SetVolume(i, entry.Volume);
-    }
+    table.SetSequence(position, picks.Entries);
     run.StrumListIndex = static_cast<int16_t>(position);
     run.StrumAttack = static_cast<int16_t>(attack);
     return position;
