@@ -84,8 +84,12 @@ SequenceClass& RunContext::Sequence()
 
 PickSequenceClass& RunContext::Picks()
 {
-    if (!m_picks)
-        m_picks = std::make_unique<PickSequenceClass>(Sequence());
+    if (!m_picks) {
+        m_picks = std::make_unique<PickSequenceClass>(Sequence(),
+                                                      Folder.WritePath(StrumListClass::SongFile));
+    }
+    // The windows may have come since the table was made.
+    m_picks->SetHost(PickHost);
     return *m_picks;
 }
 

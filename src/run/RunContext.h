@@ -17,6 +17,7 @@ namespace fingrove {
 class Dialogs;
 class Fretboard;
 class MCIClass;
+class PickSequenceHost;
 class ScalePlayerClass;
 
 // Everything one run of the program shares: the program folder, the settings
@@ -75,6 +76,9 @@ public:
     TuningState Tuning;
     // Who the chord model tells what it changes; set by the windows.
     ChordListeners ChordViews;
+    // The windows' side of the pick table (strum list, tempo slider); set by
+    // the main window.
+    PickSequenceHost* PickHost = nullptr;
     // The task, the command and the flags of the run.
     RunVariables Run;
 };

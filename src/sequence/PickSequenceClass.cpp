@@ -1,9 +1,14 @@
 #include "sequence/PickSequenceClass.h"
 
+#include "sequence/PickSequenceHost.h"
 #include "sequence/SequenceClass.h"
+#include "util/ListFileReader.h"
+#include "util/ListFileWriter.h"
 #include "util/Rounding.h"
 
 #include <algorithm>
+#include <limits>
+#include <set>
 
 namespace fingrove {
 
@@ -12,10 +17,23 @@ namespace {
 // Delay units to MIDI time units.
 constexpr double MidiUnitsPerDelayUnit = 2.6042;
 constexpr int16_t LoudestPick = 127;
+// The tempo slider at 120 beats a minute, saved when no window shows one.
+constexpr int StandardTempoSlider = 123;
+// Marks every used strum of a saved pick block.
+constexpr int UsedStrumFlag = -1;
+
+// Rounded (halves to even) and kept within lo..hi.
+int RoundWithin(double value, int lo, int hi)
+{
+    return Round(std::clamp(value, static_cast<double>(lo), static_cast<double>(hi)));
+}
 
 } // namespace
 
-PickSequenceClass::PickSequenceClass(SequenceClass& sequence) : m_sequence(sequence) {}
+PickSequenceClass::PickSequenceClass(SequenceClass& sequence, QString songFilePath)
+    : m_sequence(sequence), m_songFile(std::move(songFilePath))
+{
+}
 
 const PickEntry& PickSequenceClass::Entry(int i) const
 {
@@ -46,6 +64,28 @@ long PickSequenceClass::MIDIDelay(int i) const
 
 void PickSequenceClass::SetSequence(int strumType, int numberPicks)
 {
+    Place(strumType, numberPicks);
+    WriteDueSongFile();
+}
+
+void PickSequenceClass::SetSequence(int strumType, std::span<const PickEntry> picks)
+{
+    Place(strumType, std::max(static_cast<int>(picks.size()) - 1, 0));
+    for (size_t i = 0; i < picks.size(); ++i)
+        At(static_cast<int>(i)) = picks[i];
+    WriteDueSongFile();
+}
+
+void PickSequenceClass::WriteDueSongFile()
+{
+    if (!m_songFileDue)
+        return;
+    m_songFileDue = false;
+    RewriteSongFile();
+}
+
+void PickSequenceClass::Place(int strumType, int numberPicks)
+{
     CurrentLimit = numberPicks;
     PlaceStrum(strumType);
     if (static_cast<size_t>(PickLast) >= m_table.size())
@@ -59,38 +99,134 @@ void PickSequenceClass::SetSequence(int strumType, int numberPicks)
     m_sequence.SetPointer(m_sequence.Start());
 }
 
+int PickSequenceClass::FindSlot(int strumType) const
+{
+    for (size_t s = 0; s < m_slots.size(); ++s) {
+        if (m_slots[s].StrumType == strumType)
+            return static_cast<int>(s);
+    }
+    return -1;
+}
+
+int PickSequenceClass::Room(int slot) const
+{
+    const int pointer = m_slots[static_cast<size_t>(slot)].Pointer;
+    int room = std::numeric_limits<int>::max();
+    for (const StrumSlot& other : m_slots) {
+        if (other.Pointer > pointer)
+            room = std::min(room, other.Pointer - pointer - 1);
+    }
+    return room;
+}
+
+bool PickSequenceClass::IsHighest(int slot) const
+{
+    return Room(slot) == std::numeric_limits<int>::max();
+}
+
+void PickSequenceClass::SetCellStrum(int cell, int pointer, int limit)
+{
+    m_sequence.SequencerPointer = static_cast<int16_t>(cell);
+    m_sequence.SetStrumChoice(pointer);
+    if (m_sequence.Limit() > 0 && limit > 0)
+        m_sequence.SetLimit(limit);
+}
+
 void PickSequenceClass::PlaceStrum(int strumType)
 {
-    int slot = -1;
-    for (size_t s = 0; s < m_slots.size(); ++s) {
-        if (m_slots[s].StrumType == strumType) {
-            slot = static_cast<int>(s);
-            break;
-        }
-    }
+    int slot = FindSlot(strumType);
     if (slot >= 0) {
-        CurrentPointer = m_slots[static_cast<size_t>(slot)].Pointer;
+        StrumSlot& found = m_slots[static_cast<size_t>(slot)];
+        CurrentPointer = found.Pointer;
+        if (CurrentLimit > Room(slot)) {
+            // Grown beyond the next slot's first entry: the strum moves to the
+            // end of the table, and the cells that named it follow it there.
+            const int oldPointer = found.Pointer;
+            CurrentPointer = PickLast + 1;
+            found.Pointer = static_cast<int16_t>(CurrentPointer);
+            const int16_t keep = m_sequence.SequencerPointer;
+            for (int cell = 0; cell < m_sequence.CellCount(); ++cell) {
+                if (m_sequence.Cell(cell).StrumChoice == oldPointer)
+                    SetCellStrum(cell, CurrentPointer, CurrentLimit);
+            }
+            m_sequence.SequencerPointer = keep;
+        }
         if (PickLast == 0)
             PickLast = CurrentLimit;
         PickLast = std::max(PickLast, CurrentPointer + CurrentLimit);
     } else {
         // A strum only tried out keeps reusing the last slot.
-        if (m_slots.back().Used)
-            m_slots.push_back(StrumSlot{0, static_cast<int16_t>(PickLast + 1), false});
+        if (m_slots.back().Used) {
+            StrumSlot added;
+            added.Pointer = static_cast<int16_t>(PickLast + 1);
+            m_slots.push_back(added);
+        }
         slot = static_cast<int>(m_slots.size()) - 1;
         StrumSlot& last = m_slots.back();
-        CurrentPointer = last.Pointer;
         last.StrumType = static_cast<int16_t>(strumType);
-        PickLast = CurrentPointer + CurrentLimit;
+        if (IsHighest(slot)) {
+            CurrentPointer = last.Pointer;
+            PickLast = CurrentPointer + CurrentLimit;
+        } else {
+            // A slot moved past it: it is reused only where the strum fits.
+            if (CurrentLimit > Room(slot))
+                last.Pointer = static_cast<int16_t>(PickLast + 1);
+            CurrentPointer = last.Pointer;
+            PickLast = std::max(PickLast, CurrentPointer + CurrentLimit);
+        }
     }
     m_currentSlot = slot;
+    StrumSlot& placed = m_slots[static_cast<size_t>(slot)];
+    placed.Limit = static_cast<int16_t>(CurrentLimit);
+    if (m_host) {
+        placed.Title = m_host->StrumTitle(strumType);
+        placed.Attack = m_host->StrumAttack(strumType);
+    }
     if (SaveStrum) {
-        if (JoinSequence)
+        // Retrieve has written SONG.INI whole and fills the list itself.
+        if (!m_retrieving && m_host && m_host->SequencerActive() && IsNewToSequence(slot))
             JoinSequence(slot);
-        m_slots[static_cast<size_t>(slot)].Used = true;
+        placed.Used = true;
     }
     m_lastPlacedSlot = slot;
     SaveStrum = false;
+}
+
+bool PickSequenceClass::IsNewToSequence(int slot) const
+{
+    return m_sequenceStrums.Count() < slot + 1 &&
+           !m_sequenceStrums.HasData(m_slots[static_cast<size_t>(slot)].StrumType);
+}
+
+void PickSequenceClass::JoinSequence(int slot)
+{
+    // SONG.INI takes the strum once its picks are in the table.
+    m_songFileDue = true;
+    StrumSlot& joined = m_slots[static_cast<size_t>(slot)];
+    // Slot s is section s - 1 of SONG.INI, listed right after the standard
+    // strums. Slot 0 is never written there and keeps its own position.
+    if (slot > 0)
+        joined.StrumType = static_cast<int16_t>(m_host->StandardStrumCount() + slot - 1);
+    m_sequenceStrums.Insert(slot, SequenceStrumItem{joined.Title, joined.StrumType});
+    CurrentPointer = joined.Pointer;
+    ChangedSequenceStrums();
+}
+
+void PickSequenceClass::RewriteSongFile()
+{
+    m_songFile.Begin();
+    for (size_t s = 1; s < m_slots.size(); ++s) {
+        const StrumSlot& slot = m_slots[s];
+        if (!m_songFile.Add(m_table, slot.Pointer, slot.Limit, slot.Title, slot.Attack))
+            m_songFile.Skip();
+    }
+    m_songFile.End();
+}
+
+void PickSequenceClass::ChangedSequenceStrums()
+{
+    if (m_host)
+        m_host->SequenceStrumsChanged();
 }
 
 void PickSequenceClass::Reset()
@@ -114,6 +250,169 @@ int PickSequenceClass::SetListIndexFromPointer(int strumChoice) const
             return static_cast<int>(s);
     }
     return 0;
+}
+
+void PickSequenceClass::FillList()
+{
+    m_sequenceStrums.Clear();
+    for (const StrumSlot& slot : m_slots) {
+        if (slot.Used)
+            m_sequenceStrums.Add(SequenceStrumItem{slot.Title, slot.StrumType});
+    }
+    ChangedSequenceStrums();
+}
+
+void PickSequenceClass::Save(ListFileWriter& writer)
+{
+    writer.WriteNumber(PickLast);
+    writer.WriteNumber(m_host ? m_host->TempoSlider() : StandardTempoSlider);
+    for (int i = 0; i <= PickLast; ++i) {
+        const PickEntry entry =
+            static_cast<size_t>(i) < m_table.size() ? m_table[static_cast<size_t>(i)] : PickEntry{};
+        writer.WriteNumber(entry.Strings);
+        writer.WriteNumber(entry.Delay);
+        writer.WriteNumber(entry.Volume);
+    }
+    const int lastCell = std::min<int>(m_sequence.Last, m_sequence.CellCount() - 1);
+    int used = 0;
+    for (size_t s = 0; s < m_slots.size(); ++s) {
+        StrumSlot& slot = m_slots[s];
+        slot.Used = s == 0;
+        for (int cell = 1; cell <= lastCell && !slot.Used; ++cell)
+            slot.Used = m_sequence.Cell(cell).StrumChoice == slot.Pointer;
+        used += slot.Used ? 1 : 0;
+    }
+    writer.WriteNumber(used);
+    for (const StrumSlot& slot : m_slots) {
+        if (!slot.Used)
+            continue;
+        writer.WriteNumber(slot.StrumType);
+        writer.WriteNumber(slot.Pointer);
+        writer.WriteNumber(UsedStrumFlag);
+        writer.WriteNumber(slot.Attack);
+        writer.WriteText(slot.Title);
+    }
+}
+
+void PickSequenceClass::Retrieve(ListFileReader& reader, FileRevision revision)
+{
+    m_songFile.Begin();
+
+    // The table as saved.
+    int16_t pickLast = static_cast<int16_t>(PickLast);
+    if (reader.ReadInt16(pickLast) && pickLast < 0)
+        reader.Fail(FileError::Overflow,
+                    QStringLiteral("The file gives the pick table %1 entries.").arg(pickLast));
+    if (!reader.Failed()) {
+        PickLast = pickLast;
+        if (static_cast<size_t>(PickLast) >= m_table.size())
+            m_table.resize(static_cast<size_t>(PickLast) + 1);
+    }
+    int16_t tempo = m_host ? static_cast<int16_t>(m_host->TempoSlider()) : StandardTempoSlider;
+    const bool tempoRead = reader.ReadInt16(tempo);
+    for (int i = 0; i <= PickLast && !reader.Failed(); ++i) {
+        PickEntry& entry = m_table[static_cast<size_t>(i)];
+        float volume = 0;
+        if (!reader.ReadInt16(entry.Strings) || !reader.ReadInt32(entry.Delay) ||
+            !reader.ReadSingle(volume))
+            break;
+        constexpr int32_t longest = std::numeric_limits<int32_t>::max();
+        if (revision.Oldest) {
+            // The oldest files count delays at their tempo and keep volumes as fractions.
+            entry.Delay =
+                RoundWithin(entry.Delay * static_cast<double>(tempo) / 64.0, -longest, longest);
+            entry.Volume = static_cast<int16_t>(RoundWithin(volume * 127.0, 0, LoudestPick));
+        } else {
+            entry.Volume = static_cast<int16_t>(RoundWithin(volume, 0, LoudestPick));
+        }
+    }
+
+    // The tempo slider.
+    int16_t usedCount = 0;
+    reader.ReadInt16(usedCount);
+    if (revision.Oldest)
+        tempo = static_cast<int16_t>(RoundWithin(tempo * 5.0, 0, 32767));
+    if (m_host && tempoRead)
+        m_host->SetTempoSlider(tempo);
+
+    // The strums that cells 1..Last use go into SONG.INI, in file order.
+    struct SongStrum {
+        std::vector<int> Cells;
+    };
+    std::vector<SongStrum> written;
+    std::set<int> seen;
+    const int lastCell = std::min<int>(m_sequence.Last, m_sequence.CellCount() - 1);
+    for (int u = 0; u < usedCount && !reader.Failed(); ++u) {
+        int16_t listIndex = 0;
+        int16_t pointer = 0;
+        int16_t flag = 0;
+        int32_t attack = 0;
+        QString title = QStringLiteral("Sequence ") + QString::number(written.size());
+        if (!reader.ReadInt16(listIndex) || !reader.ReadInt16(pointer) || !reader.ReadInt16(flag) ||
+            !reader.ReadInt32(attack) || (revision.StrumTitles && !reader.ReadText(title)))
+            break;
+        if (!seen.insert(pointer).second)
+            continue;
+        // A blank cell keeps the strum it had but plays none of it: the length
+        // is the last playing cell's.
+        SongStrum strum;
+        int limit = 0;
+        for (int cell = 1; cell <= lastCell; ++cell) {
+            const SequenceCell& c = m_sequence.Cell(cell);
+            if (c.StrumChoice != pointer)
+                continue;
+            strum.Cells.push_back(cell);
+            if (c.Limit > 0)
+                limit = c.Limit;
+        }
+        if (limit > 0 && m_songFile.Add(m_table, pointer, limit, title, attack))
+            written.push_back(std::move(strum));
+    }
+    m_songFile.End();
+
+    // The table rebuilt from the strum list: the first standard strum in slot 0,
+    // then each SONG.INI strum as a used slot of its own.
+    Clear();
+    m_sequenceStrums.Clear();
+    m_sequence.SetStart(0);
+    m_sequence.SetFinish(0);
+    m_sequence.SetPointer(0);
+    std::vector<StrumSlot> placed(written.size());
+    if (m_host) {
+        m_host->RebuildStrumList();
+        m_retrieving = true;
+        SaveStrum = true;
+        m_host->SelectStrum(0);
+        const int standard = m_host->StandardStrumCount();
+        const int songs = std::min(static_cast<int>(written.size()), m_host->SongStrumCount());
+        for (int k = 0; k < songs; ++k) {
+            SaveStrum = true;
+            m_host->SelectStrum(standard + k);
+        }
+        m_retrieving = false;
+        SaveStrum = false;
+        // Where each landed; one that could not be loaded gave way to the first.
+        for (int k = 0; k < songs; ++k) {
+            const int slot = FindSlot(standard + k);
+            placed[static_cast<size_t>(k)] = m_slots[static_cast<size_t>(std::max(slot, 0))];
+        }
+    }
+
+    // Every cell takes its strum's first entry in the rebuilt table, and one
+    // whose strum was lost the first strum's.
+    const StrumSlot first = m_slots.front();
+    const int16_t keep = m_sequence.SequencerPointer;
+    for (int cell = 1; cell <= lastCell; ++cell)
+        SetCellStrum(cell, first.Pointer, first.Limit);
+    for (size_t k = 0; k < written.size(); ++k) {
+        const StrumSlot& slot = placed[k].Limit > 0 ? placed[k] : first;
+        for (int cell : written[k].Cells)
+            SetCellStrum(cell, slot.Pointer, slot.Limit);
+    }
+    m_sequence.SequencerPointer = keep;
+
+    StrumChange = false;
+    FillList();
 }
 
 void PickSequenceClass::Clear()

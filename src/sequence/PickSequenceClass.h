@@ -1,28 +1,57 @@
 #pragma once
 
+#include "sequence/SequenceStrumList.h"
+#include "sequence/SongStrumFile.h"
 #include "strums/PickEntry.h"
 
+#include <QString>
 #include <cstdint>
-#include <functional>
+#include <span>
 #include <vector>
 
 namespace fingrove {
 
+class ListFileReader;
+class ListFileWriter;
+class PickSequenceHost;
 class SequenceClass;
 
 // The pick patterns of every strum in use: one table of picks in which each
 // strum takes a run of entries, and the strum slots telling which strum sits
 // where. Sequence cells name their strum by its first entry (StrumChoice), and
 // the player reads the picks of the current strum relative to CurrentPointer.
+// It keeps SONG.INI, the file of the sequence's strums, in step with the slots
+// and saves and restores the table in chord-sequence files.
 class PickSequenceClass {
 public:
     struct StrumSlot {
         int16_t StrumType = 0; // the strum's position in the strum list
         int16_t Pointer = 0;   // its first entry in the table
         bool Used = false;     // it belongs to the current sequence
+        // The strum as it was placed last: its last entry (relative), and the
+        // text and attack of its strum-list item. SONG.INI and sequence files
+        // take them from here, as the strum list may since have been rebuilt
+        // around other files.
+        int16_t Limit = 0;
+        QString Title;
+        int Attack = 128;
     };
 
-    explicit PickSequenceClass(SequenceClass& sequence);
+    // How a sequence file's pick block is laid out, by the file's revision.
+    struct FileRevision {
+        // No version tag: volumes are fractions 0..1, and delays count at the
+        // file's tempo / 64 with a tempo a fifth of the slider's.
+        bool Oldest = false;
+        // Each used strum carries its title.
+        bool StrumTitles = true;
+    };
+
+    // `songFilePath` is where SONG.INI is written; without one it is not.
+    explicit PickSequenceClass(SequenceClass& sequence, QString songFilePath = QString());
+
+    // The windows' side (none: the sequencer never counts as running, and
+    // the strum list has no titles).
+    void SetHost(PickSequenceHost* host) { m_host = host; }
 
     // Picks of the current strum, index relative to CurrentPointer. Reading an
     // entry the table does not hold gives an empty entry.
@@ -39,14 +68,37 @@ public:
 
     // Places the strum at strum-list position `strumType` with `numberPicks` + 1
     // entries and makes it the strum of every cell Start..Finish; the caller
-    // writes its picks next.
+    // writes its picks next. A strum that joins the sequence here is written
+    // into SONG.INI with the entries its slot holds now.
     void SetSequence(int strumType, int numberPicks);
+    // The same with the strum's picks, which are in the table before a strum
+    // joining the sequence is written into SONG.INI.
+    void SetSequence(int strumType, std::span<const PickEntry> picks);
     // Back to the strum placed last.
     void Reset();
     // Whether no used slot holds the strum at list position `listIndex`.
     bool NewStrum(int listIndex) const;
     // The slot whose strum starts at `strumChoice`; 0 when none does.
     int SetListIndexFromPointer(int strumChoice) const;
+
+    // Fills the sequence strum list with the strums of the used slots.
+    void FillList();
+    const SequenceStrumList& SequenceStrums() const { return m_sequenceStrums; }
+    // Deletes SONG.INI (a failure is ignored).
+    void DeleteSongINI() { m_songFile.Delete(); }
+    const QString& SongFilePath() const { return m_songFile.Path(); }
+
+    // The pick block of a chord-sequence file: the table, the tempo slider and
+    // the used strums. Saving leaves out the slots that no cell names (slot 0
+    // always stays) and marks them unused.
+    void Save(ListFileWriter& writer);
+    // Reads a pick block written by Save (or an older revision), writes the
+    // strums its cells use into SONG.INI, rebuilds the strum list and the table
+    // from it and points every cell at its strum's place in the new table. A
+    // value that cannot be read keeps its old contents and the rest goes on;
+    // the reader keeps the failure. The cell block is read before it, and the
+    // strum list must show SONG.INI meanwhile (a sequence is loading).
+    void Retrieve(ListFileReader& reader, FileRevision revision);
 
     const std::vector<PickEntry>& Table() const { return m_table; }
     const std::vector<StrumSlot>& Slots() const { return m_slots; }
@@ -60,20 +112,36 @@ public:
     bool SaveStrum = true;  // the next placed strum joins the sequence
     bool StrumChange = false;
 
-    // The sequencer's part of placing a strum that is new to the sequence (its
-    // strum file and list); called with the slot before the slot is marked used.
-    std::function<void(int slot)> JoinSequence;
-
 private:
     const PickEntry& Entry(int i) const;
     PickEntry& At(int i);
+    void Place(int strumType, int numberPicks);
     void PlaceStrum(int strumType);
+    void WriteDueSongFile();
+    int FindSlot(int strumType) const;
+    // Entries free after the slot's first before the next slot's first begins.
+    int Room(int slot) const;
+    bool IsHighest(int slot) const;
+    bool IsNewToSequence(int slot) const;
+    void JoinSequence(int slot);
+    void RewriteSongFile();
+    // Cell `cell` takes the strum at `pointer`; a cell that plays (Limit above
+    // 0) plays `limit` + 1 entries of it, when `limit` is above 0.
+    void SetCellStrum(int cell, int pointer, int limit);
+    void ChangedSequenceStrums();
 
     SequenceClass& m_sequence;
+    PickSequenceHost* m_host = nullptr;
+    SongStrumFile m_songFile;
+    SequenceStrumList m_sequenceStrums;
     std::vector<PickEntry> m_table{PickEntry{}};
     std::vector<StrumSlot> m_slots{StrumSlot{}};
     int m_currentSlot = 0;
     int m_lastPlacedSlot = 0;
+    // Retrieve is placing the strums of SONG.INI it has just written.
+    bool m_retrieving = false;
+    // A strum joined the sequence: SONG.INI is to be written afresh.
+    bool m_songFileDue = false;
 };
 
 } // namespace fingrove

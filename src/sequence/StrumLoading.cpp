@@ -21,13 +21,7 @@ bool LoadStrumAt(RunModels& models, RunVariables& run, const StrumLocation& wher
     }
     const StrumPicks& picks = read.Picks;
     PickSequenceClass& table = models.Picks();
-    table.SetSequence(listIndex, picks.Limit());
-    for (int i = 0; i < static_cast<int>(picks.Entries.size()); ++i) {
-        const PickEntry& entry = picks.Entries[static_cast<size_t>(i)];
-        table.SetStrings(i, entry.Strings);
-        table.SetDelay(i, entry.Delay);
-        table.SetVolume(i, entry.Volume);
-    }
+    table.SetSequence(listIndex, picks.Entries);
     run.StrumListIndex = static_cast<int16_t>(listIndex);
     run.StrumAttack = static_cast<int16_t>(attack);
     return true;
