@@ -14,10 +14,7 @@ namespace fingrove::test {
 // slider is a number.
 class CatalogueHost : public PickSequenceHost {
 public:
-    explicit CatalogueHost(RunContext& context) : m_context(context)
-    {
-        m_context.PickHost = this;
-    }
+    explicit CatalogueHost(RunContext& context) : m_context(context) { m_context.PickHost = this; }
     ~CatalogueHost() override { m_context.PickHost = nullptr; }
     CatalogueHost(const CatalogueHost&) = delete;
     CatalogueHost& operator=(const CatalogueHost&) = delete;

@@ -36,19 +36,20 @@ protected:
     SequenceStrumFiles()
     {
         EXPECT_TRUE(QDir().mkpath(run.user.Path(QStringLiteral("Picks"))));
-        EXPECT_TRUE(WriteTextFileAtomically(run.user.Path(QStringLiteral("Picks/STRUM.INI")),
-                                            QStringLiteral("[Init]\nNumber=2\n"
-                                                           "[0]\nTitle=Four down\nIndent=1\n"
-                                                           "Attack=128\nStrings=5\nRiffs=1\n"
-                                                           "RiffStrings1=4\nS0=1,2,3,4,\n"
-                                                           "V0=100,100,100,100,\n"
-                                                           "D0=0   ,10  ,10  ,10  ,\nD4=768\n"
-                                                           "[1]\nTitle=Two halves\nIndent=1\n"
-                                                           "Attack=128\nStrings=6\nRiffs=2\n"
-                                                           "RiffStrings1=2\nS0=6,1,\n"
-                                                           "V0=110,90 ,\nD0=0   ,192 ,\nD2=384\n"
-                                                           "RiffStrings2=2\nS3=5,2,\n"
-                                                           "V3=100,80 ,\nD3=0   ,192 ,\nD5=384\n")));
+        EXPECT_TRUE(
+            WriteTextFileAtomically(run.user.Path(QStringLiteral("Picks/STRUM.INI")),
+                                    QStringLiteral("[Init]\nNumber=2\n"
+                                                   "[0]\nTitle=Four down\nIndent=1\n"
+                                                   "Attack=128\nStrings=5\nRiffs=1\n"
+                                                   "RiffStrings1=4\nS0=1,2,3,4,\n"
+                                                   "V0=100,100,100,100,\n"
+                                                   "D0=0   ,10  ,10  ,10  ,\nD4=768\n"
+                                                   "[1]\nTitle=Two halves\nIndent=1\n"
+                                                   "Attack=128\nStrings=6\nRiffs=2\n"
+                                                   "RiffStrings1=2\nS0=6,1,\n"
+                                                   "V0=110,90 ,\nD0=0   ,192 ,\nD2=384\n"
+                                                   "RiffStrings2=2\nS3=5,2,\n"
+                                                   "V3=100,80 ,\nD3=0   ,192 ,\nD5=384\n")));
         EXPECT_TRUE(WriteTextFileAtomically(
             run.user.Path(QStringLiteral("Picks/Mine.stm")),
             QStringLiteral("[0]\nTitle=Arpeggio\nIndent=1\nAttack=128\nStrings=7\nRiffs=1\n"

@@ -51,13 +51,16 @@ TEST_F(Files, StrumsChosenInTheSequencerAreWrittenToSongIniAndTakeItsPlaces)
     // picks the table holds.
     const ProfileFile file(song);
     EXPECT_EQ(file.Read(QStringLiteral("Init"), QStringLiteral("Number"), {}), QStringLiteral("2"));
-    EXPECT_EQ(file.Read(QStringLiteral("0"), QStringLiteral("Title"), {}), QStringLiteral("Bass and chord"));
+    EXPECT_EQ(file.Read(QStringLiteral("0"), QStringLiteral("Title"), {}),
+              QStringLiteral("Bass and chord"));
     EXPECT_EQ(file.Read(QStringLiteral("0"), QStringLiteral("Attack"), {}), QStringLiteral("64"));
-    EXPECT_EQ(file.Read(QStringLiteral("1"), QStringLiteral("Title"), {}), QStringLiteral("Arpeggio"));
+    EXPECT_EQ(file.Read(QStringLiteral("1"), QStringLiteral("Title"), {}),
+              QStringLiteral("Arpeggio"));
     EXPECT_EQ(file.Read(QStringLiteral("1"), QStringLiteral("Attack"), {}), QStringLiteral("128"));
     const StrumReadResult first = ReadStrum(song, 0, 64);
     const StrumReadResult second = ReadStrum(song, 1, 128);
-    ASSERT_TRUE(first.Ok() && second.Ok()) << first.Problem.toStdString() << second.Problem.toStdString();
+    ASSERT_TRUE(first.Ok() && second.Ok())
+        << first.Problem.toStdString() << second.Problem.toStdString();
     EXPECT_EQ(first.Picks.Entries, Entries(5, 6));
     EXPECT_EQ(second.Picks.Entries, Entries(12, 6));
 
