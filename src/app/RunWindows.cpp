@@ -91,6 +91,7 @@ RunWindows::RunWindows(RunContext& context)
         StrumSetup.Finish();
         FormResizeClass(Context, Window).Activate();
     });
+    Player.ShowPickMark = [this](int32_t tag) { StrumSetup.ShowPlayMark(tag); };
     Dispatch.HideAllNotes = [&context] { context.Board().SeeAllNotes(0); };
     Tuning.PositionGuitar = [this] { Graphics.PositionGuitar(); };
     Tuning.ShowSelectedRoot = [this] { Events.ShowSelectedRoot(); };

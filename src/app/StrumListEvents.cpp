@@ -73,6 +73,12 @@ void StrumListEvents::ChooseStrum(int position)
     StrumClicked(item);
 }
 
+void StrumListEvents::ChooseStrumWithAttack(int position, int attack)
+{
+    m_context.Strums().SetAttack(position, attack);
+    ChooseStrum(position);
+}
+
 void StrumListEvents::ClearChoice()
 {
     const QSignalBlocker block(m_list);
@@ -105,13 +111,19 @@ void StrumListEvents::Load(int position, int attack)
         const QSignalBlocker block(m_list);
         m_list->setCurrentItem(ItemAt(loaded));
     }
+    emit StrumLoaded();
 }
 
 void StrumListEvents::AttackChanged(int value)
 {
     if (m_loading)
         return;
-    Load(m_context.Run.StrumListIndex, value);
+    const int position = m_context.Run.StrumListIndex;
+    if (position < 0 || position >= m_context.Strums().Count()) {
+        emit AttackMovedOffList(value);
+        return;
+    }
+    Load(position, value);
 }
 
 } // namespace fingrove

@@ -24,9 +24,19 @@ public:
     void FillList();
     // Chooses the strum at list position `position` and loads it.
     void ChooseStrum(int position);
+    // Chooses the strum at `position` and loads it with `attack`, which it keeps.
+    void ChooseStrumWithAttack(int position, int attack);
     // No strum shows as chosen (one gathered elsewhere plays).
     void ClearChoice();
 
+signals:
+    // A strum of the list was loaded into the pick table.
+    void StrumLoaded();
+    // The attack slider moved while the strum playing is none of the list's
+    // (the strum editor's working copy, a strum gathered for a new file).
+    void AttackMovedOffList(int attack);
+
+public:
     // The attack slider's range: a quarter of the stored delays to two and a
     // half times them; 128 plays them as stored.
     static constexpr int LowestAttack = 32;

@@ -7,11 +7,13 @@
 #include "program/Dialogs.h"
 #include "program/TaskObject.h"
 #include "run/RunContext.h"
+#include "sequence/PickSequenceClass.h"
 #include "sequence/SequenceClass.h"
 #include "sequence/StrumLoading.h"
 #include "sound/MCIClass.h"
 #include "strums/CustomFiling.h"
 #include "strums/StrumListClass.h"
+#include "strums/ui/StrumEditor.h"
 #include "text/ExpertClass.h"
 
 #include <QAction>
@@ -55,21 +57,12 @@ StrumSetupPanel::StrumSetupPanel(RunContext& context, MainWindow& window, StrumL
     connect(c.Files, &QListWidget::itemClicked, this, &StrumSetupPanel::FileChosen);
     connect(window.StrumList(), &QTreeWidget::itemClicked, this,
             &StrumSetupPanel::StrumChosenInList);
+    connect(&strums, &StrumListEvents::StrumLoaded, this, &StrumSetupPanel::StrumLoaded);
+    connect(&strums, &StrumListEvents::AttackMovedOffList, this,
+            &StrumSetupPanel::AttackMovedOffList);
 }
 
 StrumSetupPanel::~StrumSetupPanel() = default;
-
-void StrumSetupPanel::OfferBuiltChoices()
-{
-    // Practice and customising open the strum editor, which is still to come.
-    auto* model = qobject_cast<QStandardItemModel*>(m_window.StrumTaskList()->model());
-    if (!model)
-        return;
-    for (Choice choice : {Choice::Practise, Choice::PractiseHalfTempo, Choice::Customise}) {
-        if (QStandardItem* item = model->item(static_cast<int>(choice)))
-            item->setEnabled(false);
-    }
-}
 
 void StrumSetupPanel::Open()
 {
@@ -87,7 +80,6 @@ void StrumSetupPanel::Open()
     RestControls(true);
     c.Sequence().SetPointer(0);
     c.Sequence().ResetPlayRange();
-    OfferBuiltChoices();
     QComboBox* choices = m_window.StrumTaskList();
     choices->setEnabled(true);
     choices->setCurrentIndex(static_cast<int>(Choice::SelectStrum));
@@ -151,7 +143,8 @@ void StrumSetupPanel::SetButtonTips()
         s.Ok->setToolTip(m_context.UiText(m_filing->IsEmpty() ? 416 : 415));
     } else {
         s.Ok->setToolTip(m_context.UiText(363));
-        s.Cancel->setToolTip(m_context.UiText(79));
+        const bool editor = m_editor && m_editor->Active();
+        s.Cancel->setToolTip(m_context.UiText(editor ? 329 : 79));
     }
 }
 
@@ -162,15 +155,17 @@ void StrumSetupPanel::ChoiceMade(int index)
     const auto choice = static_cast<Choice>(index);
     if (m_filing && choice != Choice::CustomFiles)
         CancelCustomFiling();
+    if (m_editor && m_editor->Active())
+        EndEditor(true);
+    m_window.StrumTaskList()->setCurrentIndex(index);
     switch (choice) {
     case Choice::SelectStrum: ShowTutorial("368 366 367"); break;
+    case Choice::Practise: StartPractice(1.0); break;
+    case Choice::PractiseHalfTempo: StartPractice(0.5); break;
+    case Choice::Customise: StartEditing(); break;
     case Choice::CustomFiles:
         if (!m_filing)
             StartCustomFiling();
-        break;
-    default:
-        // Not offered until the strum editor exists.
-        m_window.StrumTaskList()->setCurrentIndex(static_cast<int>(Choice::SelectStrum));
         break;
     }
 }
@@ -179,6 +174,19 @@ void StrumSetupPanel::Ok()
 {
     if (!m_open)
         return;
+    if (m_editor && m_editor->Editing()) {
+        // Saving ends editing; the set-up stays open.
+        const int saved = m_editor->OKCustom();
+        if (saved < 0)
+            return;
+        EndEditor(false);
+        RebuildStrumList();
+        m_window.StrumList()->expandAll();
+        m_strums.ChooseStrum(saved);
+        return;
+    }
+    if (m_editor && m_editor->Active())
+        EndEditor(true);
     if (m_filing) {
         if (m_filing->IsEmpty()) {
             m_context.Strums().StoreCustomFile(m_context.Settings);
@@ -195,6 +203,10 @@ void StrumSetupPanel::Cancel()
 {
     if (!m_open)
         return;
+    if (m_editor && m_editor->Active()) {
+        EndEditor(true);
+        return;
+    }
     if (m_filing) {
         CancelCustomFiling();
         return;
@@ -211,6 +223,8 @@ void StrumSetupPanel::Finish()
     if (!m_open)
         return;
     RunContext& c = m_context;
+    if (m_editor && m_editor->Active())
+        EndEditor(true);
     m_filing.reset();
     m_window.SoundButton()->setEnabled(true);
     m_window.StrumSetup().Frame->hide();
@@ -223,6 +237,150 @@ void StrumSetupPanel::Finish()
     RestControls(false);
     if (c.Run.CurrentTask)
         c.Run.CurrentTask->Initialize();
+}
+
+// --- Practice and editing ---
+
+void StrumSetupPanel::PlaceEditor()
+{
+    if (!m_editor) {
+        m_editor = new StrumEditor(m_context, *this, m_window.centralWidget());
+        m_editor->hide();
+    }
+    // Over the guitar, beside the set-up's own controls, as tall as the strum
+    // panel so that its string bands line up with the string marks.
+    const QRect panel = m_window.StrumPanel()->geometry();
+    const QRect setup = m_window.StrumSetup().Frame->geometry();
+    const int surface = m_window.centralWidget()->width();
+    const bool dockedLeft = panel.center().x() < surface / 2;
+    const int left = dockedLeft ? setup.right() + 1 : 0;
+    const int right = dockedLeft ? surface - 1 : setup.left() - 1;
+    m_editor->setGeometry(left, panel.top(), right - left + 1, panel.height());
+    m_editor->DockNewStrumPanel(dockedLeft);
+    m_editor->show();
+    m_editor->raise();
+}
+
+void StrumSetupPanel::StartPractice(double tempoFactor)
+{
+    RunContext& c = m_context;
+    m_strums.ChooseStrum(c.Run.StrumListIndex);
+    c.MCI().SetPracticeTempo(tempoFactor);
+    PlaceEditor();
+    m_editor->Practice();
+    m_window.StrumSetup().Cancel->setText(c.UiText(317));
+    SetButtonTips();
+    ShowTutorial("371 369 370");
+    // The keys still play the strings.
+    m_window.StrumButton()->setFocus();
+}
+
+void StrumSetupPanel::StartEditing()
+{
+    RunContext& c = m_context;
+    const StrumListClass& strums = c.Strums();
+    const int position = c.Run.StrumListIndex;
+    const bool custom =
+        position >= strums.StandardStrumCount + strums.SongStrumCount && position < strums.Count();
+    if (custom && !c.Picks().NewStrum(position)) {
+        c.Dialog().MessageBox(c.UiText(344), c.UiText(345), DialogButtons::Ok, DialogIcon::Warning);
+        m_window.StrumTaskList()->setCurrentIndex(static_cast<int>(Choice::SelectStrum));
+        return;
+    }
+    c.MCI().SetPracticeTempo(1);
+    // The editor starts from the delays as stored: the strum is loaded at 128.
+    m_editAttack = m_window.AttackSlider()->value();
+    {
+        const QSignalBlocker block(m_window.AttackSlider());
+        m_window.AttackSlider()->setValue(128);
+    }
+    m_strums.ChooseStrumWithAttack(position, 128);
+    const MainWindow::StrumSetupControls& s = m_window.StrumSetup();
+    s.Files->setEnabled(false);
+    s.CustomList->setEnabled(false);
+    s.Ok->setText(c.UiText(322));
+    s.Cancel->setText(c.UiText(323));
+    PlaceEditor();
+    m_editor->Edit(position);
+    // Back to the attack it plays with; the working copy is read with it.
+    m_window.AttackSlider()->setValue(m_editAttack);
+    SetButtonTips();
+    ShowTutorial("360 355 356 357 358 359");
+}
+
+void StrumSetupPanel::EndEditor(bool cancelled)
+{
+    RunContext& c = m_context;
+    const bool editing = m_editor->Editing();
+    const int began = m_editor->EditPosition();
+    if (cancelled)
+        m_editor->Cancel();
+    m_editor->hide();
+    c.MCI().SetPracticeTempo(1);
+    const MainWindow::StrumSetupControls& s = m_window.StrumSetup();
+    s.Ok->setText(c.UiText(200));
+    s.Cancel->setText(c.UiText(201));
+    if (editing && cancelled) {
+        // The strum as it was before editing.
+        c.Strums().SetAttack(began, m_editAttack);
+        m_strums.ChooseStrum(began);
+    }
+    m_window.StrumTaskList()->setCurrentIndex(static_cast<int>(Choice::SelectStrum));
+    SetButtonTips();
+}
+
+void StrumSetupPanel::ShowPlayMark(int32_t tag)
+{
+    if (m_editor && m_editor->Active())
+        m_editor->ShowPlayMark(tag);
+}
+
+void StrumSetupPanel::StrumLoaded()
+{
+    if (m_editor && m_editor->Active() && !m_editor->Editing())
+        m_editor->GetPickData();
+}
+
+void StrumSetupPanel::AttackMovedOffList(int attack)
+{
+    RunContext& c = m_context;
+    if (m_editor && m_editor->Editing()) {
+        ReloadStrum(m_editor->WorkingCopy());
+        return;
+    }
+    // A strum gathered for a new custom file plays with the new attack.
+    if (!m_filing || m_filing->IsEmpty())
+        return;
+    const int row = m_window.StrumSetup().CustomList->currentRow();
+    if (row < 0 || row >= static_cast<int>(m_filing->Items().size()))
+        return;
+    m_filing->SetAttack(row, attack);
+    const CustomListItem& item = m_filing->Items()[static_cast<size_t>(row)];
+    LoadStrumAt(c, c.Run, {item.Path, item.Section}, GatheredStrumBase - row, attack);
+}
+
+QRect StrumSetupPanel::StringMarkRect(int string) const
+{
+    const QWidget* mark = m_window.StringMark(string);
+    if (!mark)
+        return {};
+    return QRect(mark->mapToGlobal(QPoint(0, 0)), mark->size());
+}
+
+int StrumSetupPanel::StrumAttack() const
+{
+    return m_window.AttackSlider()->value();
+}
+
+void StrumSetupPanel::ReloadStrum(const StrumLocation& where)
+{
+    RunContext& c = m_context;
+    LoadStrumAt(c, c.Run, where, StrumListClass::EditorPosition, StrumAttack());
+}
+
+void StrumSetupPanel::ShowTutorialText(const QString& text)
+{
+    m_window.ShowTutorialText(text);
 }
 
 // --- Custom filing ---

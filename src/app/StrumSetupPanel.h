@@ -1,6 +1,9 @@
 #pragma once
 
+#include "strums/ui/StrumEditorHost.h"
+
 #include <QObject>
+#include <cstdint>
 #include <memory>
 
 class QListWidgetItem;
@@ -11,13 +14,14 @@ class CustomFiling;
 class ExpertClass;
 class MainWindow;
 class RunContext;
+class StrumEditor;
 class StrumListEvents;
 
 // The strum set-up: opened by the strum set-up button, it sets the strum panel
 // aside for choosing and trying strums at rest, and for gathering strums into
 // new custom strum files. The other controls rest while it is open; OK keeps
 // the strum chosen, Cancel goes back to the strum and tempo it opened with.
-class StrumSetupPanel : public QObject {
+class StrumSetupPanel : public QObject, private StrumEditorHost {
     Q_OBJECT
 public:
     // The set-up choices, in the order of the choice list.
@@ -31,6 +35,10 @@ public:
     void Open();
     // Closes, keeping the strum chosen (the layout pass closes it this way).
     void Finish();
+    // A tag of a message the player has sent: the strum editor lights its pick.
+    void ShowPlayMark(int32_t tag);
+    // The strum editor, while practice or editing shows it.
+    StrumEditor* Editor() const { return m_editor; }
 
 private:
     void Ok();
@@ -41,8 +49,18 @@ private:
     void PlaceBesideStrumPanel();
     void RestControls(bool rest);
     void StopPlaying();
-    // The choices whose windows are still to come cannot be chosen.
-    void OfferBuiltChoices();
+
+    // Practice and editing in the strum editor.
+    void StartPractice(double tempoFactor);
+    void StartEditing();
+    void EndEditor(bool cancelled);
+    void PlaceEditor();
+    void StrumLoaded();
+    void AttackMovedOffList(int attack);
+    QRect StringMarkRect(int string) const override;
+    int StrumAttack() const override;
+    void ReloadStrum(const StrumLocation& where) override;
+    void ShowTutorialText(const QString& text) override;
 
     // Custom filing.
     void StartCustomFiling();
@@ -69,6 +87,9 @@ private:
     int m_openedAttack = 128;
     int m_openedTempo = 0;
     std::unique_ptr<CustomFiling> m_filing;
+    StrumEditor* m_editor = nullptr;
+    // The attack the edited strum had; editing starts from its stored delays.
+    int m_editAttack = 128;
 };
 
 } // namespace fingrove

@@ -80,10 +80,11 @@ void StrumPlayer::StartStopStrum()
     }
 }
 
-void StrumPlayer::ShowPlayMarks(int32_t)
+void StrumPlayer::ShowPlayMarks(int32_t tag)
 {
-    // The sequencer's strum picture and the strum editor's picks follow these
-    // marks once they exist.
+    // The sequencer's strum picture follows the cell marks once it exists.
+    if (MessageTag::ShowsPick(tag) && ShowPickMark)
+        ShowPickMark(tag);
 }
 
 void StrumPlayer::ResetPlayPosition()

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 namespace fingrove {
 
@@ -32,6 +33,9 @@ public:
     void PlaySequence(int16_t fileOut) override;
     void StartStopStrum() override;
     void ShowPlayMarks(int32_t tag) override;
+
+    // Lights the strum editor's pick of a pick mark as it sounds.
+    std::function<void(int32_t)> ShowPickMark;
 
 private:
     // A pass starts: sound or not, the channel's messages, the accompaniment;

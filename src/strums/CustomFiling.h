@@ -38,6 +38,8 @@ public:
 
     // Appends a strum; returns its place in the list.
     int Add(const CustomListItem& item);
+    // The strum at `index` is saved with `attack` (nothing when out of range).
+    void SetAttack(int index, int attack);
     // Removes the strum at `index` (nothing when out of range).
     void Delete(int index);
     void Clear() { m_items.clear(); }

@@ -22,9 +22,11 @@ namespace fingrove::test {
 // clock, so nothing of the real user's is read or written and no sound card
 // is needed. It brings the run's models with it, as tests use them all.
 struct TestContext {
+    // A `userDir` given stands for the user's folder of an earlier run.
     explicit TestContext(const QString& settingsPath = QString(),
-                         const QString& shipped = QStringLiteral(FINGROVE_BUILD_DATA))
-        : context(ProgramFolder(shipped, user.Path()),
+                         const QString& shipped = QStringLiteral(FINGROVE_BUILD_DATA),
+                         const QString& userDir = QString())
+        : context(ProgramFolder(shipped, userDir.isEmpty() ? user.Path() : userDir),
                   SettingsStore(settingsPath.isEmpty() ? config.Path(QStringLiteral("fingrove.ini"))
                                                        : settingsPath),
                   dialogs)

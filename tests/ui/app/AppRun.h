@@ -39,8 +39,9 @@ public:
 // given settings file and data folder, with a recording sound device.
 struct AppRun {
     explicit AppRun(const QString& settingsPath,
-                    const QString& shipped = QStringLiteral(FINGROVE_BUILD_DATA))
-        : run(settingsPath, shipped), engine(MakeEngine()), windows(context),
+                    const QString& shipped = QStringLiteral(FINGROVE_BUILD_DATA),
+                    const QString& userDir = QString())
+        : run(settingsPath, shipped, userDir), engine(MakeEngine()), windows(context),
           window(windows.Window), expert(windows.Expert), dispatcher(windows.Dispatch),
           events(windows.Events)
     {
