@@ -98,8 +98,8 @@ protected:
     std::map<QString, QString> StrumFiles() const
     {
         std::map<QString, QString> files;
-        for (const QString& dir : {user.Path(QStringLiteral("Picks")),
-                                   QStringLiteral(FINGROVE_BUILD_DATA "/Picks")}) {
+        for (const QString& dir :
+             {user.Path(QStringLiteral("Picks")), QStringLiteral(FINGROVE_BUILD_DATA "/Picks")}) {
             for (const QFileInfo& f : QDir(dir).entryInfoList(QDir::Files))
                 files[f.absoluteFilePath()] = ReadTextFile(f.absoluteFilePath());
         }
