@@ -79,6 +79,9 @@ QLabel#Panel3D3 { background: #0f121a; color: #ffe27a; border: 1px solid #4b5572
 QLabel#Panel3D3:disabled { color: #6b7080; }
 QLabel#Label3 { color: #ffe27a; font-weight: bold; }
 #DesignSurface QLabel { color: #d0d6e4; }
+#DesignSurface fingrove--StrumEditor QLabel { color: #20242e; }
+#DesignSurface fingrove--StrumEditor QLabel:disabled { color: #8a8f9c; }
+#DesignSurface fingrove--StrumEditor QGroupBox { color: #20242e; }
 QListWidget#List1 { background: #fff8a8; color: #1d1a00; border: 1px solid #b4a640; }
 QTabBar::tab { background: #30384b; color: #c9d1e2; padding: 0.25em 1em; border: 1px solid #0e1118;
                border-bottom: none; border-top-left-radius: 6px; border-top-right-radius: 6px;

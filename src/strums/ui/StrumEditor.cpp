@@ -160,6 +160,8 @@ void StrumEditor::BuildToolBar()
 
     m_toolLabel = new QLabel(m_toolBar);
     m_toolLabel->setObjectName(QStringLiteral("ToolLabel"));
+    m_toolLabel->setMinimumWidth(
+        m_toolLabel->fontMetrics().horizontalAdvance(QStringLiteral("Interval 99= 1536")));
     row->addWidget(m_toolLabel, 1);
     m_toolBar->hide();
 }
@@ -481,6 +483,15 @@ void StrumEditor::PlacePanel()
 void StrumEditor::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    // On a narrow editor the tools show their icons alone (their tips name
+    // them), so that the delay and volume readings keep their room.
+    const bool roomy = width() >= RoomForToolCaptions;
+    for (QToolButton* tool : m_tools) {
+        if (tool && tool->toolButtonStyle() != Qt::ToolButtonIconOnly && !roomy)
+            tool->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        else if (tool && roomy)
+            tool->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    }
     PlacePanel();
 }
 

@@ -37,6 +37,8 @@ public:
     enum class Tool { NewStrum = 0, AddInterval = 1, AddPick = 2, Delete = 3 };
     // The player lights at most this many picks sounding together.
     static constexpr int MostLitPicks = 7;
+    // Narrower than this, the tools show their icons without captions.
+    static constexpr int RoomForToolCaptions = 900;
 
     StrumEditor(RunContext& context, StrumEditorHost& host, QWidget* parent = nullptr);
 
