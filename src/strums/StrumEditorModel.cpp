@@ -35,24 +35,12 @@ int StrumEditorModel::IntervalCount() const
                       [](const EditorEntry& e) { return !e.IsDeleted() && e.IsInterval(); }));
 }
 
-int StrumEditorModel::LastInterval() const
+int StrumEditorModel::Latest(bool intervals) const
 {
     int last = -1;
     for (int i = 0; i < Size(); ++i) {
         const EditorEntry& e = m_entries[static_cast<size_t>(i)];
-        if (!e.IsDeleted() && e.IsInterval() &&
-            (last < 0 || e.Position >= m_entries[static_cast<size_t>(last)].Position))
-            last = i;
-    }
-    return last;
-}
-
-int StrumEditorModel::LastPick() const
-{
-    int last = -1;
-    for (int i = 0; i < Size(); ++i) {
-        const EditorEntry& e = m_entries[static_cast<size_t>(i)];
-        if (!e.IsDeleted() && e.IsPick() &&
+        if (!e.IsDeleted() && e.IsInterval() == intervals &&
             (last < 0 || e.Position >= m_entries[static_cast<size_t>(last)].Position))
             last = i;
     }

@@ -39,8 +39,8 @@ public:
     int LiveCount() const;
     int IntervalCount() const;
     // The bar furthest right and the pick furthest right; -1 when there is none.
-    int LastInterval() const;
-    int LastPick() const;
+    int LastInterval() const { return Latest(true); }
+    int LastPick() const { return Latest(false); }
     // A bar's number in the picture, 1 for the first; 0 for anything else.
     int BarNumber(int index) const;
 
@@ -101,6 +101,8 @@ public:
     bool WriteWorkingCopy(StrumWriteClass& writer, int attack) const;
 
 private:
+    // The entry furthest on of the bars, or of the picks; -1 when there is none.
+    int Latest(bool intervals) const;
     int NewEntry();
     // Where a pick meant for `position` goes: inside the last riff and not
     // before the start.
