@@ -115,7 +115,8 @@ bool Starter::Application(const QString& commandLine)
         return false;
     ShowMainWindow();
     const bool maximized = RecordLayout(start);
-    ShowGuitar();
+    if (!ShowGuitar())
+        return false;
     LoadSoundAndStrums();
     StartFirstTask();
     FinishStartUp(commandLine, maximized);
@@ -217,15 +218,24 @@ bool Starter::RecordLayout(const LayoutStart& start)
     return maximized;
 }
 
-void Starter::ShowGuitar()
+bool Starter::ShowGuitar()
 {
     // The guitar, in the view the user chose last.
-    m_windows.Graphics.DisplayGuitar();
+    if (!m_windows.Graphics.DisplayGuitar()) {
+        if (m_splash)
+            m_splash->hide();
+        m_context.Dialog().MessageBox(
+            QStringLiteral("No guitar picture can be read, so Fingrove cannot show its neck and "
+                           "stops. Installing Fingrove again brings its guitars back."),
+            QString(), DialogButtons::Ok, DialogIcon::Critical);
+        return false;
+    }
     if (m_windows.Graphics.Mirror() == -1)
         m_window.Layout().Mirror();
     if (m_splash)
         m_splash->hide();
     m_windows.Graphics.PositionGuitar();
+    return true;
 }
 
 void Starter::LoadSoundAndStrums()

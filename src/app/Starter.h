@@ -48,7 +48,8 @@ private:
     // Records the maximized width and, on a first run, the layout. Returns
     // whether the window came up maximized.
     bool RecordLayout(const LayoutStart& start);
-    void ShowGuitar();
+    // False when no guitar picture can be read: the program cannot go on.
+    bool ShowGuitar();
     // The stored MIDI settings and the strum catalogue with its first strum.
     void LoadSoundAndStrums();
     // The tempo, the standard tuning and the Standard chords task.

@@ -158,7 +158,7 @@ bool GuitarGraphics::FallBackToShippedGuitar()
     return false;
 }
 
-void GuitarGraphics::DisplayGuitar()
+bool GuitarGraphics::DisplayGuitar()
 {
     RunContext& c = m_context;
     m_host.ShowBusy(true);
@@ -172,7 +172,7 @@ void GuitarGraphics::DisplayGuitar()
             QStringLiteral("The guitar picture %1 cannot be read.").arg(BitmapPath(m_guitarImage)));
         if (!ChooseAnotherGuitar() && !FallBackToShippedGuitar()) {
             m_host.ShowBusy(false);
-            return;
+            return false;
         }
         bitmap = QImage(BitmapPath(m_guitarImage));
     }
@@ -199,6 +199,7 @@ void GuitarGraphics::DisplayGuitar()
         c.Run.CurrentTask->Exec();
     }
     m_host.ShowBusy(false);
+    return true;
 }
 
 void GuitarGraphics::DisplayView()

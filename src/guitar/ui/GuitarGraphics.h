@@ -16,8 +16,9 @@ class GuitarGraphics {
 public:
     GuitarGraphics(RunContext& context, GuitarHost& host, Guitar& guitar);
 
-    // Draws the guitar afresh (after start-up and after a new choice).
-    void DisplayGuitar();
+    // Draws the guitar afresh (after start-up and after a new choice). False,
+    // drawing nothing, when no guitar picture can be read at all.
+    bool DisplayGuitar();
     // Prints which way the guitar is seen on the guitar window.
     void DisplayView();
     // Places the guitar window in the middle of its host, the neck centred.

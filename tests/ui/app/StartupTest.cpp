@@ -2,7 +2,9 @@
 
 #include <QAction>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -144,4 +146,28 @@ TEST(Startup, AGuitarPictureThatCannotBeReadGivesWayToAShippedGuitar)
     EXPECT_EQ(run.context.Settings.GetSetting(QStringLiteral("Guitar file"),
                                               QStringLiteral("GuitarF"), QString()),
               QStringLiteral("classical"));
+}
+
+TEST(Startup, WithNoGuitarPictureThatCanBeReadTheProgramSaysSoAndStops)
+{
+    // A shipped folder whose every guitar picture is broken.
+    test::TempDir shipped;
+    const QString from = QStringLiteral(FINGROVE_BUILD_DATA);
+    QDirIterator files(from, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        const QString target = shipped.Path(QDir(from).relativeFilePath(path));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(target).path()));
+        if (path.endsWith(QStringLiteral(".bmp")))
+            shipped.Write(QDir(from).relativeFilePath(path), "not a picture");
+        else
+            ASSERT_TRUE(QFile::copy(path, target)) << path.toStdString();
+    }
+    test::TempDir config;
+    AppRun run(config.Path(QStringLiteral("fingrove.ini")), shipped.Path());
+    EXPECT_FALSE(run.Start());
+    bool told = false;
+    for (const auto& message : run.dialogs.Messages)
+        told = told || message.Text.contains(QStringLiteral("No guitar picture can be read"));
+    EXPECT_TRUE(told);
 }
