@@ -4,6 +4,7 @@
 #include "app/MainWindow.h"
 #include "guitar/ui/ArrowSpin.h"
 #include "program/ScreenScale.h"
+#include "program/ui/ScreenFactors.h"
 #include "run/RunContext.h"
 #include "sequence/SequenceClass.h"
 #include "sound/InstrumentListClass.h"
@@ -16,14 +17,12 @@
 #include <QCheckBox>
 #include <QEnterEvent>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -194,10 +193,7 @@ void MidiSetupWindow::ScaleToScreen()
 {
     // Fitted to the screen and to the main window's width the way every window
     // is, so that it keeps its share of the main window on any screen.
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize screenSize = screen ? screen->size() : QSize(800, 600);
-    const ScreenScale scale(PixelsToTwips(screenSize.width()), PixelsToTwips(screenSize.height()),
-                            m_context.Run.FormWidth, m_context.Run.FullFormWidth);
+    const ScreenScale scale = ScreenFactors(m_context.Run);
     QFont windowFont = font();
     windowFont.setPointSizeF(WindowLayout::DefaultFont * scale.FontScale());
     setFont(windowFont);

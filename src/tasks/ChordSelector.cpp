@@ -9,6 +9,7 @@
 #include "theory/ChordScaleClass.h"
 #include "theory/SystemLists.h"
 
+#include "program/ui/ScreenFactors.h"
 #include "text/TutorialListener.h"
 #include <QCloseEvent>
 #include <QComboBox>
@@ -23,6 +24,9 @@ namespace fingrove {
 namespace {
 
 constexpr int SelectorHelpContext = 160;
+// The selector's size and font on the 800 x 600 design screen.
+constexpr QSize DesignSize(200, 315);
+constexpr double DesignFont = 8.25;
 
 } // namespace
 
@@ -54,7 +58,12 @@ ChordSelector::ChordSelector(RunContext& context, TutorialListener& tutorial, QW
     layout->addLayout(lists);
     layout->addWidget(m_strip);
     layout->addWidget(m_tree, 1);
-    resize(300, 420);
+    // As every window, scaled to the screen and the main window's width.
+    const ScreenScale scale = ScreenFactors(m_context.Run);
+    QFont selectorFont = font();
+    selectorFont.setPointSizeF(DesignFont * scale.FontScale());
+    setFont(selectorFont);
+    resize(qRound(DesignSize.width() * scale.X()), qRound(DesignSize.height() * scale.Y()));
 
     Timer1.setSingleShot(true);
     Timer1.setInterval(500);

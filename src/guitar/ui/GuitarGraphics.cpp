@@ -9,6 +9,7 @@
 #include "program/ErrorClass.h"
 #include "program/ScreenScale.h"
 #include "program/TaskObject.h"
+#include "program/ui/ScreenFactors.h"
 #include "run/RunContext.h"
 #include "util/FileError.h"
 #include "util/Twips.h"
@@ -179,10 +180,9 @@ bool GuitarGraphics::DisplayGuitar()
     const GuitarDescription description = GuitarDescription::Read(DescriptionPath(m_guitarImage));
 
     GuitarView view;
+    const ScreenScale scale = ScreenFactors(c.Run);
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize screenSize = screen ? screen->size() : QSize(800, 600);
-    const ScreenScale scale(PixelsToTwips(screenSize.width()), PixelsToTwips(screenSize.height()),
-                            c.Run.FormWidth, c.Run.FullFormWidth);
     view.ScreenScaleX = scale.X();
     view.ScreenScaleY = scale.Y();
     view.ScaleSize = m_scaleSize;

@@ -1,4 +1,5 @@
 #include "tasks/ChordSelector.h"
+#include "program/RunVariables.h"
 #include "sound/ScalePlayerClass.h"
 #include "tasks/NoteStrip.h"
 #include "ui/app/AppRun.h"
@@ -154,4 +155,29 @@ TEST_F(SelectorRun, ResizingTheMainWindowHidesItOnceTheLayoutIsRedone)
     // It opens again, at its place beside the new layout.
     QTest::mouseClick(run.window.ChordNamePanel(), Qt::LeftButton);
     EXPECT_TRUE(selector->isVisible());
+}
+
+TEST_F(SelectorRun, ItsSizeAndFontFollowTheScreenAndTheMainWindowsWidth)
+{
+    RunVariables& v = run.context.Run;
+    v.FullFormWidth = 19200;
+    v.FormWidth = v.FullFormWidth;
+    run.events.UnloadChordSelector();
+    run.events.ShowChordSelector();
+    const ChordSelector* full = run.events.Selector();
+    ASSERT_NE(full, nullptr);
+    const QSize fullSize = full->size();
+    const double fullFont = full->font().pointSizeF();
+
+    // With the main window at three quarters of its width, so is the selector
+    // (its width no less than its lists need).
+    v.FormWidth = v.FullFormWidth * 3 / 4;
+    run.events.UnloadChordSelector();
+    run.events.ShowChordSelector();
+    const ChordSelector* narrow = run.events.Selector();
+    ASSERT_NE(narrow, nullptr);
+    EXPECT_GE(narrow->width(), narrow->minimumSizeHint().width());
+    EXPECT_LE(narrow->width(), fullSize.width());
+    EXPECT_NEAR(narrow->height(), fullSize.height() * 0.75, 1.0);
+    EXPECT_NEAR(narrow->font().pointSizeF(), fullFont * 0.75, 0.01);
 }
