@@ -1,0 +1,191 @@
+#include "sequence/MidiFileWriter.h"
+
+#include <QSaveFile>
+#include <algorithm>
+#include <set>
+
+namespace fingrove {
+
+namespace {
+
+void AppendBigEndian(QByteArray& bytes, uint32_t value, int count)
+{
+    for (int shift = 8 * (count - 1); shift >= 0; shift -= 8)
+        bytes.append(static_cast<char>((value >> shift) & 0xFF));
+}
+
+void AppendChunk(QByteArray& bytes, const char* type, const QByteArray& body)
+{
+    bytes.append(type, 4);
+    AppendBigEndian(bytes, static_cast<uint32_t>(body.size()), 4);
+    bytes.append(body);
+}
+
+} // namespace
+
+void MidiFileWriter::NewEventList()
+{
+    m_events.clear();
+}
+
+bool MidiFileWriter::AppendEvent(const MidiFileEvent& event)
+{
+    if (event.Track < 1 || event.Delta > MaxVariableLength || event.Status < 0x80)
+        return false;
+    if (event.IsMeta()) {
+        if (event.Data1 > 0x7F || event.Data1 == MidiFileEvent::MetaEndOfTrack)
+            return false;
+    } else if (event.Status == 0xF0 || event.Status == 0xF7) {
+        // System exclusive: the bytes follow as they are.
+    } else if (event.Status >= 0xF0) {
+        // System common and real-time messages have no place in a file.
+        return false;
+    } else if (event.Data1 > 0x7F || event.Data2 > 0x7F) {
+        return false;
+    }
+    if (static_cast<uint64_t>(event.Data.size()) > MaxVariableLength)
+        return false;
+    m_events.append(event);
+    m_events.last().Time = 0;
+    return true;
+}
+
+bool MidiFileWriter::AppendChannelEvent(int track, uint8_t status, uint8_t data1, uint8_t data2,
+                                        uint32_t delta)
+{
+    if (status < 0x80 || status >= 0xF0)
+        return false;
+    MidiFileEvent event;
+    event.Track = track;
+    event.Delta = delta;
+    event.Status = status;
+    event.Data1 = data1;
+    event.Data2 = MidiFileEvent::ChannelDataBytes(status) == 1 ? 0 : data2;
+    return AppendEvent(event);
+}
+
+bool MidiFileWriter::AppendText(int track, uint8_t metaType, const QString& text, uint32_t delta)
+{
+    MidiFileEvent event;
+    event.Track = track;
+    event.Delta = delta;
+    event.Status = MidiFileEvent::Meta;
+    event.Data1 = metaType;
+    event.Data = text.toLatin1();
+    return AppendEvent(event);
+}
+
+bool MidiFileWriter::AppendTempo(int track, uint32_t microsecondsPerQuarter, uint32_t delta)
+{
+    if (microsecondsPerQuarter == 0 || microsecondsPerQuarter > 0xFFFFFF)
+        return false;
+    MidiFileEvent event;
+    event.Track = track;
+    event.Delta = delta;
+    event.Status = MidiFileEvent::Meta;
+    event.Data1 = MidiFileEvent::MetaTempo;
+    AppendBigEndian(event.Data, microsecondsPerQuarter, 3);
+    return AppendEvent(event);
+}
+
+bool MidiFileWriter::AppendTimeSignature(int track, int numerator, int denominatorPower,
+                                         int clocksPerClick, int thirtySecondsPerQuarter,
+                                         uint32_t delta)
+{
+    const auto isByte = [](int value) { return value >= 0 && value <= 255; };
+    if (numerator < 1 || !isByte(numerator) || !isByte(denominatorPower) ||
+        !isByte(clocksPerClick) || !isByte(thirtySecondsPerQuarter))
+        return false;
+    MidiFileEvent event;
+    event.Track = track;
+    event.Delta = delta;
+    event.Status = MidiFileEvent::Meta;
+    event.Data1 = MidiFileEvent::MetaTimeSignature;
+    for (const int value : {numerator, denominatorPower, clocksPerClick, thirtySecondsPerQuarter})
+        event.Data.append(static_cast<char>(value));
+    return AppendEvent(event);
+}
+
+void MidiFileWriter::AppendVariableLength(QByteArray& bytes, uint32_t value)
+{
+    value &= MaxVariableLength;
+    int shift = 21;
+    while (shift > 0 && (value >> shift) == 0)
+        shift -= 7;
+    for (; shift > 0; shift -= 7)
+        bytes.append(static_cast<char>(0x80 | ((value >> shift) & 0x7F)));
+    bytes.append(static_cast<char>(value & 0x7F));
+}
+
+QByteArray MidiFileWriter::TrackChunk(int track) const
+{
+    QByteArray body;
+    for (const MidiFileEvent& event : m_events) {
+        if (event.Track != track)
+            continue;
+        AppendVariableLength(body, event.Delta);
+        body.append(static_cast<char>(event.Status));
+        if (event.IsMeta()) {
+            body.append(static_cast<char>(event.Data1));
+            AppendVariableLength(body, static_cast<uint32_t>(event.Data.size()));
+            body.append(event.Data);
+        } else if (event.Status == 0xF0 || event.Status == 0xF7) {
+            AppendVariableLength(body, static_cast<uint32_t>(event.Data.size()));
+            body.append(event.Data);
+        } else {
+            body.append(static_cast<char>(event.Data1));
+            if (MidiFileEvent::ChannelDataBytes(event.Status) == 2)
+                body.append(static_cast<char>(event.Data2));
+        }
+    }
+    body.append("\x00\xFF\x2F\x00", 4);
+    return body;
+}
+
+QByteArray MidiFileWriter::ToBytes() const
+{
+    std::set<int> tracks;
+    for (const MidiFileEvent& event : m_events)
+        tracks.insert(event.Track);
+
+    QByteArray header;
+    AppendBigEndian(header, 1, 2); // format 1: simultaneous tracks
+    AppendBigEndian(header, static_cast<uint32_t>(std::min<size_t>(tracks.size(), 0xFFFF)), 2);
+    AppendBigEndian(header, m_division.Word(), 2);
+
+    QByteArray file;
+    AppendChunk(file, "MThd", header);
+    for (const int track : tracks)
+        AppendChunk(file, "MTrk", TrackChunk(track));
+    return file;
+}
+
+bool MidiFileWriter::Save(const QString& path, FileError* error) const
+{
+    const auto fail = [&](const QString& reason) {
+        if (error)
+            *error = {FileError::FileAccess,
+                      QStringLiteral("Cannot write %1: %2").arg(path, reason)};
+        return false;
+    };
+    if (!m_division.Valid())
+        return fail(QStringLiteral("the timing cannot be stored in a MIDI file"));
+    const QByteArray bytes = ToBytes();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(file.errorString());
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return fail(reason);
+    }
+    // Commit renames the finished temporary file over the target; when it fails
+    // the temporary file is removed and the target left as it was.
+    if (!file.commit())
+        return fail(file.errorString());
+    if (error)
+        *error = {};
+    return true;
+}
+
+} // namespace fingrove
