@@ -1,6 +1,7 @@
 #include "core/sequence/SampleExport.h"
 #include "support/TempDir.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
@@ -34,7 +35,11 @@ for i, track in enumerate(f.tracks):
 // package is not installed.
 TEST(IndependentReader, MidoReadsTheDefaultExport)
 {
-    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    // The system's Python, where the distribution's mido package goes; a
+    // Python of the user's own earlier on the path may not have it.
+    QString python = QStringLiteral("/usr/bin/python3");
+    if (!QFileInfo(python).isExecutable())
+        python = QStandardPaths::findExecutable(QStringLiteral("python3"));
     if (python.isEmpty())
         GTEST_SKIP() << "python3 is not installed";
     QProcess probe;
