@@ -84,16 +84,22 @@ void StrumSetupPanel::Open()
     choices->setEnabled(true);
     choices->setCurrentIndex(static_cast<int>(Choice::SelectStrum));
     const MainWindow::StrumSetupControls& s = m_window.StrumSetup();
-    for (QWidget* w : {static_cast<QWidget*>(s.Files), static_cast<QWidget*>(s.CustomList),
-                       static_cast<QWidget*>(s.Add), static_cast<QWidget*>(s.Delete),
-                       static_cast<QWidget*>(s.AddAll)})
-        w->setEnabled(false);
+    RestCustomControls();
     s.Files->clear();
     s.CustomList->clear();
     PlaceBesideStrumPanel();
     SetButtonTips();
     ShowTutorial("368 366 367");
     m_strums.ChooseStrum(c.Run.StrumListIndex);
+}
+
+void StrumSetupPanel::RestCustomControls()
+{
+    const MainWindow::StrumSetupControls& s = m_window.StrumSetup();
+    for (QWidget* w : {static_cast<QWidget*>(s.Files), static_cast<QWidget*>(s.CustomList),
+                       static_cast<QWidget*>(s.Add), static_cast<QWidget*>(s.Delete),
+                       static_cast<QWidget*>(s.AddAll)})
+        w->setEnabled(false);
 }
 
 void StrumSetupPanel::PlaceBesideStrumPanel()
@@ -429,10 +435,7 @@ void StrumSetupPanel::EndCustomFiling()
     const MainWindow::StrumSetupControls& s = m_window.StrumSetup();
     s.Files->clear();
     s.CustomList->clear();
-    for (QWidget* w : {static_cast<QWidget*>(s.Files), static_cast<QWidget*>(s.CustomList),
-                       static_cast<QWidget*>(s.Add), static_cast<QWidget*>(s.Delete),
-                       static_cast<QWidget*>(s.AddAll)})
-        w->setEnabled(false);
+    RestCustomControls();
     s.Ok->setText(m_context.UiText(200));
     m_window.StrumTaskList()->setCurrentIndex(static_cast<int>(Choice::SelectStrum));
     SetButtonTips();

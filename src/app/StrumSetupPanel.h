@@ -47,6 +47,8 @@ private:
     void ShowTutorial(const char* ids);
     void SetButtonTips();
     void PlaceBesideStrumPanel();
+    // The custom filing controls rest until custom filing starts.
+    void RestCustomControls();
     void RestControls(bool rest);
     void StopPlaying();
 
