@@ -1,8 +1,10 @@
 #include "sequence/MidiFileWriter.h"
 
-#include <QSaveFile>
+#include "util/AtomicFile.h"
+
 #include <algorithm>
 #include <set>
+#include <utility>
 
 namespace fingrove {
 
@@ -64,28 +66,29 @@ bool MidiFileWriter::AppendChannelEvent(int track, uint8_t status, uint8_t data1
     return AppendEvent(event);
 }
 
-bool MidiFileWriter::AppendText(int track, uint8_t metaType, const QString& text, uint32_t delta)
+bool MidiFileWriter::AppendMeta(int track, uint8_t metaType, QByteArray data, uint32_t delta)
 {
     MidiFileEvent event;
     event.Track = track;
     event.Delta = delta;
     event.Status = MidiFileEvent::Meta;
     event.Data1 = metaType;
-    event.Data = text.toLatin1();
+    event.Data = std::move(data);
     return AppendEvent(event);
+}
+
+bool MidiFileWriter::AppendText(int track, uint8_t metaType, const QString& text, uint32_t delta)
+{
+    return AppendMeta(track, metaType, text.toLatin1(), delta);
 }
 
 bool MidiFileWriter::AppendTempo(int track, uint32_t microsecondsPerQuarter, uint32_t delta)
 {
     if (microsecondsPerQuarter == 0 || microsecondsPerQuarter > 0xFFFFFF)
         return false;
-    MidiFileEvent event;
-    event.Track = track;
-    event.Delta = delta;
-    event.Status = MidiFileEvent::Meta;
-    event.Data1 = MidiFileEvent::MetaTempo;
-    AppendBigEndian(event.Data, microsecondsPerQuarter, 3);
-    return AppendEvent(event);
+    QByteArray data;
+    AppendBigEndian(data, microsecondsPerQuarter, 3);
+    return AppendMeta(track, MidiFileEvent::MetaTempo, data, delta);
 }
 
 bool MidiFileWriter::AppendTimeSignature(int track, int numerator, int denominatorPower,
@@ -96,14 +99,10 @@ bool MidiFileWriter::AppendTimeSignature(int track, int numerator, int denominat
     if (numerator < 1 || !isByte(numerator) || !isByte(denominatorPower) ||
         !isByte(clocksPerClick) || !isByte(thirtySecondsPerQuarter))
         return false;
-    MidiFileEvent event;
-    event.Track = track;
-    event.Delta = delta;
-    event.Status = MidiFileEvent::Meta;
-    event.Data1 = MidiFileEvent::MetaTimeSignature;
+    QByteArray data;
     for (const int value : {numerator, denominatorPower, clocksPerClick, thirtySecondsPerQuarter})
-        event.Data.append(static_cast<char>(value));
-    return AppendEvent(event);
+        data.append(static_cast<char>(value));
+    return AppendMeta(track, MidiFileEvent::MetaTimeSignature, data, delta);
 }
 
 void MidiFileWriter::AppendVariableLength(QByteArray& bytes, uint32_t value)
@@ -162,30 +161,13 @@ QByteArray MidiFileWriter::ToBytes() const
 
 bool MidiFileWriter::Save(const QString& path, FileError* error) const
 {
-    const auto fail = [&](const QString& reason) {
-        if (error)
-            *error = {FileError::FileAccess,
-                      QStringLiteral("Cannot write %1: %2").arg(path, reason)};
-        return false;
-    };
-    if (!m_division.Valid())
-        return fail(QStringLiteral("the timing cannot be stored in a MIDI file"));
-    const QByteArray bytes = ToBytes();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return fail(reason);
-    }
-    // Commit renames the finished temporary file over the target; when it fails
-    // the temporary file is removed and the target left as it was.
-    if (!file.commit())
-        return fail(file.errorString());
+    QString reason = QStringLiteral("the timing cannot be stored in a MIDI file");
+    const bool written = m_division.Valid() && WriteFileAtomically(path, ToBytes(), &reason);
     if (error)
-        *error = {};
-    return true;
+        *error = written ? FileError{}
+                         : FileError{FileError::FileAccess,
+                                     QStringLiteral("Cannot write %1: %2").arg(path, reason)};
+    return written;
 }
 
 } // namespace fingrove

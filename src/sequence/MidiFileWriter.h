@@ -65,6 +65,8 @@ public:
     static void AppendVariableLength(QByteArray& bytes, uint32_t value);
 
 private:
+    // A meta event of `metaType` carrying `data`.
+    bool AppendMeta(int track, uint8_t metaType, QByteArray data, uint32_t delta);
     QByteArray TrackChunk(int track) const;
 
     MidiFileDivision m_division;

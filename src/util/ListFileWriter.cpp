@@ -1,8 +1,7 @@
 #include "util/ListFileWriter.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
+#include "util/AtomicFile.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -77,27 +76,13 @@ QByteArray ListFileWriter::FormatDouble(double value)
 
 bool ListFileWriter::Commit(const QString& path, FileError* error) const
 {
-    const auto fail = [&](const QString& reason) {
-        if (error)
-            *error = {FileError::FileAccess,
-                      QStringLiteral("Cannot write %1: %2").arg(path, reason)};
-        return false;
-    };
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return fail(QStringLiteral("the folder cannot be made"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    if (file.write(m_bytes) != m_bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return fail(reason);
-    }
-    if (!file.commit())
-        return fail(file.errorString());
+    QString reason;
+    const bool written = WriteFileAtomically(path, m_bytes, &reason);
     if (error)
-        *error = {};
-    return true;
+        *error = written ? FileError{}
+                         : FileError{FileError::FileAccess,
+                                     QStringLiteral("Cannot write %1: %2").arg(path, reason)};
+    return written;
 }
 
 } // namespace fingrove

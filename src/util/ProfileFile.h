@@ -1,5 +1,7 @@
 #pragma once
 
+#include "util/AtomicFile.h"
+
 #include <QString>
 
 namespace fingrove {
@@ -26,7 +28,5 @@ private:
 
 // Reads a whole text file as UTF-8 (empty when missing or unreadable).
 QString ReadTextFile(const QString& path);
-// Writes a whole text file atomically (a temporary file renamed into place).
-bool WriteTextFileAtomically(const QString& path, const QString& text);
 
 } // namespace fingrove
