@@ -13,6 +13,11 @@ public:
     // Edit menu Copy and Paste (the sequencer uses them).
     virtual void Copy() {}
     virtual void Paste() {}
+    // The sequencer's red marker on the cell that sounds: the player moves it
+    // to cell `cell` as the cells play, shows it when a pass starts and hides
+    // it when playing stops.
+    virtual void PositionStrumPicture(int cell) { (void)cell; }
+    virtual void ShowStrumPicture(bool visible) { (void)visible; }
 };
 
 } // namespace fingrove

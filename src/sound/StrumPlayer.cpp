@@ -2,6 +2,7 @@
 
 #include "program/RunModels.h"
 #include "program/RunVariables.h"
+#include "program/TaskObject.h"
 #include "sequence/PickSequenceClass.h"
 #include "sequence/SequenceClass.h"
 #include "sound/MCIClass.h"
@@ -72,7 +73,8 @@ void StrumPlayer::StartStopStrum()
         e.Output().SetAction(MidiOutput::ActionStop);
         e.Output().SetAction(MidiOutput::ActionReset);
         e.CloseOutputDevice();
-        // The sequencer hides its strum picture here once it exists.
+        if (SequencerPlays() && m_run.CurrentTask)
+            m_run.CurrentTask->ShowStrumPicture(false);
     } else {
         if (e.View())
             e.View()->ShowStrumming(true);
@@ -82,8 +84,10 @@ void StrumPlayer::StartStopStrum()
 
 void StrumPlayer::ShowPlayMarks(int32_t tag)
 {
-    // The sequencer's strum picture follows the cell marks once it exists.
-    if (MessageTag::ShowsPick(tag) && ShowPickMark)
+    if (MessageTag::ShowsCell(tag)) {
+        if (m_run.CurrentTask)
+            m_run.CurrentTask->PositionStrumPicture(MessageTag::IndexOf(tag));
+    } else if (MessageTag::ShowsPick(tag) && ShowPickMark)
         ShowPickMark(tag);
 }
 
@@ -92,7 +96,10 @@ void StrumPlayer::ResetPlayPosition()
     SequenceClass& sequence = m_models.Sequence();
     m_engine.TotalTime = 0;
     sequence.SetPointer(m_engine.Start);
-    // The sequencer puts its strum picture on the first cell here once it exists.
+    if (SequencerPlays() && m_run.CurrentTask) {
+        m_run.CurrentTask->PositionStrumPicture(m_engine.Start);
+        m_run.CurrentTask->ShowStrumPicture(true);
+    }
     m_models.Picks().CurrentPointer = sequence.StrumChoice();
     m_carry = 0;
     m_nextCarry = 0;
