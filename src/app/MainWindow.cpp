@@ -83,6 +83,8 @@ QLabel#Label3 { color: #ffe27a; font-weight: bold; }
 #DesignSurface fingrove--StrumEditor QLabel:disabled { color: #8a8f9c; }
 #DesignSurface fingrove--StrumEditor QGroupBox { color: #20242e; }
 QListWidget#List1 { background: #fff8a8; color: #1d1a00; border: 1px solid #b4a640; }
+QListWidget#List1[strums="true"] { background: #d6f3cf; color: #10240c; border-color: #5f9a52; }
+QListWidget#List1[strums="true"]::item:selected { background: #2f8a55; color: white; }
 QTabBar::tab { background: #30384b; color: #c9d1e2; padding: 0.25em 1em; border: 1px solid #0e1118;
                border-bottom: none; border-top-left-radius: 6px; border-top-right-radius: 6px;
                margin-right: 2px; }
@@ -206,6 +208,7 @@ void MainWindow::BuildMenus()
             &MainWindow::close);
 
     QMenu* edit = AddMenu(nullptr, QStringLiteral("EditM"));
+    m_editMenu = edit;
     AddAction(edit, QStringLiteral("CopyM"));
     edit->addSeparator();
     m_editEntries.Copy = AddAction(edit, QStringLiteral("Copy2M"));

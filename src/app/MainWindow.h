@@ -234,6 +234,8 @@ public:
     QAction* FileEntry(int index) const { return At(m_fileEntries, index); }
     QAction* PrintEntry(int index) const { return At(m_printEntries, index); }
     const EditEntrySet& EditEntries() const { return m_editEntries; }
+    // The Edit menu, which the sequencer grid pops up on a right click.
+    QMenu* EditMenu() const { return m_editMenu; }
     QAction* RootMenuEntry(int index) const { return At(m_rootEntries, index); }
     QAction* TransposeMenuEntry(int index) const { return At(m_transposeEntries, index); }
     QMenu* TransposeMenu() const { return m_transposeMenu; }
@@ -351,6 +353,7 @@ private:
     std::array<QAction*, 4> m_fileEntries{};
     std::array<QAction*, 2> m_printEntries{};
     EditEntrySet m_editEntries;
+    QMenu* m_editMenu = nullptr;
     std::array<QAction*, 12> m_rootEntries{};
     std::array<QAction*, 12> m_transposeEntries{};
     QMenu* m_transposeMenu = nullptr;

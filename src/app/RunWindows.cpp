@@ -10,6 +10,7 @@
 #include "run/RunContext.h"
 #include "sound/MCIClass.h"
 #include "tasks/DesignChordClass.h"
+#include "tasks/Sequencer.h"
 #include "tasks/StandardChordClass.h"
 #include "tasks/StoredChordClass.h"
 #include "tasks/UnknownChordClass.h"
@@ -36,6 +37,7 @@ RunWindows::RunWindows(RunContext& context)
     if (!context.MCI().HasPlayer())
         context.MCI().SetPlayer(&Player);
     context.ChordViews.Window = &Window;
+    context.PickHost = &Strums;
     Guitar* guitar = Window.GuitarWindow();
     Dispatch.SetTaskFactory([this](Task mode) -> std::shared_ptr<TaskObject> {
         switch (mode) {
@@ -46,6 +48,7 @@ RunWindows::RunWindows(RunContext& context)
         case Task::UnknownChords:
             return std::make_shared<UnknownChordClass>(Context, Window, Expert);
         case Task::StoredChords: return std::make_shared<StoredChordClass>(Context, Window, Expert);
+        case Task::Sequencer: return std::make_shared<Sequencer>(Context, Window, Expert, Strums);
         default: return std::make_shared<TaskBase>(mode, Context, Window, Expert);
         }
     });
@@ -105,6 +108,7 @@ RunWindows::RunWindows(RunContext& context)
 RunWindows::~RunWindows()
 {
     Context.ChordViews = {};
+    Context.PickHost = nullptr;
     Context.MCI().SetView(nullptr);
     Context.MCI().SetPlayer(nullptr);
     Context.Run.CurrentTask = nullptr;

@@ -2,7 +2,9 @@
 
 #include "app/MainWindow.h"
 #include "run/RunContext.h"
+#include "sequence/SequenceClass.h"
 #include "sequence/StrumLoading.h"
+#include "sound/MCIClass.h"
 #include "strums/StrumListClass.h"
 
 #include <QSignalBlocker>
@@ -19,7 +21,7 @@ constexpr int PositionRole = Qt::UserRole;
 } // namespace
 
 StrumListEvents::StrumListEvents(RunContext& context, MainWindow& window)
-    : QObject(&window), m_context(context), m_list(window.StrumList()),
+    : QObject(&window), m_context(context), m_window(window), m_list(window.StrumList()),
       m_attack(window.AttackSlider())
 {
     m_attack->setRange(LowestAttack, HighestAttack);
@@ -124,6 +126,54 @@ void StrumListEvents::AttackChanged(int value)
         return;
     }
     Load(position, value);
+}
+
+// --- What the pick table asks of the list ---
+
+bool StrumListEvents::SequencerActive() const
+{
+    return m_context.Sequence().Active != 0;
+}
+
+int StrumListEvents::StandardStrumCount() const
+{
+    return m_context.Strums().StandardStrumCount;
+}
+
+int StrumListEvents::SongStrumCount() const
+{
+    return m_context.Strums().SongStrumCount;
+}
+
+QString StrumListEvents::StrumTitle(int position) const
+{
+    const auto& items = m_context.Strums().Items();
+    if (position < 0 || position >= static_cast<int>(items.size()))
+        return {};
+    return items[static_cast<size_t>(position)].Title;
+}
+
+int StrumListEvents::StrumAttack(int position) const
+{
+    return m_context.Strums().Attack(position);
+}
+
+void StrumListEvents::RebuildStrumList()
+{
+    m_context.Strums().Init();
+    FillList();
+}
+
+int StrumListEvents::TempoSlider() const
+{
+    return m_window.TempoSlider()->value();
+}
+
+void StrumListEvents::SetTempoSlider(int position)
+{
+    m_window.TempoSlider()->setValue(position);
+    // The engine follows even when the slider stood there already.
+    m_context.MCI().SetTempo(m_window.TempoSlider()->value() / 320.0);
 }
 
 } // namespace fingrove

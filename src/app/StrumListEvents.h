@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sequence/PickSequenceHost.h"
+
 #include <QObject>
 
 class QSlider;
@@ -15,7 +17,8 @@ class RunContext;
 // strum catalogue as a tree; choosing a strum loads it into the pick table with
 // the attack kept with it, and moving the slider changes that attack and loads
 // the strum again. A strum chosen while playing sounds from the next pass.
-class StrumListEvents : public QObject {
+// The pick table reaches the list and the tempo slider through it.
+class StrumListEvents : public QObject, public PickSequenceHost {
     Q_OBJECT
 public:
     StrumListEvents(RunContext& context, MainWindow& window);
@@ -29,12 +32,26 @@ public:
     // No strum shows as chosen (one gathered elsewhere plays).
     void ClearChoice();
 
+    // PickSequenceHost
+    bool SequencerActive() const override;
+    int StandardStrumCount() const override;
+    int SongStrumCount() const override;
+    QString StrumTitle(int position) const override;
+    int StrumAttack(int position) const override;
+    void RebuildStrumList() override;
+    void SelectStrum(int position) override { ChooseStrum(position); }
+    int TempoSlider() const override;
+    void SetTempoSlider(int position) override;
+    void SequenceStrumsChanged() override { emit SequenceStrumsListed(); }
+
 signals:
     // A strum of the list was loaded into the pick table.
     void StrumLoaded();
     // The attack slider moved while the strum playing is none of the list's
     // (the strum editor's working copy, a strum gathered for a new file).
     void AttackMovedOffList(int attack);
+    // The strums of the chord sequence changed (one joined, or all afresh).
+    void SequenceStrumsListed();
 
 public:
     // The attack slider's range: a quarter of the stored delays to two and a
@@ -50,6 +67,7 @@ private:
     QTreeWidgetItem* ItemAt(int position) const;
 
     RunContext& m_context;
+    MainWindow& m_window;
     QTreeWidget* m_list;
     QSlider* m_attack;
     bool m_loading = false;

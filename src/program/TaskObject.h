@@ -13,6 +13,8 @@ public:
     // Edit menu Copy and Paste (the sequencer uses them).
     virtual void Copy() {}
     virtual void Paste() {}
+    // The sequencer's display toggle: the grid alone, or beside the guitar.
+    virtual void PlayGuitar() {}
     // The sequencer's red marker on the cell that sounds: the player moves it
     // to cell `cell` as the cells play, shows it when a pass starts and hides
     // it when playing stops.

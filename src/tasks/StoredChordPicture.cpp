@@ -4,8 +4,11 @@
 #include "guitar/ui/ChordGraphics.h"
 #include "program/TaskObject.h"
 #include "run/RunContext.h"
+#include "sequence/SequenceClass.h"
+#include "sequence/ui/StoredChordDrag.h"
 #include "theory/ChordObject.h"
 
+#include <QDrag>
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
@@ -68,14 +71,15 @@ bool StoredChordPicture::Fits() const
 
 void StoredChordPicture::Render()
 {
-    ChordObject& chord = m_context.Chord();
-    const int slot = Slot();
-    const QSize size = ContentRect().size();
-    if (slot > chord.Last() || chord.Record(slot).IsEmpty() || size.isEmpty()) {
-        m_picture = QPixmap();
-        return;
-    }
-    const qreal dpr = std::max<qreal>(1.0, devicePixelRatioF());
+    m_picture = Render(m_context, Slot(), ContentRect().size(), devicePixelRatioF());
+}
+
+QPixmap StoredChordPicture::Render(RunContext& context, int slot, QSize size, qreal pixelRatio)
+{
+    ChordObject& chord = context.Chord();
+    if (slot < 1 || slot > chord.Last() || chord.Record(slot).IsEmpty() || size.isEmpty())
+        return {};
+    const qreal dpr = std::max<qreal>(1.0, pixelRatio);
     QPixmap picture(QSize(int(std::ceil(size.width() * dpr)), int(std::ceil(size.height() * dpr))));
     picture.setDevicePixelRatio(dpr);
     picture.fill(Qt::white);
@@ -84,12 +88,11 @@ void StoredChordPicture::Render()
     chord.SetSelection(slot);
     {
         QPainter painter(&picture);
-        const int page = 1 + m_index / ChordObject::VisibleChords;
-        ChordGraphics(m_context, m_context.Board().CapoFretPosition)
-            .Draw(painter, QSizeF(size), page);
+        const int page = 1 + (slot - 1) / ChordObject::VisibleChords;
+        ChordGraphics(context, context.Board().CapoFretPosition).Draw(painter, QSizeF(size), page);
     }
     chord.SetSelection(selection);
-    m_picture = picture;
+    return picture;
 }
 
 void StoredChordPicture::paintEvent(QPaintEvent*)
@@ -123,6 +126,12 @@ bool StoredChordPicture::Click()
     return true;
 }
 
+bool StoredChordPicture::Draggable() const
+{
+    return m_context.Run.TaskMode == Task::Sequencer && m_context.Sequence().Active != 0 &&
+           !m_context.Run.StrumSetupActive && !m_picture.isNull();
+}
+
 void StoredChordPicture::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton) {
@@ -130,7 +139,17 @@ void StoredChordPicture::mousePressEvent(QMouseEvent* event)
         return;
     }
     event->accept();
-    Click();
+    if (!Draggable()) {
+        Click();
+        return;
+    }
+    // The chord's picture goes with the pointer until it is dropped on the
+    // sequencer grid; dropped anywhere else it comes to nothing.
+    auto* drag = new QDrag(this);
+    drag->setMimeData(StoredChordDrag::Make(m_index));
+    drag->setPixmap(m_picture);
+    drag->setHotSpot(event->position().toPoint() - ContentRect().topLeft());
+    drag->exec(Qt::CopyAction);
 }
 
 } // namespace fingrove

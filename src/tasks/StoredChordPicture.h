@@ -9,7 +9,8 @@ class RunContext;
 
 // One stored chord at the foot of the main window: the labelled diagram of slot
 // Index() + 1 on the colour of its bank page. A click shows the chord (code 21
-// to the running task); the chosen one carries a selection border.
+// to the running task); the chosen one carries a selection border. While the
+// sequencer runs, the picture is dragged onto its grid instead.
 class StoredChordPicture : public QFrame {
     Q_OBJECT
 public:
@@ -31,6 +32,13 @@ public:
     // running task gets code 21. Returns false when the click is ignored (the
     // sequencer runs, a demonstration runs in the Standard chords task, no task).
     bool Click();
+
+    // While the sequencer runs, the picture is dragged onto its grid.
+    bool Draggable() const;
+
+    // The labelled diagram of bank slot `slot` at `size`, on white; none for
+    // an empty slot. The sequencer grid draws its cells with it.
+    static QPixmap Render(RunContext& context, int slot, QSize size, qreal pixelRatio);
 
     // The selection border's colour.
     static QColor SelectionColour();

@@ -106,7 +106,7 @@ void Guitar::DisplayGuitar(const GuitarDescription& description, const QImage& b
             std::min(PointsToPixels(g.LabelFontSize()), std::max(1, int(box.height() * 0.85))));
         font.setBold(true);
         label->setFont(font);
-        label->show();
+        label->setVisible(m_labelsVisible);
     }
     for (int i = 0; i < Neck::Strings; ++i) {
         PegButton* peg = m_pegs[size_t(i)];
@@ -182,6 +182,13 @@ void Guitar::SeeChordNotes(int visible)
 void Guitar::MarkersChanged()
 {
     update();
+}
+
+void Guitar::SetLabelsVisible(bool visible)
+{
+    m_labelsVisible = visible;
+    for (QLabel* label : m_labels)
+        label->setVisible(visible);
 }
 
 void Guitar::ShowLabelText(int string, const QString& text)

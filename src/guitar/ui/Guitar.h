@@ -62,6 +62,10 @@ public:
     void EnablePegs(bool enabled);
     void SetPegTip(int string, const QString& tip);
 
+    // The six string-name labels at the nut; the sequencer hides them while
+    // it runs.
+    void SetLabelsVisible(bool visible);
+
     // A caption printed at the window's top left corner until cleared.
     void DisplayView(const QString& text);
     void ClearMessage();
@@ -105,6 +109,7 @@ private:
     QImage m_bitmap;
     QPixmap m_background;
     std::array<QLabel*, Neck::Strings> m_labels{};
+    bool m_labelsVisible = true;
     std::array<PegButton*, Neck::Strings> m_pegs{};
     QLabel* m_hint = nullptr;
     QTimer* m_hintTimer = nullptr; // "Timer2"
