@@ -202,6 +202,10 @@ void StrumSetupPanel::Ok()
         }
         return;
     }
+    // With the sequencer running, the strum chosen joins the sequence's strums
+    // when the set-up closes and loads it once more.
+    if (m_context.Sequence().Active)
+        m_context.Picks().SaveStrum = true;
     Finish();
 }
 
@@ -238,6 +242,15 @@ void StrumSetupPanel::Finish()
     QComboBox* choices = m_window.StrumTaskList();
     choices->setCurrentIndex(static_cast<int>(Choice::SelectStrum));
     choices->setEnabled(false);
+    if (c.Sequence().Active) {
+        // The strum is loaded again (joining the sequence after OK) and the
+        // list rebuilt with the sequence's strums, showing it where it now is.
+        m_strums.ChooseStrum(c.Run.StrumListIndex);
+        const PickSequenceClass& picks = c.Picks();
+        const int placed = picks.Slots()[static_cast<size_t>(picks.CurrentSlot())].StrumType;
+        RebuildStrumList();
+        m_strums.ChooseStrum(placed);
+    }
     c.Run.StrumSetupActive = 0;
     m_open = false;
     RestControls(false);

@@ -136,15 +136,14 @@ void Sequencer::LayOutGrid()
     QWidget* host = m_view->parentWidget();
     const QRect picture = m_window.StoredChords().PlaceTwips(0);
     const int scrollBar = m_grid->verticalScrollBar()->sizeHint().width();
-    m_grid->SetPictureSize(QSize(SequencerGrid::ToPixels(picture.width()),
-                                 SequencerGrid::ToPixels(picture.height())));
+    m_grid->SetPictureSize(
+        QSize(SequencerGrid::ToPixels(picture.width()), SequencerGrid::ToPixels(picture.height())));
     // The grid draws its lines inside the cells, so rows and columns take no
     // more room than the pictures.
     m_layout.LayOut(0, picture.top(), picture.height(), picture.left(), picture.width(),
                     SequencerGrid::ToTwips(host->width() - scrollBar),
                     SequencerGrid::ToTwips(host->height()));
-    m_layout.LayOutRowsFor(std::max(1, int(m_context.Sequence().Last)),
-                           m_context.Sequence().Last);
+    m_layout.LayOutRowsFor(std::max(1, int(m_context.Sequence().Last)), m_context.Sequence().Last);
     FillWindow();
 }
 
@@ -175,8 +174,7 @@ void Sequencer::PlayGuitar()
         entry->setText(m_context.UiText(253));
         toggle->setToolTip(m_context.UiText(439));
         const int height = m_layout.ShareWithGuitar();
-        m_view->setGeometry(0, 0, m_view->parentWidget()->width(),
-                            SequencerGrid::ToPixels(height));
+        m_view->setGeometry(0, 0, m_view->parentWidget()->width(), SequencerGrid::ToPixels(height));
         PlaceGrid(height);
         m_window.GuitarWindow()->show();
         m_view->show();

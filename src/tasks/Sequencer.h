@@ -5,9 +5,9 @@
 #include "sequence/SequenceGrid.h"
 
 #include <QPointer>
-#include <optional>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class QFrame;
 class QWidget;

@@ -53,8 +53,8 @@ const QColor HighlightColour(255, 166, 0);
 } // namespace
 
 SequencerGrid::SequencerGrid(const SequenceGrid& grid,
-                             std::function<const SequenceClass&()> sequence,
-                             PictureSource pictures, QWidget* parent)
+                             std::function<const SequenceClass&()> sequence, PictureSource pictures,
+                             QWidget* parent)
     : QAbstractScrollArea(parent), m_grid(grid), m_sequence(std::move(sequence)),
       m_pictures(std::move(pictures))
 {
@@ -158,9 +158,9 @@ const QPixmap& SequencerGrid::Picture(int chordNumber, QSize size)
 {
     auto found = m_pictureCache.find(chordNumber);
     if (found == m_pictureCache.end())
-        found = m_pictureCache.insert(chordNumber, m_pictures ? m_pictures(chordNumber, size,
-                                                                           devicePixelRatioF())
-                                                              : QPixmap());
+        found = m_pictureCache.insert(
+            chordNumber,
+            m_pictures ? m_pictures(chordNumber, size, devicePixelRatioF()) : QPixmap());
     return *found;
 }
 
