@@ -3,6 +3,7 @@
 #include "program/RunModels.h"
 #include "program/RunVariables.h"
 #include "program/TaskObject.h"
+#include "sequence/MidiFileWriter.h"
 #include "sequence/PickSequenceClass.h"
 #include "sequence/SequenceClass.h"
 #include "sound/MCIClass.h"
@@ -96,7 +97,7 @@ void StrumPlayer::ResetPlayPosition()
     SequenceClass& sequence = m_models.Sequence();
     m_engine.TotalTime = 0;
     sequence.SetPointer(m_engine.Start);
-    if (SequencerPlays() && m_run.CurrentTask) {
+    if (!m_toFile && SequencerPlays() && m_run.CurrentTask) {
         m_run.CurrentTask->PositionStrumPicture(m_engine.Start);
         m_run.CurrentTask->ShowStrumPicture(true);
     }
@@ -128,6 +129,17 @@ void StrumPlayer::NextRiffCarry(int first)
 
 void StrumPlayer::Queue(uint8_t status, uint8_t key, uint8_t velocity, long tag)
 {
+    if (m_toFile) {
+        // The time since the message written last is the pending delay (0 for
+        // a note that starts as the string's old one stops).
+        const long delta = m_engine.TotalTime - m_fileTime;
+        if (delta < 0 || !m_file.Writer->AppendChannelEvent(m_file.Track, status, key, velocity,
+                                                            static_cast<uint32_t>(delta)))
+            m_fileRefused = true;
+        else
+            m_fileTime = m_engine.TotalTime;
+        return;
+    }
     m_engine.SendMIDIOut(status, key, velocity, m_engine.TotalTime, MidiOutput::ActionQueue, tag);
 }
 
@@ -182,19 +194,26 @@ bool StrumPlayer::BeginPass(int16_t fileOut)
     // The sequence and the pick table are asked for afresh after every wait: a
     // command handled during a wait may have replaced them (a reset of the
     // stored chords).
-    // Whether the pass sounds is settled here: a window opened during a silent
-    // pass may switch sound on before the pass has stopped.
-    m_silent = !e.MIDIError.isEmpty();
     m_fileOut = fileOut;
+    m_toFile = fileOut != 0 && m_file.Writer != nullptr;
+    // Whether the pass sounds is settled here: a window opened during a silent
+    // pass may switch sound on before the pass has stopped. A file pass never
+    // waits, whether the device sounds or not.
+    m_silent = !m_toFile && !e.MIDIError.isEmpty();
+    m_fileTime = 0;
+    m_fileRefused = false;
     m_lastSounding = 0;
-    ++e.DemoFlag;
+    // The count is of plays of the device's queue, which a file pass is not.
+    if (!m_toFile)
+        ++e.DemoFlag;
     m_startOffset = FirstPickOffset;
-    m_noteOn = MidiStatus::OnChannel(MidiStatus::NoteOn, e.Channel);
-    m_noteOff = MidiStatus::OnChannel(MidiStatus::NoteOff, e.Channel);
+    const int channel = m_toFile ? m_file.Channel : e.Channel;
+    m_noteOn = MidiStatus::OnChannel(MidiStatus::NoteOn, channel);
+    m_noteOff = MidiStatus::OnChannel(MidiStatus::NoteOff, channel);
     // The accompaniment plays when a scale is chosen (or the MIDI setup tries
     // it) or with the sequencer, never beside the strum setup panel or into a
     // MIDI file.
-    m_withAccompaniment = !m_run.StrumSetupActive && !m_run.MidiFileWindowOpen &&
+    m_withAccompaniment = !m_toFile && !m_run.StrumSetupActive && !m_run.MidiFileWindowOpen &&
                           (e.Jazz.PlayJazz != 0 || (e.Jazz.JazzSequence && Seq().Active != 0));
     if (m_withAccompaniment) {
         e.InitialiseJazz();
@@ -203,7 +222,7 @@ bool StrumPlayer::BeginPass(int16_t fileOut)
             PlayAccompanimentAlone();
             return false;
         }
-    } else {
+    } else if (!m_toFile) {
         // Playing starts at once and the queue fills faster than it plays.
         e.Play();
     }
@@ -213,13 +232,16 @@ bool StrumPlayer::BeginPass(int16_t fileOut)
 
 void StrumPlayer::PlaySequence(int16_t fileOut)
 {
-    // A queue that ran out after playing was stopped starts nothing.
-    if (!m_engine.MIDIToggle || !BeginPass(fileOut))
+    // A queue that ran out after playing was stopped starts nothing. A file
+    // pass runs whether or not the device plays: it never waits, so nothing
+    // can stop it half-way.
+    const bool toFile = fileOut != 0 && m_file.Writer != nullptr;
+    if ((!toFile && !m_engine.MIDIToggle) || !BeginPass(fileOut))
         return;
 
     // Whether the pass ran to its end (rather than being stopped during a wait).
     bool passEnded = false;
-    while (m_engine.MIDIToggle && Seq().Pointer() <= m_engine.Finish) {
+    while ((m_toFile || m_engine.MIDIToggle) && Seq().Pointer() <= m_engine.Finish) {
         m_pending = Table().MIDIDelay(m_pickIndex);
         const bool interval = m_pending < 0;
         if (!interval && !PlayPick())
@@ -325,6 +347,9 @@ bool StrumPlayer::RepeatSilently()
     MCIClass& e = m_engine;
     m_pending = m_carry + m_nextCarry;
     m_carry = 0;
+    // A file holds one pass.
+    if (m_toFile)
+        return false;
     if (e.TotalTime + m_pending <= 0) {
         // A strum that takes no time has nothing to repeat.
         if (e.MIDIToggle)
@@ -361,6 +386,9 @@ void StrumPlayer::FinishPass(bool passEnded)
         // With the sequencer the guitar rings a bar longer under the accompaniment.
         if (passEnded && m_withAccompaniment && e.Jazz.JazzSequence)
             m_pending += JazzRingOn;
+        // A file may close with a bar of the strings ringing on.
+        if (passEnded && m_toFile)
+            m_pending += m_file.RingOn;
         const bool anySounding = m_sounding[1] || m_sounding[2] || m_sounding[3] || m_sounding[4] ||
                                  m_sounding[5] || m_sounding[6];
         if (SoundOn() && m_fileOut == 0 && !anySounding) {

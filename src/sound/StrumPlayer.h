@@ -10,6 +10,7 @@
 namespace fingrove {
 
 class MCIClass;
+class MidiFileWriter;
 class PickSequenceClass;
 class RunModels;
 class ScalePlayerClass;
@@ -25,8 +26,23 @@ struct RunVariables;
 // A pick on a muted string sounds nothing, and its time is not spent inside
 // its riff: the riff's sounding picks close up and the time lost is carried
 // into the start of the next riff, so riffs keep their places in the bar.
+//
+// Given a file target, a pass with a non-zero fileOut writes its notes into a
+// MIDI file instead: each message with the time since the one before as its
+// delta, one program tick a tick of the file, once through the cells and with
+// nothing shown, queued or waited for.
 class StrumPlayer : public SequencePlayer {
 public:
+    // Where a file pass writes: the writer and track of the notes, their
+    // channel (counted from 0), and how many ticks the strings ring on after
+    // the sequence's time before the final note-offs.
+    struct FileTarget {
+        MidiFileWriter* Writer = nullptr;
+        int Track = 3;
+        int Channel = 12;
+        long RingOn = 0;
+    };
+
     StrumPlayer(RunModels& models, const RunVariables& run, MCIClass& engine,
                 ScalePlayerClass& accompaniment);
 
@@ -36,6 +52,12 @@ public:
 
     // Lights the strum editor's pick of a pick mark as it sounds.
     std::function<void(int32_t)> ShowPickMark;
+
+    // Set for the length of an export; without a writer a non-zero fileOut
+    // writes nothing and the pass goes to the device as before.
+    void SetFileTarget(const FileTarget& target) { m_file = target; }
+    // Whether the writer took every note of the last file pass.
+    bool FileWritten() const { return !m_fileRefused; }
 
 private:
     // A pass starts: sound or not, the channel's messages, the accompaniment;
@@ -88,6 +110,11 @@ private:
     int m_startOffset = 0;
     bool m_firstPickOfEntry = false;
     int m_previousChord = 0;
+
+    FileTarget m_file;
+    bool m_toFile = false; // the pass writes into the file target
+    long m_fileTime = 0;   // TotalTime of the last message written
+    bool m_fileRefused = false;
 };
 
 } // namespace fingrove
