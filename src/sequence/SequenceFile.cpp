@@ -64,17 +64,7 @@ void SequenceFile::Write(const SequenceFileData& data, const QString& versionTag
     writer.WriteNumber(data.TuningChoice);
 
     WriteBank(data, writer);
-
-    // Cell 0 is always there, even in an empty sequence.
-    const size_t cells = std::max<size_t>(data.Cells.size(), 1);
-    writer.WriteNumber(static_cast<int64_t>(cells) - 1);
-    for (size_t i = 0; i < cells; ++i) {
-        const SequenceCell cell = i < data.Cells.size() ? data.Cells[i] : SequenceCell{};
-        writer.WriteNumber(cell.ChordNumber);
-        writer.WriteNumber(cell.StrumChoice);
-        writer.WriteNumber(cell.Limit);
-    }
-
+    WriteCells(data, writer);
     WritePickBlock(data, AccompanimentRevision, writer);
 
     const SequenceFileData::Accompaniment& backing = data.Backing;
@@ -114,6 +104,19 @@ void SequenceFile::WriteBank(const SequenceFileData& data, ListFileWriter& write
     }
     for (int16_t spelling : data.Spellings)
         writer.WriteNumber(spelling);
+}
+
+void SequenceFile::WriteCells(const SequenceFileData& data, ListFileWriter& writer)
+{
+    // Cell 0 is always there, even in an empty sequence.
+    const size_t cells = std::max<size_t>(data.Cells.size(), 1);
+    writer.WriteNumber(static_cast<int64_t>(cells) - 1);
+    for (size_t i = 0; i < cells; ++i) {
+        const SequenceCell cell = i < data.Cells.size() ? data.Cells[i] : SequenceCell{};
+        writer.WriteNumber(cell.ChordNumber);
+        writer.WriteNumber(cell.StrumChoice);
+        writer.WriteNumber(cell.Limit);
+    }
 }
 
 void SequenceFile::WritePickBlock(const SequenceFileData& data, char16_t fileRevision,

@@ -57,9 +57,13 @@ public:
                                ListFileWriter& writer);
     static bool ReadPickBlock(ListFileReader& reader, char16_t fileRevision,
                               SequenceFileData& data);
+    // The bank block (with the spellings) and the cell block alone, as
+    // ChordObject and SequenceClass save and retrieve them: loading hands a
+    // whole read file to those models through their own readers.
+    static void WriteBank(const SequenceFileData& data, ListFileWriter& writer);
+    static void WriteCells(const SequenceFileData& data, ListFileWriter& writer);
 
 private:
-    static void WriteBank(const SequenceFileData& data, ListFileWriter& writer);
     static bool ReadHeader(ListFileReader& reader, SequenceFileData& data);
     static bool ReadBank(ListFileReader& reader, SequenceFileData& data);
     static bool ReadCells(ListFileReader& reader, SequenceFileData& data);
