@@ -1,11 +1,11 @@
+#include "tasks/Sequencer.h"
+#include "guitar/ui/Guitar.h"
 #include "sequence/PickSequenceClass.h"
 #include "sequence/SequenceClass.h"
 #include "sequence/ui/SequencerGrid.h"
 #include "sequence/ui/StoredChordDrag.h"
-#include "tasks/Sequencer.h"
 #include "tasks/StoredChordPicture.h"
 #include "tasks/StoredChordStrip.h"
-#include "guitar/ui/Guitar.h"
 #include "theory/ChordObject.h"
 #include "ui/app/AppRun.h"
 
@@ -118,9 +118,9 @@ protected:
         const QImage shown = screen.copy(middle);
         for (int chord = 1; chord <= run.context.Chord().LastChord; ++chord) {
             const QSize size = PictureSize(area);
-            const QImage picture =
-                StoredChordPicture::Render(run.context, chord, size, 1.0).toImage().convertToFormat(
-                    QImage::Format_RGB32);
+            const QImage picture = StoredChordPicture::Render(run.context, chord, size, 1.0)
+                                       .toImage()
+                                       .convertToFormat(QImage::Format_RGB32);
             const QPoint origin(area.left() + (area.width() - size.width()) / 2, area.top());
             if (picture.copy(middle.translated(-origin)) == shown)
                 return chord;
@@ -130,7 +130,8 @@ protected:
     QSize PictureSize(const QRect& area)
     {
         const QRect twips = run.window.StoredChords().PlaceTwips(0);
-        return QSize(SequencerGrid::ToPixels(twips.width()), SequencerGrid::ToPixels(twips.height()))
+        return QSize(SequencerGrid::ToPixels(twips.width()),
+                     SequencerGrid::ToPixels(twips.height()))
             .boundedTo(area.size());
     }
     std::vector<int> ShownCells()
