@@ -66,12 +66,13 @@ int Executives::Main(QApplication& app, const QString& commandLine)
         about->setAttribute(Qt::WA_DeleteOnClose);
         about->show();
     });
-    // Shut-down: the offer to save unsaved chords hooks in here; playing stops
+    // Shut-down: unsaved chords are offered for saving; playing stops
     // (without sound it runs its own waits, which must end) and the sound device
     // closes whatever happens.
     QObject::connect(&window, &MainWindow::ExitRequested, &app, [&app, &context, &windows] {
         if (context.MCI().MIDIToggle)
             context.MCI().StartStopStrum();
+        windows.Files.TestSave();
         windows.Tuning.StopString();
         context.MCI().CloseOutputDevice();
         QCoreApplication::processEvents();

@@ -172,9 +172,9 @@ void GUIClass::ApplyTaskControls(Task mode)
         EnableRootChoice(0);
         EnableTaskChoice(-1);
         break;
-    case Task::StoredChords: // Stored chords
-        VisibleControls(-1, -1, 0, 0, 0);
-        EnableControls(-1, -1, 0, 0, -1, -1, 0, 0, 0, 0);
+    case Task::StoredChords: // Stored chords: Store saves them on disk
+        VisibleControls(-1, -1, 0, -1, 0);
+        EnableControls(-1, -1, 0, -1, -1, -1, 0, -1, 0, 0);
         ShowAllChordButtons(0);
         EnableChordChoice(0);
         EnableRootChoice(0);
@@ -182,7 +182,7 @@ void GUIClass::ApplyTaskControls(Task mode)
         break;
     case Task::Sequencer: // Sequencer: its own buttons are set by the sequencer
         VisibleControls(-1, -1, -1, -1, -1);
-        // Until the sequencer grid is built, its task commands rest.
+        // Its edit commands rest until cells are selected.
         EnableControls(0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
         ShowAllChordButtons(0);
         EnableChordChoice(0);

@@ -145,13 +145,10 @@ MainWindow::MainWindow(RunContext& context, QWidget* parent)
 
 void MainWindow::MarkFeaturesToCome()
 {
-    // Sequence files, MIDI-file export and printing.
-    MarkNotYetBuilt(m_newEntry);
-    for (QAction* entry : m_fileEntries)
-        MarkNotYetBuilt(entry);
+    // MIDI-file export and printing.
+    MarkNotYetBuilt(FileEntry(3));
     MarkNotYetBuilt(PrintEntry(0));
-    // The lessons and the demonstrations.
-    MarkNotYetBuilt(m_helpEntries.Lessons);
+    // The scripted demonstration.
     MarkNotYetBuilt(m_helpEntries.StandardChordsDemo);
 }
 

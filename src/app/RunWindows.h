@@ -5,6 +5,7 @@
 #include "app/MainWindow.h"
 #include "app/MainWindowEvents.h"
 #include "app/QtDialogs.h"
+#include "app/SequenceFileEvents.h"
 #include "app/StrumListEvents.h"
 #include "app/StrumSetupPanel.h"
 #include "guitar/ui/GuitarGraphics.h"
@@ -32,6 +33,7 @@ struct RunWindows {
     GuitarEvents Tuning;
     StrumListEvents Strums;
     StrumSetupPanel StrumSetup;
+    SequenceFileEvents Files;
     // Strums the chords, unless a test installed its own player first.
     StrumPlayer Player;
 };

@@ -277,7 +277,7 @@ void Starter::FinishStartUp(const QString& commandLine, bool maximized)
     if (!commandLine.isEmpty()) {
         c.Run.StartUpDone = -1;
         c.Dialog().MessageBox(commandLine, QString(), DialogButtons::Ok, DialogIcon::None);
-        // Opening the file as a chord sequence hooks in here.
+        m_windows.Files.Open(commandLine);
     } else if (maximized) {
         ShowOrientationMessage();
     }

@@ -3,6 +3,7 @@
 #include "app/ControlEnabling.h"
 #include "app/GuitarEvents.h"
 #include "app/MainWindow.h"
+#include "app/SequenceFileEvents.h"
 #include "app/StrumListEvents.h"
 #include "guitar/ChordDiagram.h"
 #include "guitar/Fretboard.h"
@@ -238,6 +239,8 @@ void StoredChordClass::Exec()
     switch (c.Run.CommandCode) {
     case Command::StartTask:
         Strip().SetTips(c.UiText(96), c.Chord().LastChord);
+        // Here the Store button saves the chords on disk.
+        m_window.TaskButtons().Store->setText(c.UiText(300).remove(u'&'));
         m_window.TaskButtons().Store->setToolTip(c.UiText(258));
         m_window.TaskButtons().DeleteAll->setToolTip(c.UiText(113));
         m_window.TaskButtons().Delete->setToolTip(c.UiText(93));
@@ -250,8 +253,9 @@ void StoredChordClass::Exec()
             Reset();
         break;
     case Command::Store:
-        // Saving the chords and their sequence to a file comes with sequence
-        // files; until then this task offers no Save.
+        // The chords and their sequence go to a file.
+        if (auto* files = m_window.findChild<SequenceFileEvents*>())
+            files->Save();
         break;
     case Command::ShowStoredChord:
         EnableDeleting(false);
@@ -270,6 +274,7 @@ void StoredChordClass::TutorialMessage()
     RunContext& c = m_context;
     switch (c.Run.CommandCode) {
     case Command::Delete: m_expert.MainMessage(c.UiText(36), -1); break;
+    case Command::Store: m_expert.MainMessage(c.UiText(288), -1); break;
     case Command::ShowStoredChord: {
         const ChordObject& chord = c.Chord();
         const QString text = c.Filer.Notes(chord.Root()).trimmed() + u' ' + chord.Name().trimmed() +

@@ -12,6 +12,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QListWidget>
 #include <QMenu>
@@ -372,4 +374,76 @@ TEST_F(SequencerRun, TheDisplayToggleSharesTheScreenWithTheGuitarAndEndingTheTas
     EXPECT_EQ(Button("Saver")->text(), storeCaption);
     EXPECT_FALSE(run.window.SetupEntries().Sequencer->isEnabled());
     EXPECT_EQ(run.window.findChild<QWidget*>(QStringLiteral("Sequencer")), nullptr);
+}
+
+TEST_F(SequencerRun, ASavedSequenceComesBackWithItsChordsStrumsAndNotesAfterNew)
+{
+    StoreChords({RootE, RootG});
+    OpenSequencer();
+    LayOut({1, 2, 1});
+    Button("Command3D5")->click();
+    QTreeWidget* strums = run.window.StrumList();
+    strums->setCurrentItem(strums->topLevelItem(0)->child(0));
+    Button("SSCommand2")->click();
+    Select(2, 2);
+    QTest::mouseClick(StrumList()->viewport(), Qt::LeftButton, {},
+                      StrumList()->visualItemRect(StrumList()->item(1)).center());
+    // What each cell plays: its chord and its strum's picks.
+    const auto played = [this](int p) {
+        const SequenceCell& cell = Sequence().Cell(p);
+        const auto& table = run.context.Picks().Table();
+        const auto first = table.begin() + cell.StrumChoice;
+        return std::make_pair(int(cell.ChordNumber),
+                              std::vector<PickEntry>(first, first + cell.Limit + 1));
+    };
+    const std::vector<std::pair<int, std::vector<PickEntry>>> cells = {played(1), played(2),
+                                                                       played(3)};
+
+    // File - Save asks for a title, notes and a file name.
+    const QString path = config.Path(QStringLiteral("Song.fgs"));
+    run.dialogs.Inputs = {QStringLiteral("Two chords"), QStringLiteral("Play it slowly.")};
+    run.dialogs.Files = {path};
+    run.window.FileEntry(1)->trigger();
+    ASSERT_TRUE(QFileInfo::exists(path));
+    EXPECT_EQ(Sequence().Change, 0);
+    EXPECT_EQ(Sequence().Filename, path);
+
+    // An unsaved change makes New ask first; No loses it.
+    Drop(0, 4);
+    run.dialogs.Messages.clear();
+    run.dialogs.Answers = {DialogAnswer::No};
+    run.window.NewEntry()->trigger();
+    ASSERT_EQ(run.dialogs.Messages.size(), 1);
+    EXPECT_EQ(run.dialogs.Messages[0].Text, run.context.UiText(346));
+    EXPECT_EQ(run.context.Chord().Count(), 0);
+    EXPECT_NE(run.context.Run.TaskMode, Task::Sequencer);
+
+    // File - Open: the sequencer shows the file's cells and strums, and its
+    // notes are shown.
+    run.dialogs.Messages.clear();
+    run.dialogs.Files = {path};
+    run.window.FileEntry(0)->trigger();
+    ASSERT_EQ(run.context.Run.TaskMode, Task::Sequencer);
+    ASSERT_NE(Seq(), nullptr);
+    EXPECT_EQ(run.context.Chord().Count(), 2);
+    EXPECT_EQ(ShownCells(), (std::vector<int>{1, 2, 1}));
+    for (int p = 1; p <= 3; ++p)
+        EXPECT_EQ(played(p), cells[static_cast<size_t>(p - 1)]) << "cell " << p;
+    // The sequence's strums are listed again, its own after the first standard one.
+    ASSERT_GE(StrumList()->count(), 2);
+    EXPECT_EQ(StrumList()->item(StrumList()->count() - 1)->text(),
+              QStringLiteral("Down strum on every beat"));
+    ASSERT_FALSE(run.dialogs.Messages.isEmpty());
+    EXPECT_EQ(run.dialogs.Messages.last().Text, QStringLiteral("Play it slowly."));
+    EXPECT_EQ(run.window.TutorialText(), QStringLiteral("Play it slowly."));
+    EXPECT_EQ(Sequence().Change, 0);
+
+    // The Stored chords task saves with its own button.
+    QTabBar* tabs = FindNamed<QTabBar>(run.window, QStringLiteral("SSTab1"));
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
+    ASSERT_TRUE(Button("Saver")->isVisible());
+    EXPECT_EQ(Button("Saver")->text(), QStringLiteral("Save"));
+    QFile::remove(path);
+    Button("Saver")->click();
+    EXPECT_TRUE(QFileInfo::exists(path));
 }
