@@ -27,8 +27,8 @@ namespace fingrove {
 
 const QString SequenceFileEvents::BackingTrackFile = QStringLiteral("\\Sequences\\Pentatonic.fgs");
 
-SequenceFileEvents::SequenceFileEvents(RunContext& context, MainWindow& window,
-                                       ExpertClass& expert, GuitarEvents& tuning)
+SequenceFileEvents::SequenceFileEvents(RunContext& context, MainWindow& window, ExpertClass& expert,
+                                       GuitarEvents& tuning)
     : QObject(&window), m_context(context), m_window(window), m_expert(expert), m_tuning(tuning)
 {
     connect(window.NewEntry(), &QAction::triggered, this, [this] { New(); });

@@ -57,7 +57,7 @@ TEST(Startup, FirstRunRecordsTheLayoutAndASecondRunRecordsNothing)
     EXPECT_EQ(file.readAll(), afterFirst);
 }
 
-TEST(Startup, MaximizedStartShowsTheOrientationMessageAndACommandLineShowsItsText)
+TEST(Startup, MaximizedStartShowsTheOrientationMessageAndACommandLineOpensItsFile)
 {
     test::TempDir config;
     AppRun run(config.Path(QStringLiteral("fingrove.ini")));
@@ -69,8 +69,12 @@ TEST(Startup, MaximizedStartShowsTheOrientationMessageAndACommandLineShowsItsTex
 
     AppRun withFile(config.Path(QStringLiteral("fingrove.ini")));
     ASSERT_TRUE(withFile.Start(QStringLiteral("/songs/Blues.fgs")));
-    ASSERT_EQ(withFile.dialogs.Messages.size(), 1);
+    // A file that cannot be read says so once, and the program starts empty.
+    ASSERT_EQ(withFile.dialogs.Messages.size(), 2);
     EXPECT_EQ(withFile.dialogs.Messages[0].Text, QStringLiteral("/songs/Blues.fgs"));
+    EXPECT_TRUE(withFile.dialogs.Messages[1].Text.contains(QStringLiteral("Blues.fgs")));
+    EXPECT_EQ(withFile.context.Chord().Count(), 0);
+    EXPECT_EQ(withFile.context.Run.TaskMode, Task::StandardChords);
 }
 
 TEST(Startup, MenusTabsAndButtonsCarryTheirTexts)

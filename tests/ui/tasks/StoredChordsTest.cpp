@@ -312,7 +312,8 @@ TEST_F(StoredRun, AClickedPictureShowsItsChordInTheStoredChordsTask)
         << run.window.TutorialText().toStdString();
     EXPECT_TRUE(FindNamed(run.window, QStringLiteral("Deleter"))->isEnabled());
     EXPECT_TRUE(FindNamed(run.window, QStringLiteral("DeleteAll"))->isVisible());
-    EXPECT_TRUE(FindNamed(run.window, QStringLiteral("Saver"))->isHidden());
+    // Store saves the chords on disk here.
+    EXPECT_FALSE(FindNamed(run.window, QStringLiteral("Saver"))->isHidden());
     EXPECT_EQ(run.context.Run.CommandCode, Command::None);
 
     // Within the task the border moves to the next chord clicked.
