@@ -1,0 +1,28 @@
+#pragma once
+
+#include "sound/MidiBackend.h"
+
+namespace fingrove {
+
+// A device that takes every message and plays none: writing sequence files
+// needs the sound engine's settings, never a sound card or a synthesizer.
+class SilentBackend : public MidiBackend {
+public:
+    void SetEvents(MidiBackendEvents) override {}
+    int DeviceCount() override { return 0; }
+    QString DeviceName(int) override { return QString(); }
+    MidiResult Open(int) override { return MidiResult::Success(); }
+    void Close() override {}
+    bool CanSetVolume() const override { return false; }
+    bool CanSetStereoVolume() const override { return false; }
+    MidiResult SetVolume(int, int) override { return MidiResult::Success(); }
+    MidiResult SendNow(const MidiMessage&) override { return MidiResult::Success(); }
+    void Reset() override {}
+    void Queue(const QueuedMessage&) override {}
+    void Play() override {}
+    void Stop() override {}
+    void SetPaused(bool) override {}
+    void SetRate(double) override {}
+};
+
+} // namespace fingrove
