@@ -1,3 +1,4 @@
+#include "app/CommandLineExport.h"
 #include "app/Executives.h"
 #include "guitar/FingeringNamer.h"
 #include "guitar/ShapeLister.h"
@@ -5,22 +6,20 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QTextStream>
+#include <cstdio>
+#include <unistd.h>
 
-int main(int argc, char* argv[])
+namespace {
+
+void NameApplication()
 {
-    // Naming a fingering needs no window, so no display either.
-    if (fingrove::ShapeLister::Requested(argc, argv))
-        return fingrove::ShapeLister::Main(argc, argv);
-    if (fingrove::FingeringNamer::Requested(argc, argv))
-        return fingrove::FingeringNamer::Main(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("fingrove"));
+    QCoreApplication::setApplicationVersion(fingrove::ProgramVersionLabel().mid(4));
+}
 
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("fingrove"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Fingrove"));
-    QApplication::setApplicationVersion(fingrove::ProgramVersionLabel().mid(4));
-    QApplication::setDesktopFileName(QStringLiteral("fingrove"));
-
-    QCommandLineParser parser;
+void DescribeOptions(QCommandLineParser& parser)
+{
     parser.setApplicationDescription(
         QStringLiteral("Fingrove: chords, strums and chord sequences on a guitar neck."));
     parser.addHelpOption();
@@ -30,6 +29,41 @@ int main(int argc, char* argv[])
     parser.addPositionalArgument(QStringLiteral("sequence"),
                                  QStringLiteral("A chord-sequence file (.fgs) to open."),
                                  QStringLiteral("[sequence]"));
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // Naming a fingering needs no window, so no display either.
+    if (fingrove::ShapeLister::Requested(argc, argv))
+        return fingrove::ShapeLister::Main(argc, argv);
+    if (fingrove::FingeringNamer::Requested(argc, argv))
+        return fingrove::FingeringNamer::Main(argc, argv);
+
+    // Exports and the usage run without a display: the application object is
+    // the core one, made before anything else.
+    if (fingrove::CommandLineExport::Requested(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        NameApplication();
+        if (fingrove::CommandLineExport::HelpRequested(argc, argv)) {
+            QCommandLineParser parser;
+            DescribeOptions(parser);
+            QTextStream(stdout) << parser.helpText() << fingrove::CommandLineExport::Usage();
+            return 0;
+        }
+        QTextStream err(stderr);
+        return fingrove::CommandLineExport::Run(QCoreApplication::arguments(), err,
+                                                isatty(fileno(stderr)) != 0);
+    }
+
+    QApplication app(argc, argv);
+    NameApplication();
+    QApplication::setApplicationDisplayName(QStringLiteral("Fingrove"));
+    QApplication::setDesktopFileName(QStringLiteral("fingrove"));
+
+    QCommandLineParser parser;
+    DescribeOptions(parser);
     parser.process(app);
 
     const QStringList files = parser.positionalArguments();

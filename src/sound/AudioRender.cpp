@@ -1,0 +1,231 @@
+#include "sound/AudioRender.h"
+
+#include "sequence/MidiFileReader.h"
+#include "sound/MidiStatus.h"
+#include "sound/backends/FluidSynthBackend.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QtEndian>
+#include <algorithm>
+#include <cmath>
+#include <fluidsynth.h>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace fingrove {
+
+namespace {
+
+// The synthesizer is fed this many frames at a time between events.
+constexpr int BlockFrames = 4096;
+// Microseconds a quarter note before the file's first tempo event.
+constexpr double StandardTempo = 500000.0;
+
+// An event of any track at its time from the start of the file.
+struct TimedEvent {
+    uint64_t Tick = 0;
+    int Track = 0;
+    MidiFileEvent Event;
+};
+
+// Turns the file's ticks into seconds: under ticks per quarter note through
+// the tempo events, of whichever track (a format-1 file keeps them on its
+// first); under SMPTE timing at the frame rate, 29 standing for 30 drop-frame.
+class TickClock {
+public:
+    TickClock(const MidiFileDivision& division, const std::vector<TimedEvent>& events)
+        : m_division(division)
+    {
+        for (const TimedEvent& e : events) {
+            if (e.Event.IsMeta() && e.Event.Data1 == MidiFileEvent::MetaTempo &&
+                e.Event.Data.size() == 3) {
+                const auto* d = reinterpret_cast<const uint8_t*>(e.Event.Data.constData());
+                const double tempo = (d[0] << 16) | (d[1] << 8) | d[2];
+                if (tempo > 0)
+                    m_tempi.emplace_back(e.Tick, tempo);
+            }
+        }
+    }
+
+    double Seconds(uint64_t tick) const
+    {
+        if (m_division.Smpte) {
+            const double frames =
+                m_division.FramesPerSecond == 29 ? 30000.0 / 1001.0 : m_division.FramesPerSecond;
+            return static_cast<double>(tick) / (frames * m_division.TicksPerFrame);
+        }
+        const double perQuarter = std::max(m_division.TicksPerQuarter, 1);
+        double seconds = 0;
+        uint64_t from = 0;
+        double tempo = StandardTempo;
+        for (const auto& [at, next] : m_tempi) {
+            if (at >= tick)
+                break;
+            seconds += static_cast<double>(at - from) / perQuarter * tempo / 1e6;
+            from = at;
+            tempo = next;
+        }
+        return seconds + static_cast<double>(tick - from) / perQuarter * tempo / 1e6;
+    }
+
+private:
+    MidiFileDivision m_division;
+    std::vector<std::pair<uint64_t, double>> m_tempi; // in time order
+};
+
+void Apply(fluid_synth_t* synth, const MidiFileEvent& e)
+{
+    if (e.Status < 0x80 || e.Status >= 0xF0)
+        return;
+    const int channel = e.Status & 0x0F;
+    const int data1 = e.Data1 & 0x7F;
+    const int data2 = e.Data2 & 0x7F;
+    switch (e.Status & 0xF0) {
+    case MidiStatus::NoteOff: fluid_synth_noteoff(synth, channel, data1); break;
+    case MidiStatus::NoteOn:
+        if (data2 == 0)
+            fluid_synth_noteoff(synth, channel, data1);
+        else
+            fluid_synth_noteon(synth, channel, data1, data2);
+        break;
+    case MidiStatus::KeyPressure: fluid_synth_key_pressure(synth, channel, data1, data2); break;
+    case MidiStatus::ControlChange: fluid_synth_cc(synth, channel, data1, data2); break;
+    case MidiStatus::ProgramChange: fluid_synth_program_change(synth, channel, data1); break;
+    case MidiStatus::ChannelPressure: fluid_synth_channel_pressure(synth, channel, data1); break;
+    case MidiStatus::PitchBend: fluid_synth_pitch_bend(synth, channel, data1 | (data2 << 7)); break;
+    default: break;
+    }
+}
+
+struct SynthDeleter {
+    void operator()(fluid_synth_t* synth) const { delete_fluid_synth(synth); }
+    void operator()(fluid_settings_t* settings) const { delete_fluid_settings(settings); }
+};
+
+QByteArray WavHeader(qint64 frames)
+{
+    const auto dataBytes =
+        static_cast<quint32>(frames * AudioRender::Channels * AudioRender::BytesPerSample);
+    QByteArray header;
+    const auto put32 = [&header](quint32 value) {
+        char bytes[4];
+        qToLittleEndian(value, bytes);
+        header.append(bytes, 4);
+    };
+    const auto put16 = [&header](quint16 value) {
+        char bytes[2];
+        qToLittleEndian(value, bytes);
+        header.append(bytes, 2);
+    };
+    header.append("RIFF");
+    put32(36 + dataBytes);
+    header.append("WAVEfmt ");
+    put32(16);
+    put16(1); // PCM
+    put16(AudioRender::Channels);
+    put32(AudioRender::SampleRate);
+    put32(AudioRender::SampleRate * AudioRender::Channels * AudioRender::BytesPerSample);
+    put16(AudioRender::Channels * AudioRender::BytesPerSample);
+    put16(8 * AudioRender::BytesPerSample);
+    header.append("data");
+    put32(dataBytes);
+    return header;
+}
+
+} // namespace
+
+AudioRender::AudioRender(QString soundFont)
+    : m_soundFont(soundFont.isEmpty() ? FluidSynthBackend::DefaultSoundFont()
+                                      : std::move(soundFont))
+{
+}
+
+bool AudioRender::Fail(const QString& reason)
+{
+    m_error = reason;
+    return false;
+}
+
+bool AudioRender::Render(const QByteArray& midi, const QString& wavPath)
+{
+    m_error.clear();
+    m_frames = 0;
+    MidiFileReader reader;
+    if (!reader.Read(midi))
+        return Fail(QStringLiteral("The MIDI data cannot be read: %1").arg(reader.Error()));
+
+    // Every track's events in one time line; at one tick the earlier track
+    // goes first, so a tempo on the first track rules the notes beside it.
+    std::vector<TimedEvent> events;
+    uint64_t endTick = 0;
+    for (int t = 0; t < reader.Tracks().size(); ++t) {
+        const MidiFileReader::Track& track = reader.Tracks()[t];
+        endTick = std::max(endTick, track.EndTime);
+        for (const MidiFileEvent& e : track.Events)
+            events.push_back({e.Time, t, e});
+    }
+    std::stable_sort(events.begin(), events.end(), [](const TimedEvent& a, const TimedEvent& b) {
+        return a.Tick != b.Tick ? a.Tick < b.Tick : a.Track < b.Track;
+    });
+    const TickClock clock(reader.Division(), events);
+    const auto frameAt = [&clock](uint64_t tick) {
+        return static_cast<qint64>(std::llround(clock.Seconds(tick) * SampleRate));
+    };
+    const qint64 total = frameAt(endTick) + static_cast<qint64>(TailSeconds * SampleRate);
+
+    const QFileInfo font(m_soundFont);
+    if (!font.isFile() || !font.isReadable())
+        return Fail(QStringLiteral("No General MIDI SoundFont: %1 was not found (install "
+                                   "fluid-soundfont-gm or set FINGROVE_SOUNDFONT).")
+                        .arg(m_soundFont));
+    std::unique_ptr<fluid_settings_t, SynthDeleter> settings(new_fluid_settings());
+    fluid_settings_setnum(settings.get(), "synth.sample-rate", SampleRate);
+    // Only the instruments played are read from the SoundFont.
+    fluid_settings_setint(settings.get(), "synth.dynamic-sample-loading", 1);
+    fluid_settings_setint(settings.get(), "synth.reverb.active", 1);
+    fluid_settings_setint(settings.get(), "synth.chorus.active", 1);
+    // As loud as the built-in synthesizer at the stored volume's default.
+    fluid_settings_setnum(settings.get(), "synth.gain", FluidSynthBackend::FullGain * 0.7);
+    std::unique_ptr<fluid_synth_t, SynthDeleter> synth(new_fluid_synth(settings.get()));
+    if (!synth)
+        return Fail(QStringLiteral("The synthesizer could not start."));
+    if (fluid_synth_sfload(synth.get(), QFile::encodeName(m_soundFont).constData(), 1) ==
+        FLUID_FAILED)
+        return Fail(QStringLiteral("The SoundFont %1 could not be loaded.").arg(m_soundFont));
+
+    QSaveFile file(wavPath);
+    if (!file.open(QIODevice::WriteOnly))
+        return Fail(QStringLiteral("Cannot write %1: %2").arg(wavPath, file.errorString()));
+    bool written = file.write(WavHeader(total)) >= 0;
+
+    std::vector<int16_t> block(static_cast<size_t>(BlockFrames) * Channels);
+    qint64 done = 0;
+    const auto renderUntil = [&](qint64 until) {
+        while (written && done < until) {
+            const int frames = static_cast<int>(std::min<qint64>(until - done, BlockFrames));
+            fluid_synth_write_s16(synth.get(), frames, block.data(), 0, Channels, block.data(), 1,
+                                  Channels);
+            for (size_t i = 0; i < static_cast<size_t>(frames) * Channels; ++i)
+                block[i] = qToLittleEndian(block[i]);
+            written = file.write(reinterpret_cast<const char*>(block.data()),
+                                 qint64(frames) * Channels * BytesPerSample) >= 0;
+            done += frames;
+            if (Progress)
+                Progress(static_cast<double>(done) / static_cast<double>(total));
+        }
+    };
+    for (const TimedEvent& e : events) {
+        renderUntil(std::min(frameAt(e.Tick), total));
+        Apply(synth.get(), e.Event);
+    }
+    renderUntil(total);
+
+    if (!written || !file.commit())
+        return Fail(QStringLiteral("Cannot write %1: %2").arg(wavPath, file.errorString()));
+    m_frames = total;
+    return true;
+}
+
+} // namespace fingrove
