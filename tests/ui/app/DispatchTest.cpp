@@ -199,14 +199,14 @@ TEST_F(StartedRun, ControlGroupsFollowTheirFlags)
     EXPECT_TRUE(FindNamed<QAction>(run.window, QStringLiteral("PasteM"))->isEnabled());
     EXPECT_FALSE(FindNamed<QAction>(run.window, QStringLiteral("Copy2M"))->isEnabled());
 
-    // File commands are not offered while no chord is stored, nor, with one,
-    // before sequence files exist.
-    gui.EnableFileChoice(-1);
-    EXPECT_FALSE(FindNamed<QAction>(run.window, QStringLiteral("FileChoice"), 1)->isEnabled());
-    run.context.Chord().SetCount(1);
+    // Saving and New are offered only while a chord is stored.
     gui.EnableFileChoice(-1);
     EXPECT_FALSE(FindNamed<QAction>(run.window, QStringLiteral("FileChoice"), 1)->isEnabled());
     EXPECT_FALSE(FindNamed<QAction>(run.window, QStringLiteral("NewM"))->isEnabled());
+    run.context.Chord().SetCount(1);
+    gui.EnableFileChoice(-1);
+    EXPECT_TRUE(FindNamed<QAction>(run.window, QStringLiteral("FileChoice"), 1)->isEnabled());
+    EXPECT_TRUE(FindNamed<QAction>(run.window, QStringLiteral("NewM"))->isEnabled());
 
     gui.EnableAll(0);
     EXPECT_FALSE(Tabs()->isEnabled());

@@ -93,12 +93,12 @@ TEST_F(TunerRun, TheTunerRestsTheTaskAndSoundsOneOpenStringAtATime)
     EXPECT_EQ(run.context.Run.TaskMode, Task::StandardChords);
     EXPECT_EQ(FindNamed<QGroupBox>(run.window, QStringLiteral("Panel3d4"))->title(),
               run.context.UiText(272));
-    // Opening files and printing wait for their windows; the printer set-up
-    // and the tuner come back.
-    for (const char* command : {"PrintChoice_1", "TuningMenu"})
+    // Opening files, the printer set-up and the tuner come back; printing
+    // waits for its window.
+    for (const char* command : {"FileChoice_0", "PrintChoice_1", "TuningMenu"})
         EXPECT_TRUE(run.window.findChild<QAction*>(QString::fromLatin1(command))->isEnabled())
             << command;
-    for (const char* command : {"FileChoice_0", "PrintChoice_0"})
+    for (const char* command : {"PrintChoice_0"})
         EXPECT_FALSE(run.window.findChild<QAction*>(QString::fromLatin1(command))->isEnabled())
             << command;
 }
