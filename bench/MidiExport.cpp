@@ -5,16 +5,15 @@
 // closing pick, so each cell writes about a dozen note messages.
 
 #include "sequence/MidiExport.h"
-#include "program/Dialogs.h"
+#include "program/QuietDialogs.h"
 #include "run/RunContext.h"
 #include "sequence/PickSequenceClass.h"
 #include "sequence/SequenceClass.h"
-#include "sound/EventPump.h"
 #include "sound/MCIClass.h"
-#include "sound/MidiBackend.h"
 #include "sound/MidiOutput.h"
 #include "sound/ScalePlayerClass.h"
 #include "sound/StrumPlayer.h"
+#include "sound/backends/SilentBackend.h"
 #include "theory/ChordObject.h"
 
 #include <QCoreApplication>
@@ -30,51 +29,10 @@ namespace {
 
 constexpr int Cells = 2000;
 
-// No questions are asked while exporting.
-class NoDialogs : public Dialogs {
-public:
-    DialogAnswer MessageBox(const QString&, const QString&, DialogButtons, DialogIcon) override
-    {
-        return DialogAnswer::Ok;
-    }
-    std::optional<QString> InputBox(const QString&, const QString&, const QString&) override
-    {
-        return std::nullopt;
-    }
-    std::optional<QString> FileDialog(const FileDialogRequest&) override { return std::nullopt; }
-    bool PrinterSetup(const QString&) override { return false; }
-};
-
-// A device that takes everything and sounds nothing: the export never uses it.
-class SilentBackend : public MidiBackend {
-public:
-    void SetEvents(MidiBackendEvents) override {}
-    int DeviceCount() override { return 0; }
-    QString DeviceName(int) override { return QStringLiteral("Silent"); }
-    MidiResult Open(int) override { return MidiResult::Success(); }
-    void Close() override {}
-    bool CanSetVolume() const override { return false; }
-    bool CanSetStereoVolume() const override { return false; }
-    MidiResult SetVolume(int, int) override { return MidiResult::Success(); }
-    MidiResult SendNow(const MidiMessage&) override { return MidiResult::Success(); }
-    void Reset() override {}
-    void Queue(const QueuedMessage&) override {}
-    void Play() override {}
-    void Stop() override {}
-    void SetPaused(bool) override {}
-    void SetRate(double) override {}
-};
-
-class NoWaits : public EventPump {
-public:
-    void LetEventsRun() override {}
-    void Wait(double) override {}
-};
-
 void BM_ExportSequenceToMemory(benchmark::State& state)
 {
     QTemporaryDir user;
-    NoDialogs dialogs;
+    QuietDialogs dialogs;
     RunContext context(ProgramFolder(QStringLiteral(FINGROVE_BUILD_DATA), user.path()),
                        SettingsStore(user.filePath(QStringLiteral("fingrove.ini"))), dialogs);
     context.SetMCI(std::make_unique<MCIClass>(

@@ -1,9 +1,9 @@
 #include "app/CommandLineExport.h"
 
 #include "app/AboutForm.h"
-#include "app/CommandLineExportHost.h"
 #include "program/QuietDialogs.h"
 #include "program/Version.h"
+#include "run/CatalogueStrumHost.h"
 #include "run/RunContext.h"
 #include "sequence/MidiExport.h"
 #include "sequence/MidiExportValues.h"
@@ -303,7 +303,11 @@ int CommandLineExport::Run(const QStringList& arguments, QTextStream& err, bool 
     if (!catalogue.Ok())
         return fail(catalogue.Description);
     SystemLists(context.Folder).AddScales(context.Filer, context.Texts, context.Chord());
-    CommandLineExportHost host(context);
+    // The strum list and the tempo slider, without windows: an export plays
+    // at the tempo the sequence file keeps.
+    CatalogueStrumHost host(context);
+    host.Install();
+    host.SetTempoSlider(CatalogueStrumHost::StandardTempoSlider);
     context.Strums().Init();
     host.SelectStrum(0);
     context.Sequence().SetPointer(0);

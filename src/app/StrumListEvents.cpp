@@ -21,8 +21,8 @@ constexpr int PositionRole = Qt::UserRole;
 } // namespace
 
 StrumListEvents::StrumListEvents(RunContext& context, MainWindow& window)
-    : QObject(&window), m_context(context), m_window(window), m_list(window.StrumList()),
-      m_attack(window.AttackSlider())
+    : QObject(&window), CatalogueStrumHost(context), m_context(context), m_window(window),
+      m_list(window.StrumList()), m_attack(window.AttackSlider())
 {
     m_attack->setRange(LowestAttack, HighestAttack);
     m_attack->setPageStep(16);
@@ -93,16 +93,13 @@ void StrumListEvents::StrumClicked(QTreeWidgetItem* item)
     if (!item)
         return;
     const int position = item->data(0, PositionRole).toInt();
-    Load(position, m_context.Strums().Attack(position));
+    LoadAndShow(position, m_context.Strums().Attack(position));
 }
 
-void StrumListEvents::Load(int position, int attack)
+void StrumListEvents::LoadAndShow(int position, int attack)
 {
     StrumListClass& strums = m_context.Strums();
-    // Only attacks the slider can show are played (a file may hold any number).
-    attack = std::clamp(attack, LowestAttack, HighestAttack);
-    strums.SetAttack(position, attack);
-    const int loaded = LoadStrum(m_context, m_context.Run, position, attack);
+    const int loaded = Load(position, attack);
     if (loaded < 0)
         return;
     m_loading = true;
@@ -125,38 +122,10 @@ void StrumListEvents::AttackChanged(int value)
         emit AttackMovedOffList(value);
         return;
     }
-    Load(position, value);
+    LoadAndShow(position, value);
 }
 
 // --- What the pick table asks of the list ---
-
-bool StrumListEvents::SequencerActive() const
-{
-    return m_context.Sequence().Active != 0;
-}
-
-int StrumListEvents::StandardStrumCount() const
-{
-    return m_context.Strums().StandardStrumCount;
-}
-
-int StrumListEvents::SongStrumCount() const
-{
-    return m_context.Strums().SongStrumCount;
-}
-
-QString StrumListEvents::StrumTitle(int position) const
-{
-    const auto& items = m_context.Strums().Items();
-    if (position < 0 || position >= static_cast<int>(items.size()))
-        return {};
-    return items[static_cast<size_t>(position)].Title;
-}
-
-int StrumListEvents::StrumAttack(int position) const
-{
-    return m_context.Strums().Attack(position);
-}
 
 void StrumListEvents::RebuildStrumList()
 {

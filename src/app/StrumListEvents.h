@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sequence/PickSequenceHost.h"
+#include "run/CatalogueStrumHost.h"
 
 #include <QObject>
 
@@ -18,7 +18,7 @@ class RunContext;
 // the attack kept with it, and moving the slider changes that attack and loads
 // the strum again. A strum chosen while playing sounds from the next pass.
 // The pick table reaches the list and the tempo slider through it.
-class StrumListEvents : public QObject, public PickSequenceHost {
+class StrumListEvents : public QObject, public CatalogueStrumHost {
     Q_OBJECT
 public:
     StrumListEvents(RunContext& context, MainWindow& window);
@@ -32,12 +32,7 @@ public:
     // No strum shows as chosen (one gathered elsewhere plays).
     void ClearChoice();
 
-    // PickSequenceHost
-    bool SequencerActive() const override;
-    int StandardStrumCount() const override;
-    int SongStrumCount() const override;
-    QString StrumTitle(int position) const override;
-    int StrumAttack(int position) const override;
+    // The pick table's host, on the list and the slider of the window.
     void RebuildStrumList() override;
     void SelectStrum(int position) override { ChooseStrum(position); }
     int TempoSlider() const override;
@@ -53,17 +48,11 @@ signals:
     // The strums of the chord sequence changed (one joined, or all afresh).
     void SequenceStrumsListed();
 
-public:
-    // The attack slider's range: a quarter of the stored delays to two and a
-    // half times them; 128 plays them as stored.
-    static constexpr int LowestAttack = 32;
-    static constexpr int HighestAttack = 320;
-
 private:
     void StrumClicked(QTreeWidgetItem* item);
     void AttackChanged(int value);
     // Loads the strum at `position` with `attack`, keeping the attack with it.
-    void Load(int position, int attack);
+    void LoadAndShow(int position, int attack);
     QTreeWidgetItem* ItemAt(int position) const;
 
     RunContext& m_context;

@@ -67,10 +67,9 @@ Sequencer::Sequencer(RunContext& context, MainWindow& window, ExpertClass& exper
 
     m_marker = new QFrame(m_view);
     m_marker->setObjectName(QStringLiteral("Picture2"));
-    m_marker->setAutoFillBackground(true);
-    QPalette red = m_marker->palette();
-    red.setColor(QPalette::Window, Qt::red);
-    m_marker->setPalette(red);
+    // The main window's style sheet reaches the marker, so its colour is set
+    // the same way.
+    m_marker->setStyleSheet(QStringLiteral("background: #ff0000; border: none;"));
     const int side = SequencerGrid::ToPixels(MarkerWidth);
     m_marker->resize(side, side);
     m_marker->hide();

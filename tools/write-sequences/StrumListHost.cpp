@@ -6,42 +6,9 @@
 
 namespace fingrove {
 
-StrumListHost::StrumListHost(RunContext& context) : m_context(context)
+StrumListHost::StrumListHost(RunContext& context) : CatalogueStrumHost(context), m_context(context)
 {
-    m_context.PickHost = this;
-}
-
-StrumListHost::~StrumListHost()
-{
-    m_context.PickHost = nullptr;
-}
-
-int StrumListHost::StandardStrumCount() const
-{
-    return m_context.Strums().StandardStrumCount;
-}
-
-int StrumListHost::SongStrumCount() const
-{
-    return m_context.Strums().SongStrumCount;
-}
-
-QString StrumListHost::StrumTitle(int position) const
-{
-    const StrumListClass& strums = m_context.Strums();
-    return position >= 0 && position < strums.Count()
-               ? strums.Items()[static_cast<size_t>(position)].Title
-               : QString();
-}
-
-int StrumListHost::StrumAttack(int position) const
-{
-    return m_context.Strums().Attack(position);
-}
-
-void StrumListHost::RebuildStrumList()
-{
-    m_context.Strums().Init();
+    Install();
 }
 
 void StrumListHost::SelectStrum(int position)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sequence/PickSequenceHost.h"
+#include "run/CatalogueStrumHost.h"
 
 namespace fingrove {
 
@@ -9,19 +9,14 @@ class RunContext;
 // The main window's side of the pick table without a window: the strum list
 // is the run's strum catalogue, a selected item loads its strum at its attack,
 // and the tempo slider is a number.
-class StrumListHost : public PickSequenceHost {
+class StrumListHost : public CatalogueStrumHost {
 public:
+    // Installs itself as the run's pick-table host.
     explicit StrumListHost(RunContext& context);
-    ~StrumListHost() override;
-    StrumListHost(const StrumListHost&) = delete;
-    StrumListHost& operator=(const StrumListHost&) = delete;
 
+    // The builder says when the sequencer counts as running, and keeps the
+    // tempo slider's number itself.
     bool SequencerActive() const override { return Sequencer; }
-    int StandardStrumCount() const override;
-    int SongStrumCount() const override;
-    QString StrumTitle(int position) const override;
-    int StrumAttack(int position) const override;
-    void RebuildStrumList() override;
     void SelectStrum(int position) override;
     int TempoSlider() const override { return Tempo; }
     void SetTempoSlider(int position) override { Tempo = position; }

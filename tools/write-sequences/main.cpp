@@ -7,11 +7,11 @@
 #include "RefusingDialogs.h"
 #include "SequenceBuilder.h"
 #include "ShippedSequences.h"
-#include "SilentBackend.h"
 #include "StrumListHost.h"
 #include "run/RunContext.h"
 #include "sound/MCIClass.h"
 #include "sound/QtEventPump.h"
+#include "sound/backends/SilentBackend.h"
 #include "strums/StrumListClass.h"
 #include "theory/SystemLists.h"
 

@@ -74,6 +74,22 @@ protected:
         return FindNamed<QPushButton>(run.window, QString::fromLatin1(name));
     }
     QListWidget* StrumList() { return run.window.FoundChordsList(); }
+    // Chooses "Down strum on every beat" in the strum set-up, whose OK adds it
+    // to the sequence's strums, and gives it to cell p from the task's list.
+    void ChooseBeatStrumInSetUp()
+    {
+        Button("Command3D5")->click();
+        QTreeWidget* strums = run.window.StrumList();
+        strums->setCurrentItem(strums->topLevelItem(0)->child(0));
+        Button("SSCommand2")->click();
+    }
+    void GiveBeatStrumToCell(int p)
+    {
+        ChooseBeatStrumInSetUp();
+        Select(p, p);
+        QTest::mouseClick(StrumList()->viewport(), Qt::LeftButton, {},
+                          StrumList()->visualItemRect(StrumList()->item(1)).center());
+    }
 
     // A stored chord dragged from the foot and dropped on cell p, as the
     // grid gets it: entering, passing over the cell, dropping.
@@ -253,10 +269,7 @@ TEST_F(SequencerRun, AStrumChosenInTheSetUpJoinsTheListAndGoesToTheSelectedCells
     EXPECT_EQ(StrumList()->item(0)->text(), QStringLiteral("Down strum (whole bar)"));
 
     // The strum set-up's OK with another strum chosen: it joins the sequence.
-    Button("Command3D5")->click();
-    QTreeWidget* strums = run.window.StrumList();
-    strums->setCurrentItem(strums->topLevelItem(0)->child(0));
-    Button("SSCommand2")->click();
+    ChooseBeatStrumInSetUp();
     ASSERT_EQ(StrumList()->count(), 2);
     EXPECT_EQ(StrumList()->item(1)->text(), QStringLiteral("Down strum on every beat"));
     const PickSequenceClass::StrumSlot& joined = run.context.Picks().Slots()[1];
@@ -287,13 +300,7 @@ TEST_F(SequencerRun, APlayedSequenceSoundsEachCellsStrumInTimeAndTheMarkerFollow
     StoreChords({RootE, RootG});
     OpenSequencer();
     LayOut({1, 2, 1});
-    Button("Command3D5")->click();
-    QTreeWidget* strums = run.window.StrumList();
-    strums->setCurrentItem(strums->topLevelItem(0)->child(0));
-    Button("SSCommand2")->click();
-    Select(2, 2);
-    QTest::mouseClick(StrumList()->viewport(), Qt::LeftButton, {},
-                      StrumList()->visualItemRect(StrumList()->item(1)).center());
+    GiveBeatStrumToCell(2);
     ASSERT_EQ(Sequence().Cell(2).Limit, 27);
 
     // The selected cells play: the marker stands on the first at once.
@@ -310,6 +317,8 @@ TEST_F(SequencerRun, APlayedSequenceSoundsEachCellsStrumInTimeAndTheMarkerFollow
     };
     EXPECT_TRUE(marker.isVisible());
     EXPECT_EQ(markerCell(), 1);
+    EXPECT_EQ(Seq()->View().grab().toImage().pixelColor(marker.geometry().center()),
+              QColor(Qt::red));
 
     // The marker moves on as each cell starts to sound.
     const struct {
@@ -381,13 +390,7 @@ TEST_F(SequencerRun, ASavedSequenceComesBackWithItsChordsStrumsAndNotesAfterNew)
     StoreChords({RootE, RootG});
     OpenSequencer();
     LayOut({1, 2, 1});
-    Button("Command3D5")->click();
-    QTreeWidget* strums = run.window.StrumList();
-    strums->setCurrentItem(strums->topLevelItem(0)->child(0));
-    Button("SSCommand2")->click();
-    Select(2, 2);
-    QTest::mouseClick(StrumList()->viewport(), Qt::LeftButton, {},
-                      StrumList()->visualItemRect(StrumList()->item(1)).center());
+    GiveBeatStrumToCell(2);
     // What each cell plays: its chord and its strum's picks.
     const auto played = [this](int p) {
         const SequenceCell& cell = Sequence().Cell(p);

@@ -1,16 +1,18 @@
 #pragma once
 
+#include "sound/EventPump.h"
 #include "sound/MidiBackend.h"
 
 namespace fingrove {
 
-// A device that takes every message and plays none: writing sequence files
-// needs the sound engine's settings, never a sound card or a synthesizer.
+// A device that takes every message and plays none, for runs that need the
+// sound engine's settings and timing but never a sound card or a synthesizer
+// (writing files, measuring).
 class SilentBackend : public MidiBackend {
 public:
     void SetEvents(MidiBackendEvents) override {}
     int DeviceCount() override { return 0; }
-    QString DeviceName(int) override { return QString(); }
+    QString DeviceName(int) override { return QStringLiteral("Silent"); }
     MidiResult Open(int) override { return MidiResult::Success(); }
     void Close() override {}
     bool CanSetVolume() const override { return false; }
@@ -23,6 +25,13 @@ public:
     void Stop() override {}
     void SetPaused(bool) override {}
     void SetRate(double) override {}
+};
+
+// Waits that end at once, beside the silent device.
+class NoWaits : public EventPump {
+public:
+    void LetEventsRun() override {}
+    void Wait(double) override {}
 };
 
 } // namespace fingrove

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "sequence/PickSequenceHost.h"
+
+namespace fingrove {
+
+class RunContext;
+
+// The pick table's side of the strum list, served from the run's strum
+// catalogue: the counts, titles and attacks of its items; selecting an item
+// loads its strum at its attack, kept within the attack slider's range; the
+// tempo slider is a number that sets the sound engine's tempo. The main
+// window's strum list builds on it with its controls; a run without windows
+// (writing or exporting files) installs it as it is.
+class CatalogueStrumHost : public PickSequenceHost {
+public:
+    // The attack slider's range: a quarter of the stored delays to two and a
+    // half times them; 128 plays them as stored.
+    static constexpr int LowestAttack = 32;
+    static constexpr int HighestAttack = 320;
+    // The tempo slider's place for 120 beats a minute (its value / 320 is the
+    // engine's tempo).
+    static constexpr int StandardTempoSlider = 123;
+
+    explicit CatalogueStrumHost(RunContext& context);
+    ~CatalogueStrumHost() override;
+    CatalogueStrumHost(const CatalogueStrumHost&) = delete;
+    CatalogueStrumHost& operator=(const CatalogueStrumHost&) = delete;
+
+    // Becomes the run's pick-table host, until it goes.
+    void Install();
+
+    bool SequencerActive() const override;
+    int StandardStrumCount() const override;
+    int SongStrumCount() const override;
+    QString StrumTitle(int position) const override;
+    int StrumAttack(int position) const override;
+    void RebuildStrumList() override;
+    void SelectStrum(int position) override;
+    int TempoSlider() const override { return m_tempoSlider; }
+    void SetTempoSlider(int position) override;
+
+    // Loads the strum at `position` with `attack` (kept within the slider's
+    // range and with the item); returns the position loaded, which is the
+    // first strum's when that one cannot be read, or -1.
+    int Load(int position, int attack);
+
+private:
+    RunContext& m_catalogue;
+    int m_tempoSlider = StandardTempoSlider;
+};
+
+} // namespace fingrove
