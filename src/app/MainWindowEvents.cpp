@@ -1,6 +1,7 @@
 #include "app/MainWindowEvents.h"
 
 #include "app/ButtonIcons.h"
+#include "app/ControlEnabling.h"
 #include "app/Dispatcher.h"
 #include "app/HelpWindow.h"
 #include "app/MainWindow.h"
@@ -172,6 +173,7 @@ void MainWindowEvents::ConnectHelpAndDialogs()
             m_context.Dialog().MessageBox(problem, QString(), DialogButtons::Ok, DialogIcon::None);
     });
 
+    Enable(m_window.PrintEntry(1), true);
     connect(m_window.PrintEntry(1), &QAction::triggered, this, [this] {
         DialogueClass(m_context.Run, m_context.Dialog(), m_context.Texts, [this] {
             m_dispatcher.Dispatch();

@@ -1,5 +1,6 @@
 #include "app/SequenceFileEvents.h"
 
+#include "app/ControlEnabling.h"
 #include "app/GuitarEvents.h"
 #include "app/MainWindow.h"
 #include "guitar/Fretboard.h"
@@ -38,7 +39,10 @@ SequenceFileEvents::SequenceFileEvents(RunContext& context, MainWindow& window, 
     connect(window.HelpEntries().Lessons, &QAction::triggered, this, [this] { Open(); });
     connect(window.HelpEntries().BackingTrackDemo, &QAction::triggered, this,
             [this] { Open(BackingTrackFile); });
-    window.HelpEntries().BackingTrackDemo->setEnabled(true);
+    // Opening needs no stored chord: it is offered from the start.
+    Enable(window.FileEntry(0), true);
+    Enable(window.HelpEntries().Lessons, true);
+    Enable(window.HelpEntries().BackingTrackDemo, true);
 }
 
 SequenceSaverClass SequenceFileEvents::Saver()
