@@ -145,8 +145,7 @@ MainWindow::MainWindow(RunContext& context, QWidget* parent)
 
 void MainWindow::MarkFeaturesToCome()
 {
-    // MIDI-file export and printing.
-    MarkNotYetBuilt(FileEntry(3));
+    // Printing.
     MarkNotYetBuilt(PrintEntry(0));
     // The scripted demonstration.
     MarkNotYetBuilt(m_helpEntries.StandardChordsDemo);

@@ -321,8 +321,8 @@ void MidiForm::BuildInstrumentPage(QWidget* page)
     m_channels = Named(new QComboBox, "Combo4");
     m_channels->setToolTip(c.UiText(ChannelTip));
     Place(m_channels, channelFrame, ChannelsPlace);
-    for (const auto& [text, place] : {std::pair{SoundsNote, SoundsNotePlace},
-                                      std::pair{ChannelNote, ChannelNotePlace}}) {
+    for (const auto& [text, place] :
+         {std::pair{SoundsNote, SoundsNotePlace}, std::pair{ChannelNote, ChannelNotePlace}}) {
         auto* note = new QLabel(c.UiText(text));
         note->setWordWrap(true);
         note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -424,9 +424,9 @@ void MidiForm::WatchPointer()
     // halves explain different things.
     for (QWidget* control : findChildren<QWidget*>())
         control->installEventFilter(this);
-    for (QWidget* area : {m_timingPage, m_instrumentPage, m_targetPage,
-                          static_cast<QWidget*>(m_timingFrame), static_cast<QWidget*>(m_tempoFrame),
-                          static_cast<QWidget*>(m_signatureFrame)})
+    for (QWidget* area :
+         {m_timingPage, m_instrumentPage, m_targetPage, static_cast<QWidget*>(m_timingFrame),
+          static_cast<QWidget*>(m_tempoFrame), static_cast<QWidget*>(m_signatureFrame)})
         area->setMouseTracking(true);
 }
 
@@ -522,7 +522,8 @@ void MidiForm::FillTicks(int format)
 void MidiForm::CaptionTiming()
 {
     const bool smpte = Smpte();
-    m_timingFrame->setTitle(m_context.UiText(smpte ? TicksPerFrameCaption : TicksPerQuarterCaption));
+    m_timingFrame->setTitle(
+        m_context.UiText(smpte ? TicksPerFrameCaption : TicksPerQuarterCaption));
     m_targetFrame->setTitle(m_context.UiText(smpte ? SecondsCaption : SixteenthsCaption));
 }
 
@@ -697,8 +698,7 @@ void MidiForm::ShowTarget()
 {
     const long total = m_export.TotalTime();
     if (!Smpte()) {
-        m_target->setText(
-            QString::number(MidiExportValues::TargetSixteenths(total, TicksShown())));
+        m_target->setText(QString::number(MidiExportValues::TargetSixteenths(total, TicksShown())));
         return;
     }
     // A frame holds at most 255 ticks in the file; the box shows what is written.
@@ -824,10 +824,10 @@ void MidiForm::ShowPosition(long ticks)
 {
     const long total = m_export.TotalTime();
     const QSignalBlocker block(m_position);
-    m_position->setValue(total > 0 ? static_cast<int>(std::clamp<long>(
-                                         Round(double(ticks) / double(total) * PositionMaximum),
-                                         0, PositionMaximum))
-                                   : 0);
+    m_position->setValue(
+        total > 0 ? static_cast<int>(std::clamp<long>(
+                        Round(double(ticks) / double(total) * PositionMaximum), 0, PositionMaximum))
+                  : 0);
 }
 
 void MidiForm::PositionMoved(int value)
@@ -846,8 +846,7 @@ int MidiForm::HintAt(QPoint globalPos) const
         if (w == m_timingFrame) {
             // Left of the ticks box the format is explained, over and right of
             // it what the ticks do to the tempo.
-            return globalPos.x() < m_ticks->mapToGlobal(QPoint(0, 0)).x() ? FormatHint
-                                                                          : TicksHint;
+            return globalPos.x() < m_ticks->mapToGlobal(QPoint(0, 0)).x() ? FormatHint : TicksHint;
         }
         if (w == m_tempoFrame)
             return TempoHint;

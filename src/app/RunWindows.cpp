@@ -2,6 +2,7 @@
 
 #include "app/FormResizeClass.h"
 #include "app/GUIClass.h"
+#include "app/MidiForm.h"
 #include "app/MidiSetupWindow.h"
 #include "app/TaskBase.h"
 #include "guitar/Fretboard.h"
@@ -79,6 +80,9 @@ RunWindows::RunWindows(RunContext& context)
                      showBackdrop);
     QObject::connect(Window.SetupEntries().GuitarPicture, &QAction::triggered, &Window,
                      showBackdrop);
+    // File - Export to Midi File: the sequence, strummed, as a MIDI file.
+    QObject::connect(Window.FileEntry(3), &QAction::triggered, &Window,
+                     [this] { MidiForm::Export(Context, Window, Player); });
     // The MIDI setup window: device, instruments and the accompaniment.
     const auto showMidiSetup = [this] {
         MidiSetupWindow setup(Context, Window);

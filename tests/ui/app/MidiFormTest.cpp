@@ -20,10 +20,10 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -87,8 +87,8 @@ protected:
     // The window writing to `name` in the user's folder, on the screen.
     std::unique_ptr<MidiForm> Open(const QString& name = QStringLiteral("Song.mid"))
     {
-        auto form = std::make_unique<MidiForm>(run.context, run.window, run.windows.Player,
-                                               Path(name));
+        auto form =
+            std::make_unique<MidiForm>(run.context, run.window, run.windows.Player, Path(name));
         form->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         QTest::mouseMove(form.get(), QPoint(1, 1));
@@ -273,12 +273,10 @@ TEST_F(MidiFormRun, TypedValuesArePutRightAndTheFileTakesThem)
         const char* typed;
         const char* shown;
     } cases[] = {
-        {"Text1", "0", "240000"},        {"Text1", "", "240000"},
-        {"Text1", "abc", "240000"},      {"Text1", "123456", "123456"},
-        {"Text1", "8388608", "2000000"}, {"Combo2", "40000", "500"},
-        {"Combo2", "0", "1"},            {"Combo2", "x", "500"},
-        {"Combo2", "768", "768"},        {"Text2", "0", "4"},
-        {"Text2", "40", "32"},
+        {"Text1", "0", "240000"},      {"Text1", "", "240000"},         {"Text1", "abc", "240000"},
+        {"Text1", "123456", "123456"}, {"Text1", "8388608", "2000000"}, {"Combo2", "40000", "500"},
+        {"Combo2", "0", "1"},          {"Combo2", "x", "500"},          {"Combo2", "768", "768"},
+        {"Text2", "0", "4"},           {"Text2", "40", "32"},
     };
     auto form = Open(QStringLiteral("Typed.mid"));
     ShowTab(*form, 0);
@@ -429,7 +427,7 @@ TEST_F(MidiFormRun, TheTimingTempoAndSignatureFramesExplainThemselvesInTheMessag
         double across; // how far along the control the mouse stands, 0 to 1
         int text;      // 0: the box is cleared
     } cases[] = {
-        {0, "Combo1", 0.5, 405}, {0, "Combo2", 0.5, 412},     {0, "TimingFrame", 0.98, 412},
+        {0, "Combo1", 0.5, 405}, {0, "Combo2", 0.5, 412},      {0, "TimingFrame", 0.98, 412},
         {0, "Text1", 0.5, 409},  {0, "TempoFrame", 0.02, 409}, {0, "TimingPage", -1, 0},
         {2, "Combo5", 0.5, 396}, {2, "Text2", 0.5, 396},       {2, "TargetPage", -1, 0},
     };
