@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -355,4 +356,52 @@ TEST_F(CommandLineExport, AudioFileSoundsTheSequence)
                            static_cast<double>(MetaTempo(midi)) / 1e6;
     EXPECT_EQ(wav.Frames(), std::llround((seconds + AudioRender::TailSeconds) * 44100));
     EXPECT_GT(wav.Peak(0, wav.Frames()), 1000);
+}
+
+// Every sequence that comes with the program exports for other programs: the
+// MIDI file reads cleanly in an independent reader (Python's mido, where it
+// is installed) with the guitar's notes on channel 13, and the sound export
+// is audible.
+TEST_F(CommandLineExport, ShippedSequencesExportForOtherPrograms)
+{
+    QString python = QStringLiteral("/usr/bin/python3");
+    if (!QFileInfo(python).isExecutable())
+        python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    const bool soundFont = QFileInfo(FluidSynthBackend::DefaultSoundFont()).isFile();
+    const char* const countNotes = R"(
+import sys, mido
+f = mido.MidiFile(sys.argv[1])
+notes = sum(1 for m in f.tracks[2] if m.type == 'note_on' and m.velocity > 0 and m.channel == 12)
+print(f.type, len(f.tracks), notes > 0)
+)";
+    const QStringList shipped = QDir(QStringLiteral(FINGROVE_BUILD_DATA "/Sequences"))
+                                    .entryList({QStringLiteral("*.fgs")}, QDir::Files, QDir::Name);
+    ASSERT_FALSE(shipped.isEmpty());
+    for (const QString& name : shipped) {
+        SCOPED_TRACE(name.toStdString());
+        const QString in = QStringLiteral(FINGROVE_BUILD_DATA "/Sequences/") + name;
+        const QString midi = files.Path(QStringLiteral("shipped.mid"));
+        const Outcome exported = RunProgram(home, {QStringLiteral("--export-midi"), in, midi});
+        ASSERT_EQ(exported.Exit, 0) << exported.Err.toStdString();
+        if (!python.isEmpty()) {
+            QProcess reader;
+            reader.start(python, {QStringLiteral("-c"), QString::fromLatin1(countNotes), midi});
+            ASSERT_TRUE(reader.waitForFinished(30000));
+            const QString err = QString::fromUtf8(reader.readAllStandardError());
+            if (err.contains(QStringLiteral("No module named"))) {
+                python.clear(); // no mido here: the sound export is still checked
+            } else {
+                EXPECT_EQ(reader.exitCode(), 0) << err.toStdString();
+                EXPECT_EQ(QString::fromUtf8(reader.readAllStandardOutput()).trimmed(),
+                          QStringLiteral("1 3 True"));
+            }
+        }
+        if (!soundFont)
+            continue;
+        const QString wav = files.Path(QStringLiteral("shipped.wav"));
+        const Outcome rendered = RunProgram(home, {QStringLiteral("--export-audio"), in, wav});
+        ASSERT_EQ(rendered.Exit, 0) << rendered.Err.toStdString();
+        const test::WavFile sound = test::WavFile::Read(wav);
+        EXPECT_GT(sound.Peak(0, sound.Frames()), 1000);
+    }
 }
