@@ -36,8 +36,8 @@ constexpr int SavedTempoSlider = 150;
 
 // A run of the program with a strum list and the chord catalogue, as start-up
 // leaves it.
-struct Session {
-    Session()
+struct ExportRun {
+    ExportRun()
     {
         EXPECT_EQ(SystemLists(c.Folder).FillChordData(c.Filer).Number, 0);
         c.Strums().Init();
@@ -72,7 +72,7 @@ void SetChord(ChordObject& chord, int slot, const std::array<int, 6>& frets)
 // with notes (which an export must not stop to show) and its own tempo.
 void WriteSequence(const QString& path)
 {
-    Session s;
+    ExportRun s;
     ChordObject& chord = s.c.Chord();
     SetChord(chord, 1, {0, 2, 2, 1, 0, 0});
     SetChord(chord, 2, {-1, 0, 2, 2, 2, 0});
@@ -102,7 +102,7 @@ MidiFileReader
 WindowExport(const QString& path,
              const std::function<void(MidiExportSettings&, const ProgramFolder&)>& adjust)
 {
-    Session s;
+    ExportRun s;
     s.c.MCI().Sound.InstrumentType = StoredInstrument;
     EXPECT_TRUE(s.Saver().Retrieve(path));
     EXPECT_EQ(s.host.Tempo, SavedTempoSlider);
