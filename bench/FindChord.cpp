@@ -2,6 +2,7 @@
 // muted or on frets 0 to 4 (7^6 = 117,649 fingerings), as the Unknown chords
 // task runs it: the found-chords list lines are built each time.
 
+#include "BenchMain.h"
 #include "text/UiTextTable.h"
 #include "theory/ChordFiler.h"
 #include "theory/ChordObject.h"
@@ -84,9 +85,5 @@ BENCHMARK(BM_FindChordSweep)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return fingrove::bench::RunBenchmarks<QCoreApplication>(argc, argv);
 }

@@ -1,5 +1,6 @@
 // The chords of a scale: every scale of the shipped catalogue on every first note.
 
+#include "BenchMain.h"
 #include "text/UiTextTable.h"
 #include "theory/ChordFiler.h"
 #include "theory/ChordObject.h"
@@ -50,9 +51,5 @@ BENCHMARK(BM_ListScaleChordsEveryScaleAndFirstNote)->Unit(benchmark::kMillisecon
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return fingrove::bench::RunBenchmarks<QCoreApplication>(argc, argv);
 }

@@ -5,6 +5,7 @@
 // closing pick, so each cell writes about a dozen note messages.
 
 #include "sequence/MidiExport.h"
+#include "BenchMain.h"
 #include "program/QuietDialogs.h"
 #include "run/RunContext.h"
 #include "sequence/PickSequenceClass.h"
@@ -101,9 +102,5 @@ BENCHMARK(BM_ExportSequenceToMemory)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return fingrove::bench::RunBenchmarks<QCoreApplication>(argc, argv);
 }

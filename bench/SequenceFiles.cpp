@@ -2,6 +2,7 @@
 // of 105 stored chords and a sequence of 2,000 cells, gathered from the models,
 // written atomically, then read whole and put back into fresh models.
 
+#include "BenchMain.h"
 #include "BenchRun.h"
 #include "guitar/Fretboard.h"
 #include "sequence/SequenceSaverClass.h"
@@ -73,9 +74,5 @@ BENCHMARK(BM_OpenSequence)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return fingrove::bench::RunBenchmarks<QCoreApplication>(argc, argv);
 }

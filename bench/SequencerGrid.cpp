@@ -4,6 +4,7 @@
 // (the pictures drawn already), which is what the user waits for.
 
 #include "sequence/ui/SequencerGrid.h"
+#include "BenchMain.h"
 #include "BenchRun.h"
 #include "sequence/SequenceGrid.h"
 #include "tasks/StoredChordPicture.h"
@@ -104,9 +105,5 @@ BENCHMARK(BM_RepaintScreenful)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return fingrove::bench::RunBenchmarks<QApplication>(argc, argv);
 }

@@ -15,6 +15,7 @@
 // that load takes. Run it alone for the memory figures: resident and peak memory
 // of the process with the General MIDI SoundFont loaded and a guitar chord played.
 
+#include "BenchMain.h"
 #include "sound/MidiOutput.h"
 #include "sound/PortScheduler.h"
 #include "sound/backends/FluidSynthBackend.h"
@@ -266,9 +267,5 @@ BENCHMARK(DesktopSoundOpen)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return fingrove::bench::RunBenchmarks<QCoreApplication>(argc, argv);
 }

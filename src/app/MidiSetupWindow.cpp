@@ -1,5 +1,6 @@
 #include "app/MidiSetupWindow.h"
 
+#include "app/DialogFitting.h"
 #include "app/GUIClass.h"
 #include "app/MainWindow.h"
 #include "guitar/ui/ArrowSpin.h"
@@ -191,21 +192,7 @@ QWidget* MidiSetupWindow::Place(QWidget* control, QWidget* parent, QRect design)
 
 void MidiSetupWindow::ScaleToScreen()
 {
-    // Fitted to the screen and to the main window's width the way every window
-    // is, so that it keeps its share of the main window on any screen.
-    const ScreenScale scale = ScreenFactors(m_context.Run);
-    QFont windowFont = font();
-    windowFont.setPointSizeF(WindowLayout::DefaultFont * scale.FontScale());
-    setFont(windowFont);
-    if (scale.Rescales())
-        m_layout.ResizeControlsOn(scale.X(), scale.Y(), scale.FontScale());
-    setFixedSize(Round(TwipsToPixels(DesignWidth * scale.X())),
-                 Round(TwipsToPixels(DesignHeight * scale.Y())));
-    // At the top of the main window, in its middle. Its own frame is not known
-    // before it shows; it is taken to be as wide as the main window's.
-    const QRect main = m_window.frameGeometry();
-    const int frameWidth = width() + main.width() - m_window.width();
-    move(main.x() + (main.width() - frameWidth) / 2, main.y());
+    FitToScreenAtTop(*this, m_layout, QSize(DesignWidth, DesignHeight), m_context.Run, m_window);
 }
 
 void MidiSetupWindow::WatchPointer()
