@@ -89,7 +89,9 @@ QString CommandLineExport::Usage()
         "\nExporting a chord sequence without opening a window:\n"
         "  fingrove --export-midi IN.fgs OUT.mid [options]   a Standard MIDI File\n"
         "  fingrove --export-audio IN.fgs OUT.wav [options]  44.1 kHz 16-bit stereo sound\n"
-        "                                                    of the guitar (built-in\n"
+        "                                                    of the guitar and, when the\n"
+        "                                                    sequence has it on, the\n"
+        "                                                    accompaniment (built-in\n"
         "                                                    synthesizer, no sound card)\n"
         "The defaults are the export window's: 500 ticks a quarter note at the\n"
         "sequence's tempo, 4/4, the guitar instrument of the MIDI setup, channel 13,\n"
@@ -338,6 +340,12 @@ int CommandLineExport::Run(const QStringList& arguments, QTextStream& err, bool 
 
     if (!exporter.Build(settings, &error))
         return fail(QStringLiteral("cannot export %1: %2").arg(arguments[2], error));
+    // A backing track: the accompaniment plays beside the guitar when the
+    // sequence has it on, as the sequencer plays it.
+    if (engine.Jazz.JazzSequence && !exporter.AppendAccompaniment(context.ScalePlayer()))
+        return fail(QStringLiteral("cannot export %1: a note of the accompaniment cannot be "
+                                   "stored")
+                        .arg(arguments[2]));
     AudioRender render;
     int shown = -1;
     if (showProgress) {

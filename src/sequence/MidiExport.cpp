@@ -1,14 +1,18 @@
 #include "sequence/MidiExport.h"
 
 #include "program/RunModels.h"
+#include "sequence/PickSequenceClass.h"
 #include "sequence/SequenceClass.h"
 #include "sound/MCIClass.h"
+#include "sound/MidiStatus.h"
+#include "sound/ScalePlayerClass.h"
 #include "sound/StrumPlayer.h"
 #include "theory/ChordObject.h"
 #include "util/Rounding.h"
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace fingrove {
 
@@ -97,14 +101,14 @@ bool MidiExport::Build(const MidiExportSettings& chosen, QString* reason)
     return true;
 }
 
-bool MidiExport::PlayIntoFile(const MidiExportSettings& settings)
+void MidiExport::OverCells(bool selectionOnly, const std::function<void()>& play)
 {
     SequenceClass& sequence = m_models.Sequence();
     const int pointer = sequence.Pointer();
     const int chord = m_models.Chord().Selection();
     const int16_t start = m_engine.Start;
     const int16_t finish = m_engine.Finish;
-    if (settings.SelectionOnly) {
+    if (selectionOnly) {
         m_engine.Start = static_cast<int16_t>(sequence.Start());
         m_engine.Finish = static_cast<int16_t>(sequence.Finish());
     } else {
@@ -112,24 +116,70 @@ bool MidiExport::PlayIntoFile(const MidiExportSettings& settings)
         m_engine.Start = sequence.Last > 0 ? 1 : 0;
         m_engine.Finish = sequence.Last;
     }
-
-    StrumPlayer::FileTarget target;
-    target.Writer = &m_writer;
-    target.Track = RealTimeMIDIClass::InstrumentTrack;
-    target.Channel = settings.Channel;
-    target.RingOn = settings.SustainLastBar ? m_timing.SustainLastBarTicks() : 0;
-    m_player.SetFileTarget(target);
-    m_player.PlaySequence(1);
-    m_player.SetFileTarget({});
-    m_totalTime = m_engine.TotalTime;
-
+    play();
     // The window stays open over the sequence: it is left on the cell and
     // chord it showed, and the engine with the range it had.
     m_engine.Start = start;
     m_engine.Finish = finish;
     m_models.Sequence().SetPointer(pointer);
     m_models.Chord().SetSelection(chord);
+}
+
+bool MidiExport::PlayIntoFile(const MidiExportSettings& settings)
+{
+    m_selectionOnly = settings.SelectionOnly;
+    OverCells(settings.SelectionOnly, [&] {
+        StrumPlayer::FileTarget target;
+        target.Writer = &m_writer;
+        target.Track = RealTimeMIDIClass::InstrumentTrack;
+        target.Channel = settings.Channel;
+        target.RingOn = settings.SustainLastBar ? m_timing.SustainLastBarTicks() : 0;
+        m_player.SetFileTarget(target);
+        m_player.PlaySequence(1);
+        m_player.SetFileTarget({});
+        m_totalTime = m_engine.TotalTime;
+    });
     return m_player.FileWritten();
+}
+
+bool MidiExport::AppendAccompaniment(ScalePlayerClass& accompaniment)
+{
+    struct Note {
+        long Time;
+        uint8_t Status;
+        uint8_t Key;
+        uint8_t Velocity;
+    };
+    std::vector<Note> notes;
+    accompaniment.SetSink([&notes](long time, uint8_t status, uint8_t key, uint8_t velocity) {
+        notes.push_back({time, status, key, velocity});
+    });
+    OverCells(m_selectionOnly, [&] {
+        accompaniment.InitPlay();
+        for (int cell = m_engine.Start; cell <= m_engine.Finish; ++cell) {
+            m_models.Sequence().SetPointer(cell);
+            accompaniment.PlayScale();
+        }
+        m_models.Picks().Reset();
+    });
+    accompaniment.SetSink(nullptr);
+    // In the order the device's queue would play them.
+    std::stable_sort(notes.begin(), notes.end(),
+                     [](const Note& a, const Note& b) { return a.Time < b.Time; });
+
+    bool written = m_writer.AppendChannelEvent(
+        AccompanimentTrack,
+        MidiStatus::OnChannel(MidiStatus::ProgramChange, ScalePlayerClass::ChannelIndex),
+        m_engine.Sound.JazzInstrType);
+    long last = 0;
+    for (const Note& note : notes) {
+        const long time = std::max(note.Time, 0L);
+        written = written &&
+                  m_writer.AppendChannelEvent(AccompanimentTrack, note.Status, note.Key,
+                                              note.Velocity, static_cast<uint32_t>(time - last));
+        last = time;
+    }
+    return written;
 }
 
 bool MidiExport::Save(const QString& path, const MidiExportSettings& settings, FileError* error)

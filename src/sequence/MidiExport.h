@@ -6,11 +6,13 @@
 #include "util/FileError.h"
 
 #include <QString>
+#include <functional>
 
 namespace fingrove {
 
 class MCIClass;
 class RunModels;
+class ScalePlayerClass;
 class StrumPlayer;
 
 // Turns the chord sequence, played with its strums, into a Standard MIDI File:
@@ -41,6 +43,13 @@ public:
     // failure is reported once, through the result and `error`.
     bool Save(const QString& path, const MidiExportSettings& settings, FileError* error = nullptr);
 
+    // For a backing track rendered to sound, never for a MIDI file: appends
+    // the accompaniment of the last build's cells as AccompanimentTrack, on
+    // the accompaniment's channel and instrument and in time with the guitar.
+    // False when a note could not be stored.
+    bool AppendAccompaniment(ScalePlayerClass& accompaniment);
+    static constexpr int AccompanimentTrack = RealTimeMIDIClass::InstrumentTrack + 1;
+
     const MidiFileWriter& Writer() const { return m_writer; }
     // The values of the last build.
     const RealTimeMIDIClass& Timing() const { return m_timing; }
@@ -50,6 +59,9 @@ public:
 private:
     // Takes the window's values into the file's settings.
     void ApplySettings(const MidiExportSettings& settings);
+    // Runs `play` with the engine's range set to the cells exported, then
+    // puts the range, the current cell and the chord back.
+    void OverCells(bool selectionOnly, const std::function<void()>& play);
     // Plays the cells of the range into the instrument track.
     bool PlayIntoFile(const MidiExportSettings& settings);
 
@@ -60,6 +72,7 @@ private:
     RealTimeMIDIClass m_timing;
     MidiFileWriter m_writer;
     long m_totalTime = 0;
+    bool m_selectionOnly = false; // the range of the last build
 };
 
 } // namespace fingrove

@@ -4,6 +4,7 @@
 #include "program/RunVariables.h"
 #include "sound/MessageTag.h"
 #include "sound/MidiStatus.h"
+#include "sound/ScalePlayerClass.h"
 #include "sound/SequencePlayer.h"
 #include "sound/SoundView.h"
 #include "text/UiTextTable.h"
@@ -152,9 +153,8 @@ void MCIClass::InitialiseJazz()
 {
     if (!MIDIError.isEmpty())
         return;
-    // Always channel index 11, the accompaniment's.
-    SendMIDIOut(MidiStatus::OnChannel(MidiStatus::ProgramChange, 11), Sound.JazzInstrType, 0, 0,
-                MidiOutput::ActionSendNow, 0);
+    SendMIDIOut(MidiStatus::OnChannel(MidiStatus::ProgramChange, ScalePlayerClass::ChannelIndex),
+                Sound.JazzInstrType, 0, 0, MidiOutput::ActionSendNow, 0);
 }
 
 void MCIClass::InitJazz()

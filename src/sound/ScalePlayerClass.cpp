@@ -18,8 +18,9 @@ namespace fingrove {
 
 namespace {
 
-// Note-on on channel index 11, the accompaniment's; velocity 0 ends a note.
-constexpr uint8_t JazzNoteOn = MidiStatus::OnChannel(MidiStatus::NoteOn, 11);
+// Note-on on the accompaniment's channel; velocity 0 ends a note.
+constexpr uint8_t JazzNoteOn =
+    MidiStatus::OnChannel(MidiStatus::NoteOn, ScalePlayerClass::ChannelIndex);
 // An entry this long or longer gets every slot; a shorter one half of them.
 constexpr long FullSlots = 1010;
 constexpr int Octave = 4095;
@@ -80,9 +81,13 @@ int ScalePlayerClass::DrawNote(int set)
 
 void ScalePlayerClass::Queue(int offset, uint8_t velocity)
 {
+    const int key = std::clamp(m_run.NoteOffset + m_keyBase + offset, 0, 127);
+    if (m_sink) {
+        m_sink(m_time, JazzNoteOn, static_cast<uint8_t>(key), velocity);
+        return;
+    }
     if (!m_engine.MIDIError.isEmpty())
         return;
-    const int key = std::clamp(m_run.NoteOffset + m_keyBase + offset, 0, 127);
     m_engine.SendMIDIOut(JazzNoteOn, static_cast<uint8_t>(key), velocity, m_time,
                          MidiOutput::ActionQueue, 0);
 }

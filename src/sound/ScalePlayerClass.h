@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 namespace fingrove {
 
@@ -26,6 +27,9 @@ class ScalePlayerClass {
 public:
     ScalePlayerClass(RunModels& models, const RunVariables& run, const ChordFiler& filer,
                      MCIClass& engine);
+    // The accompaniment's channel, 0-based (channel 12).
+    static constexpr int ChannelIndex = 11;
+
     ScalePlayerClass(const ScalePlayerClass&) = delete;
     ScalePlayerClass& operator=(const ScalePlayerClass&) = delete;
 
@@ -41,6 +45,13 @@ public:
     // Told each new note (semitones above the key) as it is queued; the chord
     // selector's scale keyboard shows it.
     std::function<void(int offset)> NoteShown;
+
+    // Where the notes go instead of the engine's queue (a file being built):
+    // each note-on, velocity 0 ending a note, with its time from the pass's
+    // start. Times are not always in order: a slot may round past its entry's
+    // end, so a sink sorts them as the engine's queue does.
+    using NoteSink = std::function<void(long time, uint8_t status, uint8_t key, uint8_t velocity)>;
+    void SetSink(NoteSink sink) { m_sink = std::move(sink); }
 
 private:
     // The chord selector's key, 0 = A .. 11.
@@ -60,6 +71,7 @@ private:
     long m_accumulated = 0; // the length of the entries queued so far in the pass
     long m_time = 0;        // time of the next slot
     int m_sounding = 0;     // the note last started, kept from entry to entry
+    NoteSink m_sink;
 };
 
 } // namespace fingrove

@@ -358,6 +358,44 @@ TEST_F(CommandLineExport, AudioFileSoundsTheSequence)
     EXPECT_GT(wav.Peak(0, wav.Frames()), 1000);
 }
 
+// The sound export is the MIDI export played through the synthesizer, with
+// the accompaniment added when the sequence has it on (the shipped blues
+// backing track) and nothing added when it is off.
+TEST_F(CommandLineExport, AudioAddsTheAccompanimentWhenTheSequenceHasItOn)
+{
+    if (!QFileInfo(FluidSynthBackend::DefaultSoundFont()).isFile())
+        GTEST_SKIP() << "no General MIDI SoundFont installed";
+    struct Case {
+        const char* name;
+        QString in;
+        bool accompanied;
+    };
+    const Case cases[] = {
+        {"four cells", sequence, false},
+        {"blues backing track", QStringLiteral(FINGROVE_BUILD_DATA "/Sequences/Pentatonic.fgs"),
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString midi = files.Path(QStringLiteral("guitar.mid"));
+        const QString guitar = files.Path(QStringLiteral("guitar.wav"));
+        const QString backing = files.Path(QStringLiteral("backing.wav"));
+        ASSERT_EQ(RunProgram(home, {QStringLiteral("--export-midi"), c.in, midi}).Exit, 0);
+        QFile exported(midi);
+        ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+        AudioRender render;
+        ASSERT_TRUE(render.Render(exported.readAll(), guitar)) << render.Error().toStdString();
+        const Outcome run = RunProgram(home, {QStringLiteral("--export-audio"), c.in, backing});
+        ASSERT_EQ(run.Exit, 0) << run.Err.toStdString();
+
+        const test::WavFile alone = test::WavFile::Read(guitar);
+        const test::WavFile full = test::WavFile::Read(backing);
+        ASSERT_EQ(full.Frames(), alone.Frames());
+        ASSERT_GT(alone.Peak(0, alone.Frames()), 1000);
+        EXPECT_EQ(full.Samples != alone.Samples, c.accompanied);
+    }
+}
+
 // Every sequence that comes with the program exports for other programs: the
 // MIDI file reads cleanly in an independent reader (Python's mido, where it
 // is installed) with the guitar's notes on channel 13, and the sound export

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <array>
+#include <cmath>
 #include <vector>
 
 using namespace fingrove;
@@ -330,6 +331,93 @@ TEST_F(MidiExportRun, TheRangeIsAllOrTheSelectionAndOnlyTheGuitarIsWritten)
     ASSERT_EQ(all.size(), 4u + 3 + 3);
     EXPECT_EQ(selection, std::vector<int>(all.begin() + 4, all.end()));
     EXPECT_EQ(device().Log.size(), logged);
+}
+
+// A backing track rendered to sound takes the accompaniment as a fourth track:
+// its instrument, then the notes the sequencer would play beside the guitar,
+// at the same moments, while the guitar's track stays the plain export. Only
+// the selected cells are accompanied when only they are exported.
+TEST_F(MidiExportRun, TheBackingTrackAddsTheLiveAccompaniment)
+{
+    // The same draws for the live pass and the file: the masks and notes vary
+    // from cell to cell.
+    int drawn = 0;
+    engine().SetRandomSource([&drawn] { return std::fmod(0.37 * ++drawn, 1.0); });
+    engine().Jazz.NoteMask = {0xFF, 0x55, 0x11, 0x33};
+    engine().Jazz.NoteMaskProb = {1, 1, 1, 1};
+    engine().Jazz.JazzSequence = true;
+    engine().Sound.JazzInstrType = 33;
+    engine().Jazz.ChdSelectRoot = 7; // E
+    SetSequence({1, 2, 3, 1}, BarStrum);
+    context.Sequence().SetStart(2);
+    context.Sequence().SetFinish(4);
+
+    const auto channelNotes = [](const QList<MidiFileEvent>& events) {
+        std::vector<Note> notes;
+        for (const MidiFileEvent& e : events)
+            if ((e.Status & 0xF0) == 0x90)
+                notes.push_back({static_cast<double>(e.Time), e.Status, e.Data1, e.Data2});
+        return notes;
+    };
+    for (const bool selectionOnly : {false, true}) {
+        SCOPED_TRACE(selectionOnly);
+        MidiExportSettings settings = exporter.InitialSettings();
+        settings.SelectionOnly = selectionOnly;
+        ASSERT_TRUE(exporter.Build(settings));
+        const QByteArray guitarOnly = exporter.Writer().ToBytes();
+        drawn = 0;
+        ASSERT_TRUE(exporter.AppendAccompaniment(context.ScalePlayer()));
+        MidiFileReader file;
+        ASSERT_TRUE(file.Read(exporter.Writer().ToBytes())) << file.Error().toStdString();
+        MidiFileReader plain;
+        ASSERT_TRUE(plain.Read(guitarOnly));
+        ASSERT_EQ(file.Tracks().size(), 4);
+        EXPECT_EQ(file.Tracks()[2].Events, plain.Tracks()[2].Events);
+        const QList<MidiFileEvent>& backing = file.Tracks()[3].Events;
+        ASSERT_FALSE(backing.isEmpty());
+        EXPECT_EQ(backing[0].Status, 0xCB); // program change on channel 12
+        EXPECT_EQ(backing[0].Data1, 33);
+        const std::vector<Note> written = channelNotes(backing);
+
+        // The sequencer playing the same range with the same draws.
+        context.Sequence().Active = -1;
+        engine().Start = selectionOnly ? 2 : 1;
+        engine().Finish = 4;
+        drawn = 0;
+        const double started = device().Now;
+        engine().StartStopStrum();
+        world.Run(static_cast<double>(exporter.TotalTime()) + 1);
+        engine().StartStopStrum();
+        context.Sequence().Active = 0;
+        std::vector<Note> live;
+        for (const auto& sent : device().QueuedLog())
+            if (sent.Message.Status == 0x9B)
+                live.push_back({sent.At - started, sent.Message.Status, sent.Message.Data1,
+                                sent.Message.Data2});
+
+        // 4 or 3 bars of 8 slots, the masks sounding 8, 4, 2 or 4 of them:
+        // each note started and stopped.
+        ASSERT_GE(written.size(), 2u * (selectionOnly ? 3 : 4) * 2);
+        ASSERT_GE(live.size(), written.size());
+        // Each pass first stops the note the pass before left sounding,
+        // whichever that was.
+        EXPECT_EQ(written[0].velocity, 0);
+        EXPECT_EQ(live[0].velocity, 0);
+        for (size_t i = 1; i < written.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(written[i].status, live[i].status);
+            EXPECT_EQ(written[i].key, live[i].key);
+            EXPECT_EQ(written[i].velocity, live[i].velocity);
+            EXPECT_NEAR(written[i].at, live[i].at, 1e-6);
+        }
+        EXPECT_LE(written.back().at, static_cast<double>(exporter.TotalTime()));
+        EXPECT_EQ(written.back().velocity, 0);
+
+        device().Log.clear();
+        view.Strings.clear();
+        engine().DemoFlag = 0;
+        world.Run(10000);
+    }
 }
 
 // A file that cannot be written, or settings or notes that cannot be, fail
