@@ -1,4 +1,5 @@
 #include "app/CommandLineExport.h"
+#include "app/CommandLinePrint.h"
 #include "app/Executives.h"
 #include "guitar/FingeringNamer.h"
 #include "guitar/ShapeLister.h"
@@ -49,12 +50,22 @@ int main(int argc, char* argv[])
         if (fingrove::CommandLineExport::HelpRequested(argc, argv)) {
             QCommandLineParser parser;
             DescribeOptions(parser);
-            QTextStream(stdout) << parser.helpText() << fingrove::CommandLineExport::Usage();
+            QTextStream(stdout) << parser.helpText() << fingrove::CommandLineExport::Usage()
+                                << fingrove::CommandLinePrint::Usage();
             return 0;
         }
         QTextStream err(stderr);
         return fingrove::CommandLineExport::Run(QCoreApplication::arguments(), err,
                                                 isatty(fileno(stderr)) != 0);
+    }
+
+    // Printing to a PDF draws the program's windows, but never on a display.
+    if (fingrove::CommandLinePrint::Requested(argc, argv)) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(argc, argv);
+        NameApplication();
+        QTextStream err(stderr);
+        return fingrove::CommandLinePrint::Run(QApplication::arguments(), err);
     }
 
     QApplication app(argc, argv);

@@ -60,6 +60,7 @@ int Executives::Main(QApplication& app, const QString& commandLine)
     RunWindows windows(context);
     MainWindow& window = windows.Window;
     dialogs.SetParent(&window);
+    windows.Printing.SetPrinter(&dialogs.Printer());
     QObject::connect(&window, &MainWindow::AboutRequested, &window, [&window] {
         auto* about = new AboutForm(&window);
         about->setWindowFlag(Qt::Window);

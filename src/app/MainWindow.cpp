@@ -145,8 +145,6 @@ MainWindow::MainWindow(RunContext& context, QWidget* parent)
 
 void MainWindow::MarkFeaturesToCome()
 {
-    // Printing.
-    MarkNotYetBuilt(PrintEntry(0));
     // The scripted demonstration.
     MarkNotYetBuilt(m_helpEntries.StandardChordsDemo);
 }
@@ -205,7 +203,7 @@ void MainWindow::BuildMenus()
 
     QMenu* edit = AddMenu(nullptr, QStringLiteral("EditM"));
     m_editMenu = edit;
-    AddAction(edit, QStringLiteral("CopyM"));
+    m_editEntries.CopyScreen = AddAction(edit, QStringLiteral("CopyM"));
     edit->addSeparator();
     m_editEntries.Copy = AddAction(edit, QStringLiteral("Copy2M"));
     m_editEntries.Paste = AddAction(edit, QStringLiteral("PasteM"));

@@ -60,6 +60,7 @@ public:
     // The Edit menu's entries for the task commands ("StoreM", "RestartM",
     // "DeleteM", "DeleteAllM") and the chord clipboard ("PasteM", "Copy2M").
     struct EditEntrySet {
+        QAction* CopyScreen = nullptr;
         QAction* Store = nullptr;
         QAction* Restart = nullptr;
         QAction* Delete = nullptr;

@@ -4,6 +4,7 @@
 #include "app/GuitarEvents.h"
 #include "app/MainWindow.h"
 #include "app/MainWindowEvents.h"
+#include "app/PrintEvents.h"
 #include "app/QtDialogs.h"
 #include "app/SequenceFileEvents.h"
 #include "app/StrumListEvents.h"
@@ -34,6 +35,7 @@ struct RunWindows {
     StrumListEvents Strums;
     StrumSetupPanel StrumSetup;
     SequenceFileEvents Files;
+    PrintEvents Printing;
     // Strums the chords, unless a test installed its own player first.
     StrumPlayer Player;
 };

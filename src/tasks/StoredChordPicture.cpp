@@ -76,23 +76,30 @@ void StoredChordPicture::Render()
 
 QPixmap StoredChordPicture::Render(RunContext& context, int slot, QSize size, qreal pixelRatio)
 {
-    ChordObject& chord = context.Chord();
+    const ChordObject& chord = context.Chord();
     if (slot < 1 || slot > chord.Last() || chord.Record(slot).IsEmpty() || size.isEmpty())
         return {};
     const qreal dpr = std::max<qreal>(1.0, pixelRatio);
     QPixmap picture(QSize(int(std::ceil(size.width() * dpr)), int(std::ceil(size.height() * dpr))));
     picture.setDevicePixelRatio(dpr);
     picture.fill(Qt::white);
+    QPainter painter(&picture);
+    Paint(context, slot, painter, QSizeF(size));
+    return picture;
+}
+
+bool StoredChordPicture::Paint(RunContext& context, int slot, QPainter& painter, QSizeF size)
+{
+    ChordObject& chord = context.Chord();
+    if (slot < 1 || slot > chord.Last() || chord.Record(slot).IsEmpty() || size.isEmpty())
+        return false;
     // The diagrams draw the bank's selected slot; look at this one for a moment.
     const int selection = chord.Selection();
     chord.SetSelection(slot);
-    {
-        QPainter painter(&picture);
-        const int page = 1 + (slot - 1) / ChordObject::VisibleChords;
-        ChordGraphics(context, context.Board().CapoFretPosition).Draw(painter, QSizeF(size), page);
-    }
+    const int page = 1 + (slot - 1) / ChordObject::VisibleChords;
+    ChordGraphics(context, context.Board().CapoFretPosition).Draw(painter, size, page);
     chord.SetSelection(selection);
-    return picture;
+    return true;
 }
 
 void StoredChordPicture::paintEvent(QPaintEvent*)

@@ -3,6 +3,8 @@
 #include <QFrame>
 #include <QPixmap>
 
+class QPainter;
+
 namespace fingrove {
 
 class RunContext;
@@ -39,6 +41,9 @@ public:
     // The labelled diagram of bank slot `slot` at `size`, on white; none for
     // an empty slot. The sequencer grid draws its cells with it.
     static QPixmap Render(RunContext& context, int slot, QSize size, qreal pixelRatio);
+    // The same onto any painter (a printed page), from (0, 0) in its units;
+    // false, drawing nothing, for an empty slot.
+    static bool Paint(RunContext& context, int slot, QPainter& painter, QSizeF size);
 
     // The selection border's colour.
     static QColor SelectionColour();

@@ -221,6 +221,18 @@ void Guitar::ColourStringButton(int string, uint32_t rgb)
     }
 }
 
+QImage Guitar::VisiblePicture() const
+{
+    if (!m_geometry || m_bitmap.isNull())
+        return {};
+    const QRectF source = m_geometry->SourceRect().intersected(QRectF(m_bitmap.rect()));
+    if (source.isEmpty())
+        return {};
+    // Mirrored for a left-handed guitar, upside down in mirror view.
+    return m_bitmap.copy(source.toAlignedRect())
+        .mirrored(m_geometry->Orientation() == -1, m_geometry->Mirror() == -1);
+}
+
 void Guitar::RebuildBackground()
 {
     const qreal dpr = devicePixelRatioF();
@@ -228,22 +240,56 @@ void Guitar::RebuildBackground()
     m_background = QPixmap(device.expandedTo(QSize(1, 1)));
     m_background.setDevicePixelRatio(dpr);
     m_background.fill(QColor(18, 22, 32));
-    if (!m_geometry || m_bitmap.isNull())
+    const QImage picture = VisiblePicture();
+    const QRectF target =
+        m_geometry ? TwipsToPixels(QRectF(QPointF(0, 0), m_geometry->WindowSize())) : QRectF();
+    if (picture.isNull() || target.isEmpty())
         return;
-    // The part of the bitmap the window shows, smoothed down to the screen's
-    // pixels once, mirrored for a left-handed guitar, upside down in mirror view.
-    const QRectF source = m_geometry->SourceRect().intersected(QRectF(m_bitmap.rect()));
-    const QRectF target = TwipsToPixels(QRectF(QPointF(0, 0), m_geometry->WindowSize()));
-    if (source.isEmpty() || target.isEmpty())
-        return;
+    // Smoothed down to the screen's pixels once.
     const QSize scaled(std::max(1, int(std::lround(target.width() * dpr))),
                        std::max(1, int(std::lround(target.height() * dpr))));
-    QImage part = m_bitmap.copy(source.toAlignedRect())
-                      .scaled(scaled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                      .mirrored(m_geometry->Orientation() == -1, m_geometry->Mirror() == -1);
+    QImage part = picture.scaled(scaled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     part.setDevicePixelRatio(dpr);
     QPainter painter(&m_background);
     painter.drawImage(QPointF(0, 0), part);
+}
+
+void Guitar::PaintForPrint(QPainter& painter) const
+{
+    painter.save();
+    const QRectF window(0, 0, width(), height());
+    painter.fillRect(window, Qt::white);
+    const QImage picture = VisiblePicture();
+    if (!picture.isNull() && m_geometry) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        painter.drawImage(TwipsToPixels(QRectF(QPointF(0, 0), m_geometry->WindowSize())), picture);
+    }
+    if (m_board.CapoVisible()) {
+        // A box over the capo bar, drawn rather than shaded so it prints clearly.
+        const QRectF bar = TwipsToPixels(m_board.CapoRect());
+        painter.setPen(QPen(Qt::black, 3.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.setBrush(Qt::white);
+        painter.drawRect(bar);
+        painter.setBrush(QBrush(Qt::black, Qt::DiagCrossPattern));
+        painter.setPen(Qt::NoPen);
+        painter.drawRect(bar);
+    }
+    PaintMarkers(painter);
+    if (m_labelsVisible && m_geometry) {
+        // The string names on a white band from the sixth string's label to
+        // the first's, each name again where its label stands.
+        const QRectF first = TwipsToPixels(m_geometry->LabelRect(1));
+        const QRectF sixth = TwipsToPixels(m_geometry->LabelRect(Neck::Strings));
+        painter.setPen(QPen(Qt::black, 2.0));
+        painter.setBrush(Qt::white);
+        painter.drawRect(first.united(sixth));
+        painter.setFont(m_labels[0]->font());
+        for (int s = 1; s <= Neck::Strings; ++s) {
+            const QString name = (u' ' + m_labels[size_t(s - 1)]->text()).leftJustified(2);
+            painter.drawText(TwipsToPixels(m_geometry->LabelRect(s)), Qt::AlignCenter, name);
+        }
+    }
+    painter.restore();
 }
 
 void Guitar::PaintCapo(QPainter& painter) const
@@ -300,13 +346,18 @@ void Guitar::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.drawPixmap(QPointF(0, 0), m_background);
     PaintCapo(painter);
+    PaintMarkers(painter);
+    PaintMessage(painter);
+}
+
+void Guitar::PaintMarkers(QPainter& painter) const
+{
     const int markers = (m_board.NumberFrets() + 1) * Neck::Strings;
     for (int i = 0; i < markers; ++i) {
         const MarkerState& marker = m_board.Marker(i);
         if (marker.Visible)
             MarkerPainter::Paint(painter, TwipsToPixels(m_board.MarkerRect(i)), marker);
     }
-    PaintMessage(painter);
 }
 
 void Guitar::HideHint()

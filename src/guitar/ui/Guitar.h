@@ -66,6 +66,11 @@ public:
     // it runs.
     void SetLabelsVisible(bool visible);
 
+    // The guitar as a printed page or a copy shows it, onto `painter` in the
+    // window's pixels from (0, 0): the picture at its full resolution, the
+    // capo as a crossed box, the note marks and the string names on white.
+    void PaintForPrint(QPainter& painter) const;
+
     // A caption printed at the window's top left corner until cleared.
     void DisplayView(const QString& text);
     void ClearMessage();
@@ -99,6 +104,9 @@ protected:
 private:
     void RebuildBackground();
     void PaintCapo(QPainter& painter) const;
+    void PaintMarkers(QPainter& painter) const;
+    // The part of the guitar picture the window shows, turned as it is seen.
+    QImage VisiblePicture() const;
     void PaintMessage(QPainter& painter) const;
     void PegArrow(int index, bool up);
     void HideHint();

@@ -1,4 +1,5 @@
 #include "tasks/Sequencer.h"
+#include "guitar/ui/ChordGraphics.h"
 #include "guitar/ui/Guitar.h"
 #include "sequence/PickSequenceClass.h"
 #include "sequence/SequenceClass.h"
@@ -8,9 +9,11 @@
 #include "tasks/StoredChordStrip.h"
 #include "theory/ChordObject.h"
 #include "ui/app/AppRun.h"
+#include "util/Twips.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -449,4 +452,37 @@ TEST_F(SequencerRun, ASavedSequenceComesBackWithItsChordsStrumsAndNotesAfterNew)
     QFile::remove(path);
     Button("Saver")->click();
     EXPECT_TRUE(QFileInfo::exists(path));
+}
+
+// Edit - Copy screen while the sequencer runs copies the chart: each cell's
+// chord picture in its row and column, and a gap where a blank cell stands.
+TEST_F(SequencerRun, TheChartShowsEachCellsPictureAndGapsForBlankCells)
+{
+    StoreChords({RootC, RootG});
+    OpenSequencer();
+    LayOut({1, 2});
+    Drop(0, 5); // cells 3 and 4 join blank
+    ASSERT_EQ(Sequence().Last, 5);
+    ASSERT_GE(Columns(), 5);
+
+    QAction* copy = run.window.EditEntries().CopyScreen;
+    ASSERT_TRUE(copy->isEnabled());
+    copy->trigger();
+    const QImage chart =
+        QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    const QSize picture =
+        TwipsToPixels(QRectF(run.window.StoredChords().PlaceTwips(0))).size().toSize();
+    ASSERT_GE(chart.width(), Columns() * picture.width());
+    // The pictures stand on their bank page's colour; the first row's top is
+    // where that colour first shows in the first column.
+    const QRgb page = ChordGraphics::PageColour(1).rgb();
+    int top = -1;
+    for (int y = 0; y < chart.height() && top < 0; ++y)
+        if (chart.pixel(3, y) == page)
+            top = y;
+    ASSERT_GT(top, 0);
+    for (int cell = 1; cell <= 5; ++cell) {
+        const QRgb corner = chart.pixel((cell - 1) * picture.width() + 3, top + 1);
+        EXPECT_EQ(corner == page, cell != 3 && cell != 4) << cell;
+    }
 }
