@@ -193,12 +193,9 @@ TEST_F(PrintingRun, ALeftHandedPagePutsTheCapoAndStringNamesWhereTheScreenHasThe
     QTest::qWait(50);
     ASSERT_EQ(run.context.Board().Orientation(), -1);
     run.window.PressRoot(RootC);
-    auto* arrows = run.window.CapoArrows();
-    for (int i = 0; i < 4 && run.context.Board().CapoFretPosition != 2; ++i) {
-        if (run.context.Board().CapoFretPosition > 2)
-            arrows->stepDown();
-        else
-            arrows->stepUp();
+    // On a left-handed neck the down arrow moves the capo towards the body.
+    for (int i = 0; i < 2; ++i) {
+        run.window.CapoArrows()->stepDown();
         QTest::qWait(20);
     }
     ASSERT_EQ(run.context.Board().CapoFretPosition, 2);
@@ -208,8 +205,10 @@ TEST_F(PrintingRun, ALeftHandedPagePutsTheCapoAndStringNamesWhereTheScreenHasThe
     const QRect capo = TwipsToPixels(run.context.Board().CapoRect()).toAlignedRect();
     // Where the screen shows its white capo bar, the page has its box.
     const QImage screen = Neck().grab().toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_GT(QColor(screen.pixel(capo.center())).lightness(), 180);
-    EXPECT_LT(QColor(page.pixel(capo.left() + 1, capo.center().y())).lightness(), 64);
+    // (Below the open-string marks, which sit on the bar.)
+    const int belowMarks = capo.bottom() - 10;
+    EXPECT_GT(QColor(screen.pixel(capo.center().x(), belowMarks)).lightness(), 180);
+    EXPECT_LT(QColor(page.pixel(capo.left() + 1, belowMarks)).lightness(), 64);
     for (int s = 0; s < 6; ++s) {
         const auto* label = Neck().findChild<QLabel*>(QStringLiteral("Label1_%1").arg(s));
         ASSERT_NE(label, nullptr);
