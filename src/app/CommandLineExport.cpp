@@ -1,8 +1,8 @@
 #include "app/CommandLineExport.h"
 
 #include "app/AboutForm.h"
+#include "app/ScratchRun.h"
 #include "program/QuietDialogs.h"
-#include "program/Version.h"
 #include "run/CatalogueStrumHost.h"
 #include "run/RunContext.h"
 #include "sequence/MidiExport.h"
@@ -22,7 +22,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QTextStream>
 #include <cmath>
 #include <cstring>
@@ -269,23 +268,14 @@ int CommandLineExport::Run(const QStringList& arguments, QTextStream& err, bool 
                             .arg(soundFont));
     }
 
-    // The run's own scratch folder stands for the user's data folder, so that
-    // loading (which keeps the sequence's strums in SONG.INI) leaves the
-    // user's files alone; the settings are read from a copy for the same reason.
-    QTemporaryDir scratch;
-    if (!scratch.isValid())
-        return fail(QStringLiteral("no temporary folder: %1").arg(scratch.errorString()));
-    const QString settingsCopy = scratch.filePath(QStringLiteral("fingrove.ini"));
-    QFile::copy(SettingsStore::DefaultPath(), settingsCopy);
-    QuietDialogs dialogs;
-    const ProgramFolder installed = ProgramFolder::FromEnvironment();
-    RunContext context(
-        ProgramFolder(installed.ShippedDir(), scratch.filePath(QStringLiteral("data"))),
-        SettingsStore(settingsCopy), dialogs);
-    if (!context.TextsError().isEmpty())
-        return fail(QStringLiteral("cannot start: %1 (data folder %2)")
-                        .arg(context.TextsError(), installed.ShippedDir()));
-    context.Run.VersionTag = ProgramVersionTag();
+    // A run of its own, so that loading (which keeps the sequence's strums in
+    // SONG.INI) leaves the user's files alone.
+    ScratchRun run;
+    const QString notStarted = run.Start();
+    if (!notStarted.isEmpty())
+        return fail(notStarted);
+    RunContext& context = *run.Context;
+    QuietDialogs& dialogs = run.Dialogs;
     context.Run.TaskMode = Task::StandardChords;
 
     // No device is ever opened: an export writes its notes into the file.

@@ -2,11 +2,11 @@
 
 #include "app/Executives.h"
 #include "app/RunWindows.h"
+#include "app/ScratchRun.h"
 #include "guitar/FingeringNamer.h"
 #include "guitar/Fretboard.h"
 #include "guitar/ShapeLister.h"
 #include "program/QuietDialogs.h"
-#include "program/Version.h"
 #include "run/RunContext.h"
 #include "sequence/SequenceClass.h"
 #include "sound/MCIClass.h"
@@ -21,7 +21,6 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QTabBar>
-#include <QTemporaryDir>
 #include <QTextStream>
 #include <cstring>
 
@@ -137,26 +136,16 @@ int CommandLinePrint::Run(const QStringList& arguments, QTextStream& err)
             QStringLiteral("cannot write %1: the folder %2 does not exist")
                 .arg(request.Output, QDir::toNativeSeparators(QFileInfo(request.Output).path())));
 
-    // A run of its own: the user's settings read from a copy, the user's data
-    // folder stood for by a scratch one, so printing changes nothing of theirs.
-    QTemporaryDir scratch;
-    if (!scratch.isValid())
-        return fail(QStringLiteral("no temporary folder: %1").arg(scratch.errorString()));
-    const QString settingsCopy = scratch.filePath(QStringLiteral("fingrove.ini"));
-    QFile::copy(SettingsStore::DefaultPath(), settingsCopy);
-    QFile::setPermissions(settingsCopy, QFile::ReadOwner | QFile::WriteOwner);
-    if (request.LeftHanded)
-        SettingsStore(settingsCopy)
-            .SaveNumber(QStringLiteral("Guitar size"), QStringLiteral("Left handed"), -1);
-    QuietDialogs dialogs;
-    const ProgramFolder installed = ProgramFolder::FromEnvironment();
-    RunContext context(
-        ProgramFolder(installed.ShippedDir(), scratch.filePath(QStringLiteral("data"))),
-        SettingsStore(settingsCopy), dialogs);
-    if (!context.TextsError().isEmpty())
-        return fail(QStringLiteral("cannot start: %1 (data folder %2)")
-                        .arg(context.TextsError(), installed.ShippedDir()));
-    context.Run.VersionTag = ProgramVersionTag();
+    // A run of its own, so printing changes nothing of the user's.
+    ScratchRun run;
+    const QString notStarted = run.Start([&request](SettingsStore& settings) {
+        if (request.LeftHanded)
+            settings.SaveNumber(QStringLiteral("Guitar size"), QStringLiteral("Left handed"), -1);
+    });
+    if (!notStarted.isEmpty())
+        return fail(notStarted);
+    RunContext& context = *run.Context;
+    QuietDialogs& dialogs = run.Dialogs;
     context.Run.FormWidth = 1;
     context.Run.FullFormWidth = 1;
     context.SetMCI(std::make_unique<MCIClass>(
