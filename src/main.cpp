@@ -9,6 +9,7 @@
 #include <QCommandLineParser>
 #include <QTextStream>
 #include <cstdio>
+#include <cstring>
 #include <unistd.h>
 
 namespace {
@@ -30,6 +31,12 @@ void DescribeOptions(QCommandLineParser& parser)
     parser.addPositionalArgument(QStringLiteral("sequence"),
                                  QStringLiteral("A chord-sequence file (.fgs) to open."),
                                  QStringLiteral("[sequence]"));
+}
+
+// Like the usage, the version is printed without a display.
+bool VersionRequested(int argc, char** argv)
+{
+    return argc >= 2 && (std::strcmp(argv[1], "--version") == 0 || std::strcmp(argv[1], "-v") == 0);
 }
 
 } // namespace
@@ -57,6 +64,14 @@ int main(int argc, char* argv[])
         QTextStream err(stderr);
         return fingrove::CommandLineExport::Run(QCoreApplication::arguments(), err,
                                                 isatty(fileno(stderr)) != 0);
+    }
+
+    if (VersionRequested(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        NameApplication();
+        QTextStream(stdout) << QCoreApplication::applicationName() << ' '
+                            << QCoreApplication::applicationVersion() << '\n';
+        return 0;
     }
 
     // Printing to a PDF draws the program's windows, but never on a display.

@@ -46,23 +46,24 @@ ProgramFolder::ProgramFolder(QString shippedDir, QString userDir)
 ProgramFolder ProgramFolder::FromEnvironment()
 {
     QString shipped = qEnvironmentVariable("FINGROVE_DATA");
-    if (shipped.isEmpty()) {
-        const QString appDir = QCoreApplication::applicationDirPath();
-        const QStringList candidates = {appDir + QStringLiteral("/data"),
-                                        appDir + QStringLiteral("/../share/fingrove"),
-                                        QStringLiteral(FINGROVE_INSTALLED_DATA)};
-        for (const QString& candidate : candidates) {
-            if (QFileInfo::exists(candidate + QStringLiteral("/Chords.INI"))) {
-                shipped = QDir(candidate).absolutePath();
-                break;
-            }
-        }
-        if (shipped.isEmpty())
-            shipped = candidates.last();
-    }
+    if (shipped.isEmpty())
+        shipped = ShippedDirBeside(QCoreApplication::applicationDirPath());
     const QString user = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
                          QStringLiteral("/fingrove");
     return ProgramFolder(shipped, user);
+}
+
+QString ProgramFolder::ShippedDirBeside(const QString& programDir)
+{
+    // A build keeps its data beside the program; an installed copy keeps it
+    // where the installation put it relative to bin/, whatever the prefix.
+    const QStringList candidates = {programDir + QStringLiteral("/data"),
+                                    programDir + u'/' + QStringLiteral(FINGROVE_DATA_FROM_BINARY)};
+    for (const QString& candidate : candidates) {
+        if (QFileInfo::exists(candidate + QStringLiteral("/Chords.INI")))
+            return QDir(candidate).absolutePath();
+    }
+    return QDir::cleanPath(candidates.last());
 }
 
 QString ProgramFolder::ReadPath(const QString& relative) const

@@ -14,9 +14,14 @@ class ProgramFolder {
 public:
     ProgramFolder(QString shippedDir, QString userDir);
 
-    // FINGROVE_DATA, else the data folder beside the executable, else the
-    // installed one; the user's folder is $XDG_DATA_HOME/fingrove.
+    // FINGROVE_DATA, else the shipped folder found from the program's own
+    // place (ShippedDirBeside); the user's folder is $XDG_DATA_HOME/fingrove.
     static ProgramFolder FromEnvironment();
+    // The shipped data folder of a program in `programDir`: the build's
+    // `data` folder beside it, else the installed share/fingrove reached from
+    // bin/ (so an installed tree works wherever it is moved). When neither has
+    // the chord catalogue, the installed place, for the error messages.
+    static QString ShippedDirBeside(const QString& programDir);
 
     const QString& ShippedDir() const { return m_shippedDir; }
     const QString& UserDir() const { return m_userDir; }
