@@ -51,6 +51,9 @@ TEST_F(TunerRun, TheTunerRestsTheTaskAndSoundsOneOpenStringAtATime)
     EXPECT_FALSE(Control("SSTab1")->isEnabled());
     EXPECT_TRUE(Control("Saver")->isHidden());
     EXPECT_FALSE(Control("StrummerButton")->isEnabled());
+    for (const char* command : {"FileChoice_0", "PrintChoice_0", "PrintChoice_1"})
+        EXPECT_FALSE(run.window.findChild<QAction*>(QString::fromLatin1(command))->isEnabled())
+            << command;
     EXPECT_EQ(FindNamed<QGroupBox>(run.window, QStringLiteral("Panel3d4"))->title(),
               QStringLiteral("Standard tuning - E A D G B E / No Capo"));
     // The high E string first; its note goes off for a moment and on again.
@@ -93,13 +96,9 @@ TEST_F(TunerRun, TheTunerRestsTheTaskAndSoundsOneOpenStringAtATime)
     EXPECT_EQ(run.context.Run.TaskMode, Task::StandardChords);
     EXPECT_EQ(FindNamed<QGroupBox>(run.window, QStringLiteral("Panel3d4"))->title(),
               run.context.UiText(272));
-    // Opening files, the printer set-up and the tuner come back; printing
-    // waits for its window.
-    for (const char* command : {"FileChoice_0", "PrintChoice_1", "TuningMenu"})
+    // Opening files, printing, the printer set-up and the tuner come back.
+    for (const char* command : {"FileChoice_0", "PrintChoice_0", "PrintChoice_1", "TuningMenu"})
         EXPECT_TRUE(run.window.findChild<QAction*>(QString::fromLatin1(command))->isEnabled())
-            << command;
-    for (const char* command : {"PrintChoice_0"})
-        EXPECT_FALSE(run.window.findChild<QAction*>(QString::fromLatin1(command))->isEnabled())
             << command;
 }
 
