@@ -34,6 +34,11 @@ DemoEvents::DemoEvents(RunContext& context, MainWindow& window, ExpertClass& exp
     if (Guitar* guitar = window.GuitarWindow())
         guitar->DemoProceed = [this](int y) { GuitarMoved(y); };
     dispatcher.EndDemonstration = [this] { Release(); };
+    // Closing the program ends a demonstration where it stands.
+    connect(&window, &MainWindow::ExitRequested, this, [this] {
+        if (m_demo)
+            m_demo->Stop();
+    });
     context.ReleaseDemonstration = [this] { Release(); };
 }
 
@@ -61,11 +66,12 @@ void DemoEvents::StartStandardDemo()
     m_demo = std::make_shared<StandardDemoClass>(c, m_window, m_events, m_expert);
     // Escape while the pointer waits at the centre: the object goes once the
     // key has been handled.
-    m_demo->Escaped = [this] {
+    const std::weak_ptr<StandardDemoClass> started = m_demo;
+    m_demo->Escaped = [this, started] {
         QMetaObject::invokeMethod(
             this,
-            [this] {
-                if (!m_running)
+            [this, started] {
+                if (!m_running && m_demo == started.lock())
                     Release();
             },
             Qt::QueuedConnection);
