@@ -92,6 +92,8 @@ void StandardDemoClass::Stop()
 
 void StandardDemoClass::Proceed(int buttonY)
 {
+    // The pointer's arrival is the signal to start; the offset below is taken
+    // from the window itself, which also holds where the pointer is only drawn.
     Q_UNUSED(buttonY);
     if (m_stopped)
         return;
