@@ -145,8 +145,7 @@ MainWindow::MainWindow(RunContext& context, QWidget* parent)
 
 void MainWindow::MarkFeaturesToCome()
 {
-    // The scripted demonstration.
-    MarkNotYetBuilt(m_helpEntries.StandardChordsDemo);
+    // Every menu entry and button has its action now.
 }
 
 QWidget* MainWindow::Place(QWidget* widget, const QString& name, QWidget* parent, QRect design,

@@ -34,7 +34,8 @@ RunWindows::RunWindows(RunContext& context)
       Graphics(context, Window, *Window.GuitarWindow()), Tuning(context, Window, Expert),
       Strums(context, Window), StrumSetup(context, Window, Strums, Expert),
       Files(context, Window, Expert, Tuning), Printing(context, Window, Dispatch),
-      Player(context, context.Run, context.MCI(), context.ScalePlayer())
+      Player(context, context.Run, context.MCI(), context.ScalePlayer()),
+      Demos(context, Window, Expert, Dispatch, Events)
 {
     if (!context.MCI().HasPlayer())
         context.MCI().SetPlayer(&Player);

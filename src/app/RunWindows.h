@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/DemoEvents.h"
 #include "app/Dispatcher.h"
 #include "app/GuitarEvents.h"
 #include "app/MainWindow.h"
@@ -38,6 +39,8 @@ struct RunWindows {
     PrintEvents Printing;
     // Strums the chords, unless a test installed its own player first.
     StrumPlayer Player;
+    // The Help menu's Standard chords demonstration.
+    DemoEvents Demos;
 };
 
 } // namespace fingrove

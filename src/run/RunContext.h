@@ -10,6 +10,7 @@
 #include "util/SettingsStore.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace fingrove {
@@ -79,6 +80,8 @@ public:
     // The windows' side of the pick table (strum list, tempo slider); set by
     // the main window.
     PickSequenceHost* PickHost = nullptr;
+    // Drops the reference to a demonstration in progress; set by the windows.
+    std::function<void()> ReleaseDemonstration;
     // The task, the command and the flags of the run.
     RunVariables Run;
 };

@@ -69,7 +69,8 @@ void StandardChordClass::Exec()
     case Command::ShowStoredChord: ShowStoredChords(); return;
     default: return;
     }
-    // A running demonstration is released here once demonstrations exist.
+    if (c.Run.DemoActive && c.ReleaseDemonstration)
+        c.ReleaseDemonstration();
     if (!c.Run.StrumSetupActive)
         Help();
 }
