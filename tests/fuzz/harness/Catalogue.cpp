@@ -11,7 +11,71 @@
 #include "util/ProfileText.h"
 #include "util/ProgramFolder.h"
 
+#include <optional>
+#include <utility>
+
 using namespace fingrove;
+
+namespace {
+
+// The profile reader's rule, read straight from the lines: the first key line
+// of the name in any part of the section, its value trimmed and cut.
+std::optional<QString> LinearValue(const QStringList& lines, const QString& section,
+                                   const QString& key)
+{
+    bool inSection = false;
+    for (const QString& line : lines) {
+        const QString trimmed = line.trimmed();
+        const qsizetype close = trimmed.indexOf(u']');
+        if (trimmed.startsWith(u'[') && close >= 0) {
+            inSection =
+                trimmed.mid(1, close - 1).trimmed().compare(section, Qt::CaseInsensitive) == 0;
+            continue;
+        }
+        const qsizetype equals = line.indexOf(u'=');
+        if (!inSection || equals < 0)
+            continue;
+        const QString name = line.left(equals).trimmed();
+        if (!name.isEmpty() && !name.startsWith(u';') &&
+            name.compare(key, Qt::CaseInsensitive) == 0)
+            return line.mid(equals + 1).trimmed().left(ProfileText::MaxValueLength);
+    }
+    return std::nullopt;
+}
+
+// Every section and key the text names, looked up as written and in capitals,
+// must read as the lines say.
+void CheckLookups(const QString& text)
+{
+    const ProfileText profile(text);
+    QStringList lines = text.split(u'\n');
+    for (QString& line : lines) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+    }
+    QStringList sections;
+    QStringList keys;
+    for (const QString& line : lines) {
+        const QString trimmed = line.trimmed();
+        if (trimmed.startsWith(u'[') && trimmed.contains(u']'))
+            sections << trimmed.mid(1, trimmed.indexOf(u']') - 1).trimmed();
+        else if (line.contains(u'='))
+            keys << line.left(line.indexOf(u'=')).trimmed();
+    }
+    sections = sections.mid(0, 8);
+    keys = keys.mid(0, 16);
+    for (const QString& section : sections) {
+        for (const QString& key : keys) {
+            for (const auto& [s, k] :
+                 {std::pair{section, key}, std::pair{section.toUpper(), key.toUpper()}}) {
+                if (profile.Value(s, k) != LinearValue(lines, s, k))
+                    __builtin_trap();
+            }
+        }
+    }
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
@@ -54,7 +118,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         (void)InstrumentListClass::IndexOf(entry.Program);
     (void)InstrumentListClass::GetInstrumentName(folder, 25);
 
-    // The profile reader on its own: a value set is read back as written.
+    // The profile reader on its own: lookups as the lines say, and a value set
+    // is read back as written.
+    CheckLookups(QString::fromUtf8(bytes));
     ProfileText text(QString::fromUtf8(bytes));
     text.SetValue(QStringLiteral("Total Chords"), QStringLiteral("Total"), QStringLiteral("30"));
     const ProfileText again(text.Text());

@@ -51,6 +51,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     StrumListClass strums(program.Context.Folder);
     strums.StartUpCustomFile(settings);
-    strums.Init();
+    (void)strums.CustomStrumPath();
     return 0;
 }

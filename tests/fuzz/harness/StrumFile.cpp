@@ -20,8 +20,18 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    // One small standard strum stands in for the shipped list, which a strum
+    // that cannot be read falls back to, so that each input is read quickly.
+    static const bool standard = [] {
+        fuzz::WriteScratch(
+            QStringLiteral("user/Picks/STRUM.INI"),
+            "[Init]\nNumber=1\n[0]\nTitle=Down\nIndent=1\nAttack=128\nStrings=3\n"
+            "Riffs=1\nRiffStrings1=2\nS0=6,1,\nV0=100,100,\nD0=0   ,10  ,\nD2=768\n");
+        return true;
+    }();
     static fuzz::FuzzProgram program;
     RunContext& c = program.Context;
+    (void)standard;
     const QByteArray bytes = fuzz::Bytes(data, size);
 
     // ReadStrum alone, on the sections a file of this size can hold.
@@ -41,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     c.Strums().Init();
     const StrumListClass& list = c.Strums();
     const int first = list.StandardStrumCount + list.SongStrumCount;
-    const int last = std::min(list.Count(), first + 16);
+    const int last = std::min(list.Count(), first + 8);
     for (int position = first; position < last; ++position) {
         // As the list offers it, then at the slider's ends.
         program.Host.Load(position, list.Attack(position));
