@@ -99,7 +99,7 @@ void ProfileText::SetValue(const QString& section, const QString& key, const QSt
             m_lines.append(QString());
         m_lines.append(u'[' + section + u']');
         m_lines.append(newLine);
-        Reindex();
+        Remember(m_lines.size() - 2, section, newLine, key);
         return;
     }
     qsizetype insertAt = header + 1;
@@ -109,14 +109,32 @@ void ProfileText::SetValue(const QString& section, const QString& key, const QSt
         const auto entry = ParseKeyLine(m_lines[i]);
         if (entry && entry->key.compare(key, Qt::CaseInsensitive) == 0) {
             m_lines[i] = newLine;
-            Reindex();
+            Remember(header, section, newLine, key);
             return;
         }
         if (!m_lines[i].trimmed().isEmpty())
             insertAt = i + 1;
     }
     m_lines.insert(insertAt, newLine);
-    Reindex();
+    Remember(header, section, newLine, key);
+}
+
+void ProfileText::Remember(qsizetype header, const QString& section, const QString& line,
+                           const QString& key)
+{
+    // The line just set is the first of its key in the section's first part,
+    // so it is the one read, unless the names do not read back as they were
+    // given (a key with "=" in it, a section name with "]"): then the whole
+    // index is made again.
+    const auto name = SectionName(m_lines[header]);
+    const auto entry = ParseKeyLine(line);
+    if (!name || name->compare(section, Qt::CaseInsensitive) != 0 || !entry ||
+        entry->key.compare(key, Qt::CaseInsensitive) != 0) {
+        Reindex();
+        return;
+    }
+    m_values[name->toCaseFolded()].insert(entry->key.toCaseFolded(),
+                                          entry->value.left(MaxValueLength));
 }
 
 QString ProfileText::Text() const

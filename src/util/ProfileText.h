@@ -40,6 +40,10 @@ private:
     qsizetype FindSection(const QString& section) const;
     // Builds m_values from the lines.
     void Reindex();
+    // Keeps the value of the key line just set in the section whose first
+    // header is line `header`.
+    void Remember(qsizetype header, const QString& section, const QString& line,
+                  const QString& key);
 
     QStringList m_lines;
     // Every value by case-folded section and key, the first in the text where

@@ -43,16 +43,22 @@ std::optional<QString> LinearValue(const QStringList& lines, const QString& sect
     return std::nullopt;
 }
 
-// Every section and key the text names, looked up as written and in capitals,
-// must read as the lines say.
-void CheckLookups(const QString& text)
+QStringList Lines(const QString& text)
 {
-    const ProfileText profile(text);
     QStringList lines = text.split(u'\n');
     for (QString& line : lines) {
         if (line.endsWith(u'\r'))
             line.chop(1);
     }
+    return lines;
+}
+
+// Every section and key the text names, looked up as written and in capitals,
+// must read as the lines say; so must they after values are set, in the text
+// written back.
+void CheckLookups(const QString& text)
+{
+    const QStringList lines = Lines(text);
     QStringList sections;
     QStringList keys;
     for (const QString& line : lines) {
@@ -62,17 +68,35 @@ void CheckLookups(const QString& text)
         else if (line.contains(u'='))
             keys << line.left(line.indexOf(u'=')).trimmed();
     }
-    sections = sections.mid(0, 8);
-    keys = keys.mid(0, 16);
-    for (const QString& section : sections) {
-        for (const QString& key : keys) {
-            for (const auto& [s, k] :
-                 {std::pair{section, key}, std::pair{section.toUpper(), key.toUpper()}}) {
-                if (profile.Value(s, k) != LinearValue(lines, s, k))
-                    __builtin_trap();
+    sections = sections.mid(0, 6);
+    keys = keys.mid(0, 12);
+    sections << QStringLiteral("New section");
+    keys << QStringLiteral("New key");
+    const auto check = [&](const ProfileText& profile, const QStringList& read) {
+        for (const QString& section : sections) {
+            for (const QString& key : keys) {
+                for (const auto& [s, k] :
+                     {std::pair{section, key}, std::pair{section.toUpper(), key.toUpper()}}) {
+                    if (profile.Value(s, k) != LinearValue(read, s, k))
+                        __builtin_trap();
+                }
             }
         }
+    };
+    ProfileText profile(text);
+    check(profile, lines);
+
+    // Names with line breaks cannot be written as one line.
+    const auto writable = [](const QString& name) {
+        return !name.contains(u'\n') && !name.contains(u'\r');
+    };
+    for (qsizetype i = 0; i < sections.size(); ++i) {
+        const QString& section = sections[i];
+        const QString& key = keys[i % keys.size()];
+        if (writable(section) && writable(key))
+            profile.SetValue(section, key, QStringLiteral(" set %1 ").arg(i));
     }
+    check(profile, Lines(profile.Text()));
 }
 
 } // namespace

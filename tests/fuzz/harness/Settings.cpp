@@ -11,6 +11,7 @@
 #include "strums/StrumListClass.h"
 #include "util/SettingsStore.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace fingrove;
@@ -29,10 +30,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fuzz::WriteScratch(QStringLiteral("fuzz/fingrove.ini"), fuzz::Bytes(data, size));
     SettingsStore settings(path);
 
-    // The screen the layout was recorded on, so that the recorded layout is used.
+    // The screen the layout was recorded on, so that the recorded layout is
+    // used, when it is a screen there can be (up to 16384 pixels a side).
+    const auto screenSide = [&](const char* key, long otherwise) {
+        const long twips = settings.GetNumber(window, QString::fromLatin1(key), 0);
+        return twips > 0 && twips <= 16384 * 15 ? twips : otherwise;
+    };
     ScreenFacts screen;
-    screen.WidthTwips = settings.GetNumber(window, QStringLiteral("ScrWidth"), 0);
-    screen.HeightTwips = settings.GetNumber(window, QStringLiteral("ScrHeight"), 0);
+    screen.WidthTwips = screenSide("ScrWidth", 19200);
+    screen.HeightTwips = screenSide("ScrHeight", 12000);
     screen.LanguageId = settings.GetNumber(QStringLiteral("Locale"), QStringLiteral("LangID"), -1);
     const LayoutStart start = ChooseStartLayout(
         settings, screen,
@@ -42,7 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                             settings.GetNumber(window, QStringLiteral("FormWidth"), 2),
                             settings.GetNumber(window, QStringLiteral("FullFormWidth"), 2));
     (void)scale.DiagramTop();
-    (void)start;
+    // The window opens on the screen, at least a pixel large.
+    if (start.WidthTwips < 15 || start.WidthTwips > std::max(15L, screen.WidthTwips) ||
+        start.HeightTwips < 15 || start.HeightTwips > std::max(15L, screen.HeightTwips))
+        __builtin_trap();
 
     MIDIFiler filer(program.Context.MCI(), settings, true);
     (void)GuitarGeometry::ScaleSizeFromSetting(settings.GetSetting(
