@@ -48,9 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                             settings.GetNumber(window, QStringLiteral("FormWidth"), 2),
                             settings.GetNumber(window, QStringLiteral("FullFormWidth"), 2));
     (void)scale.DiagramTop();
-    // The window opens on the screen, at least a pixel large.
-    if (start.WidthTwips < 15 || start.WidthTwips > std::max(15L, screen.WidthTwips) ||
-        start.HeightTwips < 15 || start.HeightTwips > std::max(15L, screen.HeightTwips))
+    // A restored window opens on the screen, at least a pixel large.
+    if (!start.RecordLayout &&
+        (start.WidthTwips < 15 || start.WidthTwips > std::max(15L, screen.WidthTwips) ||
+         start.HeightTwips < 15 || start.HeightTwips > std::max(15L, screen.HeightTwips)))
         __builtin_trap();
 
     MIDIFiler filer(program.Context.MCI(), settings, true);
