@@ -68,13 +68,14 @@ TEST(KilledSave, TheFileIsAlwaysTheOldOrTheNewVersion)
         WriteFileAtomically(exported.path, exported.versions[k % 2]);
     };
 
-    // The settings store with a long layout record, every value changed at once.
+    // The settings store grown to 1.5 MB, every value changed at once, so that
+    // most of a save is the writing of the file.
     SaveKind settings{"the settings", dir.Path(QStringLiteral("fingrove.ini")), {}, {}};
     const auto writeSettings = [&settings](SettingsStore& store, int k) {
         SettingsBatch batch(store);
-        for (int i = 0; i < 3000; ++i)
-            store.SaveNumber(QStringLiteral("WindowLeft"), QStringLiteral("Control%1").arg(i),
-                             (k % 2) ? 100000 + i : 200000 + i);
+        for (int i = 0; i < 300; ++i)
+            store.SaveSetting(QStringLiteral("Notes"), QStringLiteral("Line%1").arg(i),
+                              QString(5000, (k % 2) ? u'b' : u'a'));
     };
     {
         SettingsStore store(settings.path);
