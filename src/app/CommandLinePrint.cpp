@@ -12,6 +12,7 @@
 #include "sound/MCIClass.h"
 #include "sound/QtEventPump.h"
 #include "sound/backends/SilentBackend.h"
+#include "util/AtomicFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -198,8 +199,9 @@ int CommandLinePrint::Run(const QStringList& arguments, QTextStream& err)
         if (!windows.Printing.PrintChord(writer))
             return fail(QStringLiteral("cannot print to %1").arg(request.Output));
     }
-    if (!file.commit())
-        return fail(QStringLiteral("cannot write %1: %2").arg(request.Output, file.errorString()));
+    QString reason;
+    if (!CommitWhole(file, &reason))
+        return fail(QStringLiteral("cannot write %1: %2").arg(request.Output, reason));
     return Done;
 }
 

@@ -8,6 +8,8 @@
 #include <QFrame>
 #include <QTabBar>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 
 namespace fingrove {
 
@@ -55,8 +57,12 @@ void WindowLayout::ResizeControlsOn(double x, double y, double fontScale)
 
 void WindowLayout::ResizeMDIForm(const SettingsStore& settings, double k)
 {
+    // A damaged settings file cannot place a control beyond a million twips
+    // (66 667 pixels) or give it a size that is not a number.
     const auto read = [&settings](const QString& section, const QString& key) {
-        return settings.GetReal(section, key, 0.0);
+        constexpr double Farthest = 1e6;
+        const double value = settings.GetReal(section, key, 0.0);
+        return std::isfinite(value) ? std::clamp(value, -Farthest, Farthest) : 0.0;
     };
     for (Entry& e : m_entries) {
         const QString name = e.widget->objectName();

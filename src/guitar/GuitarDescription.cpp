@@ -17,11 +17,12 @@ GuitarDescription GuitarDescription::FromText(const QString& text)
 {
     const ProfileText file(text);
     const auto number = [&file](const char* section, const QString& key) {
-        return int(ValInt(file.Value(QString::fromLatin1(section), key, QString())));
+        const long value = ValInt(file.Value(QString::fromLatin1(section), key, QString()));
+        return int(std::clamp<long>(value, -MaxTwips, MaxTwips));
     };
     GuitarDescription d;
     d.MirrorAdjust = number("Mirror", QStringLiteral("Adjust"));
-    d.ScaleFactor = number("Scale", QStringLiteral("Factor"));
+    d.ScaleFactor = std::clamp(number("Scale", QStringLiteral("Factor")), 0, MaxScaleFactor);
     for (int i = 0; i < Neck::Strings; ++i) {
         d.PegX[size_t(i)] = number("Pegs", QStringLiteral("%1X").arg(i));
         d.PegY[size_t(i)] = number("Pegs", QStringLiteral("%1Y").arg(i));

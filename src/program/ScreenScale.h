@@ -10,6 +10,8 @@ class ScreenScale {
 public:
     static constexpr double DesignWidth = 12000.0;
     static constexpr double DesignHeight = 9000.0;
+    // The most the window's own factor (K) may shrink or grow the layout.
+    static constexpr double MaxFactor = 16.0;
 
     // Screen size in twips; the main window's current and recorded full width;
     // twips a pixel across and down (15 on a screen of 96 pixels an inch).

@@ -2,11 +2,14 @@
 
 #include "util/SettingsStore.h"
 
+#include <algorithm>
+
 namespace fingrove {
 
 namespace {
 
 const QString Window = QStringLiteral("Window");
+constexpr long OnePixel = 15;
 
 void StoreRect(SettingsStore& settings, const QString& section, int index, const Rect& rect)
 {
@@ -46,8 +49,13 @@ LayoutStart ChooseStartLayout(SettingsStore& settings, const ScreenFacts& screen
     start.State = state == 0   ? WindowState::Normal
                   : state == 1 ? WindowState::Minimized
                                : WindowState::Maximized;
-    start.WidthTwips = settings.GetNumber(Window, QStringLiteral("FormWidth"), 6000);
-    start.HeightTwips = settings.GetNumber(Window, QStringLiteral("FormHeight"), 4000);
+    // A window of at least a pixel, and no larger than the screen it opens on.
+    const auto side = [&settings](const QString& key, long fallback, long screenSide) {
+        return std::clamp(settings.GetNumber(Window, key, fallback), OnePixel,
+                          std::max(OnePixel, screenSide));
+    };
+    start.WidthTwips = side(QStringLiteral("FormWidth"), 6000, screen.WidthTwips);
+    start.HeightTwips = side(QStringLiteral("FormHeight"), 4000, screen.HeightTwips);
     return start;
 }
 

@@ -1,5 +1,7 @@
 #include "sound/AudioRender.h"
 
+#include "util/AtomicFile.h"
+
 #include "sequence/MidiFileReader.h"
 #include "sound/MidiStatus.h"
 #include "sound/backends/FluidSynthBackend.h"
@@ -198,7 +200,8 @@ bool AudioRender::Render(const QByteArray& midi, const QString& wavPath)
     QSaveFile file(wavPath);
     if (!file.open(QIODevice::WriteOnly))
         return Fail(QStringLiteral("Cannot write %1: %2").arg(wavPath, file.errorString()));
-    bool written = file.write(WavHeader(total)) >= 0;
+    const QByteArray header = WavHeader(total);
+    bool written = file.write(header) == header.size();
 
     std::vector<int16_t> block(static_cast<size_t>(BlockFrames) * Channels);
     qint64 done = 0;
@@ -209,8 +212,8 @@ bool AudioRender::Render(const QByteArray& midi, const QString& wavPath)
                                   Channels);
             for (size_t i = 0; i < static_cast<size_t>(frames) * Channels; ++i)
                 block[i] = qToLittleEndian(block[i]);
-            written = file.write(reinterpret_cast<const char*>(block.data()),
-                                 qint64(frames) * Channels * BytesPerSample) >= 0;
+            const qint64 length = qint64(frames) * Channels * BytesPerSample;
+            written = file.write(reinterpret_cast<const char*>(block.data()), length) == length;
             done += frames;
             if (Progress)
                 Progress(static_cast<double>(done) / static_cast<double>(total));
@@ -222,8 +225,14 @@ bool AudioRender::Render(const QByteArray& midi, const QString& wavPath)
     }
     renderUntil(total);
 
-    if (!written || !file.commit())
-        return Fail(QStringLiteral("Cannot write %1: %2").arg(wavPath, file.errorString()));
+    QString reason = file.errorString();
+    if (!written) {
+        file.cancelWriting();
+        file.commit();
+        return Fail(QStringLiteral("Cannot write %1: %2").arg(wavPath, reason));
+    }
+    if (!CommitWhole(file, &reason))
+        return Fail(QStringLiteral("Cannot write %1: %2").arg(wavPath, reason));
     m_frames = total;
     return true;
 }

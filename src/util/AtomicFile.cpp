@@ -23,10 +23,26 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
         file.cancelWriting();
         return fail(why);
     }
+    return CommitWhole(file, reason);
+}
+
+bool CommitWhole(QSaveFile& file, QString* reason)
+{
+    if (!file.flush() || file.error() != QFileDevice::NoError) {
+        if (reason)
+            *reason = file.errorString();
+        file.cancelWriting();
+        // cancelWriting() only marks the file; commit() then removes it.
+        file.commit();
+        return false;
+    }
     // When the rename fails the temporary file is removed and the target left
     // as it was.
-    if (!file.commit())
-        return fail(file.errorString());
+    if (!file.commit()) {
+        if (reason)
+            *reason = file.errorString();
+        return false;
+    }
     return true;
 }
 

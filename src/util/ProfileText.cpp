@@ -17,6 +17,28 @@ ProfileText::ProfileText(const QString& text)
         if (line.endsWith(u'\r'))
             line.chop(1);
     }
+    Reindex();
+}
+
+void ProfileText::Reindex()
+{
+    // Keys before the first section belong to none, and a section may come
+    // more than once: its keys are read from all of its parts.
+    m_values.clear();
+    QHash<QString, QString>* section = nullptr;
+    for (const QString& line : m_lines) {
+        if (const auto name = SectionName(line)) {
+            section = &m_values[name->toCaseFolded()];
+            continue;
+        }
+        if (!section)
+            continue;
+        if (auto entry = ParseKeyLine(line)) {
+            const QString key = entry->key.toCaseFolded();
+            if (!section->contains(key))
+                section->insert(key, entry->value.left(MaxValueLength));
+        }
+    }
 }
 
 std::optional<QString> ProfileText::SectionName(const QString& line)
@@ -53,19 +75,13 @@ qsizetype ProfileText::FindSection(const QString& section) const
 
 std::optional<QString> ProfileText::Value(const QString& section, const QString& key) const
 {
-    bool inSection = false;
-    for (const QString& line : m_lines) {
-        if (const auto name = SectionName(line)) {
-            inSection = name->compare(section, Qt::CaseInsensitive) == 0;
-            continue;
-        }
-        if (!inSection)
-            continue;
-        const auto entry = ParseKeyLine(line);
-        if (entry && entry->key.compare(key, Qt::CaseInsensitive) == 0)
-            return entry->value.left(MaxValueLength);
-    }
-    return std::nullopt;
+    const auto found = m_values.constFind(section.toCaseFolded());
+    if (found == m_values.cend())
+        return std::nullopt;
+    const auto value = found->constFind(key.toCaseFolded());
+    if (value == found->cend())
+        return std::nullopt;
+    return *value;
 }
 
 QString ProfileText::Value(const QString& section, const QString& key,
@@ -83,6 +99,7 @@ void ProfileText::SetValue(const QString& section, const QString& key, const QSt
             m_lines.append(QString());
         m_lines.append(u'[' + section + u']');
         m_lines.append(newLine);
+        Remember(m_lines.size() - 2, section, newLine, key);
         return;
     }
     qsizetype insertAt = header + 1;
@@ -92,12 +109,32 @@ void ProfileText::SetValue(const QString& section, const QString& key, const QSt
         const auto entry = ParseKeyLine(m_lines[i]);
         if (entry && entry->key.compare(key, Qt::CaseInsensitive) == 0) {
             m_lines[i] = newLine;
+            Remember(header, section, newLine, key);
             return;
         }
         if (!m_lines[i].trimmed().isEmpty())
             insertAt = i + 1;
     }
     m_lines.insert(insertAt, newLine);
+    Remember(header, section, newLine, key);
+}
+
+void ProfileText::Remember(qsizetype header, const QString& section, const QString& line,
+                           const QString& key)
+{
+    // The line just set is the first of its key in the section's first part,
+    // so it is the one read, unless the names do not read back as they were
+    // given (a key with "=" in it, a section name with "]"): then the whole
+    // index is made again.
+    const auto name = SectionName(m_lines[header]);
+    const auto entry = ParseKeyLine(line);
+    if (!name || name->compare(section, Qt::CaseInsensitive) != 0 || !entry ||
+        entry->key.compare(key, Qt::CaseInsensitive) != 0) {
+        Reindex();
+        return;
+    }
+    m_values[name->toCaseFolded()].insert(entry->key.toCaseFolded(),
+                                          entry->value.left(MaxValueLength));
 }
 
 QString ProfileText::Text() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -37,8 +38,18 @@ private:
     static std::optional<KeyLine> ParseKeyLine(const QString& line);
     // Index of the section's header line, or -1.
     qsizetype FindSection(const QString& section) const;
+    // Builds m_values from the lines.
+    void Reindex();
+    // Keeps the value of the key line just set in the section whose first
+    // header is line `header`.
+    void Remember(qsizetype header, const QString& section, const QString& line,
+                  const QString& key);
 
     QStringList m_lines;
+    // Every value by case-folded section and key, the first in the text where
+    // a key comes more than once, so that a lookup does not read the whole
+    // text again (a strum file is read hundreds of times as a list is built).
+    QHash<QString, QHash<QString, QString>> m_values;
     QString m_lineEnd = QStringLiteral("\r\n");
     bool m_endsWithLineEnd = true;
 };

@@ -1,5 +1,6 @@
 #include "program/ScreenScale.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace fingrove;
@@ -30,4 +31,25 @@ TEST(ScreenScale, FactorsFitTheDesignScreenToTheRealOne)
     EXPECT_NEAR(9 * ScreenScale(15360, 11520, 2, 2).FontScale(), 11.52, 1e-9);
     // Pixel factors on a screen of 120 pixels an inch (12 twips a pixel).
     EXPECT_EQ(ScreenScale(12000, 9000, 1, 1, 12, 12).PixelX(), 1.25);
+}
+
+// The widths come from the settings file: widths that are not positive count
+// as unknown and a damaged file cannot scale the layout without end.
+TEST(ScreenScale, WidthsFromADamagedSettingsFileKeepTheFactorsInBounds)
+{
+    const struct {
+        long formWidth, fullFormWidth;
+        double k;
+    } cases[] = {
+        {0, 19200, 1.0},
+        {19200, 0, 1.0},
+        {-5, 19200, 1.0},
+        {9223372036854775807L, 1, ScreenScale::MaxFactor},
+        {1, 9223372036854775807L, 1.0 / ScreenScale::MaxFactor},
+    };
+    for (const auto& c : cases) {
+        const ScreenScale scale(19200, 12000, c.formWidth, c.fullFormWidth);
+        EXPECT_EQ(scale.K(), c.k) << c.formWidth << " / " << c.fullFormWidth;
+        EXPECT_EQ(scale.DiagramTop(), static_cast<int>(std::nearbyint(220 * 12000 * c.k / 9000)));
+    }
 }

@@ -107,3 +107,33 @@ TEST(StartupLayout, LayoutRecordUsesIndexedKeys)
     EXPECT_EQ(settings.GetReal(QStringLiteral("Stan"), QStringLiteral("0Font"), 0), 8.25);
     EXPECT_EQ(settings.GetNumber(QStringLiteral("Stan"), QStringLiteral("0Height"), 0), 1250);
 }
+
+// A restored window from a damaged settings file still opens on the screen:
+// a size larger than the screen takes the screen's, one below a pixel a pixel.
+TEST(StartupLayout, ARestoredWindowIsNoLargerThanTheScreen)
+{
+    const struct {
+        const char* width;
+        const char* height;
+        long expectedWidth, expectedHeight;
+    } cases[] = {
+        {"9223372036854775807", "-9223372036854775807", 19200, 15},
+        {"0", "99999999", 15, 12000},
+        {"13500", "10500", 13500, 10500},
+    };
+    for (const auto& c : cases) {
+        test::TempDir dir;
+        SettingsStore settings(dir.Path(QStringLiteral("fingrove.ini")));
+        ChooseStartLayout(settings, Screen, Tag);
+        StoreLayoutIdentity(settings, 19200, Screen.LanguageId, Tag);
+        settings.SaveNumber(QStringLiteral("Window"), QStringLiteral("WindowState"), 0);
+        settings.SaveSetting(QStringLiteral("Window"), QStringLiteral("FormWidth"),
+                             QString::fromLatin1(c.width));
+        settings.SaveSetting(QStringLiteral("Window"), QStringLiteral("FormHeight"),
+                             QString::fromLatin1(c.height));
+        const LayoutStart start = ChooseStartLayout(settings, Screen, Tag);
+        ASSERT_FALSE(start.RecordLayout) << c.width;
+        EXPECT_EQ(start.WidthTwips, c.expectedWidth) << c.width;
+        EXPECT_EQ(start.HeightTwips, c.expectedHeight) << c.height;
+    }
+}
