@@ -1,6 +1,5 @@
 #include "app/HelpWindow.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -65,44 +64,22 @@ HelpWindow::HelpWindow(const QString& helpFolder, QWidget* parent)
             [this](QListWidgetItem* item) { ShowPage(item->data(Qt::UserRole).toString()); });
     connect(m_matches, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { ShowPage(item->data(Qt::UserRole).toString()); });
-    LoadKeywords();
+    m_keywords = HelpKeywords::Read(m_folder + QStringLiteral("/keywords.txt"));
     UpdateMatches(QString());
     ShowPage(QStringLiteral("index.html"));
 }
 
-void HelpWindow::LoadKeywords()
-{
-    QFile file(m_folder + QStringLiteral("/keywords.txt"));
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
-    for (const QString& line : lines) {
-        const qsizetype tab = line.indexOf(u'\t');
-        if (tab > 0)
-            m_keywords.append({line.left(tab).trimmed(), line.mid(tab + 1).trimmed()});
-    }
-}
-
 QStringList HelpWindow::Search(const QString& text) const
 {
-    QStringList pages;
-    const QString wanted = text.trimmed();
-    for (const auto& [keyword, page] : m_keywords) {
-        if (keyword.startsWith(wanted, Qt::CaseInsensitive) && !pages.contains(page))
-            pages.append(page);
-    }
-    return pages;
+    return m_keywords.Pages(text);
 }
 
 void HelpWindow::UpdateMatches(const QString& text)
 {
     m_matches->clear();
-    const QString wanted = text.trimmed();
-    for (const auto& [keyword, page] : m_keywords) {
-        if (!keyword.startsWith(wanted, Qt::CaseInsensitive))
-            continue;
-        auto* item = new QListWidgetItem(keyword, m_matches);
-        item->setData(Qt::UserRole, page);
+    for (const HelpKeywords::Entry& entry : m_keywords.Matching(text)) {
+        auto* item = new QListWidgetItem(entry.Keyword, m_matches);
+        item->setData(Qt::UserRole, entry.Page);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QHash>
+#include "text/HelpKeywords.h"
+
 #include <QWidget>
 
 class QLineEdit;
@@ -30,14 +31,13 @@ public:
 
 private:
     void ShowPage(const QString& page);
-    void LoadKeywords();
     void UpdateMatches(const QString& text);
 
     QString m_folder;
     QTextBrowser* m_browser;
     QLineEdit* m_search;
     QListWidget* m_matches;
-    QList<QPair<QString, QString>> m_keywords;
+    HelpKeywords m_keywords;
 };
 
 } // namespace fingrove
