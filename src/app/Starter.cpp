@@ -105,6 +105,7 @@ long Starter::CalibrateDelay()
 
 bool Starter::Application(const QString& commandLine)
 {
+    m_context.Storage.CheckFolders(m_context.Settings.Path(), m_context.Folder.UserDir());
     const LayoutStart start = PlaceMainWindow();
 
     Language::MDIForm(&m_window, m_context.Texts);
@@ -274,6 +275,8 @@ void Starter::StartFirstTask()
 void Starter::FinishStartUp(const QString& commandLine, bool maximized)
 {
     RunContext& c = m_context;
+    // What cannot be kept is told first, before anything is done that is lost.
+    c.Storage.StartUpDone();
     if (!commandLine.isEmpty()) {
         c.Run.StartUpDone = -1;
         c.Dialog().MessageBox(commandLine, QString(), DialogButtons::Ok, DialogIcon::None);

@@ -27,6 +27,9 @@ RunContext::RunContext(ProgramFolder folder, SettingsStore settings, Dialogs& di
     : m_dialogs(dialogs), Folder(std::move(folder)), Settings(std::move(settings)),
       Texts(LoadTexts(Folder, &m_textsError))
 {
+    Settings.OnWriteFailed([this](const QString& path, const QString& reason) {
+        Storage.SettingsNotSaved(path, reason);
+    });
 }
 
 RunContext::~RunContext() = default;

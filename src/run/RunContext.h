@@ -3,6 +3,7 @@
 #include "guitar/TuningState.h"
 #include "program/RunModels.h"
 #include "program/RunVariables.h"
+#include "program/StorageReport.h"
 #include "text/UiTextTable.h"
 #include "theory/ChordFiler.h"
 #include "theory/ChordListeners.h"
@@ -71,6 +72,8 @@ private:
 public:
     ProgramFolder Folder;
     SettingsStore Settings;
+    // What cannot be kept (settings, the user's data folder), told to the user.
+    StorageReport Storage{m_dialogs};
     UiTextTable Texts; // loaded from the program folder when the context is made
     ChordFiler Filer{Texts};
     // The tuning values kept for the whole run.

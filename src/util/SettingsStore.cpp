@@ -1,5 +1,6 @@
 #include "util/SettingsStore.h"
 
+#include "util/AtomicFile.h"
 #include "util/ProfileFile.h"
 
 #include <QStandardPaths>
@@ -80,7 +81,10 @@ bool SettingsStore::Flush()
 {
     if (!m_dirty)
         return true;
-    m_dirty = !WriteTextFileAtomically(m_path, m_text.Text());
+    QString reason;
+    m_dirty = !WriteFileAtomically(m_path, m_text.Text().toUtf8(), &reason);
+    if (m_dirty && m_writeFailed)
+        m_writeFailed(m_path, reason);
     return !m_dirty;
 }
 

@@ -3,6 +3,7 @@
 #include "util/ProfileText.h"
 
 #include <QString>
+#include <functional>
 
 namespace fingrove {
 
@@ -39,6 +40,13 @@ public:
     void BeginBatch() { ++m_batchDepth; }
     bool EndBatch();
 
+    // Called with the file and the reason each time a write fails. Values not
+    // written stay pending and go out with the next write that succeeds.
+    void OnWriteFailed(std::function<void(const QString& path, const QString& reason)> handler)
+    {
+        m_writeFailed = std::move(handler);
+    }
+
 private:
     bool Flush();
 
@@ -46,6 +54,7 @@ private:
     ProfileText m_text;
     int m_batchDepth = 0;
     bool m_dirty = false;
+    std::function<void(const QString& path, const QString& reason)> m_writeFailed;
 };
 
 // Scope guard for BeginBatch / EndBatch.

@@ -39,13 +39,15 @@ private:
 // superuser may write anywhere, so when the tests run as root this thread's
 // file-system user becomes "nobody" meanwhile (which drops the superuser's
 // right to override permissions); the folders above `folder` must then be open
-// to others, which `openAbove` (the test's scratch folder) is made.
+// to others and to the group (the file-system group stays the superuser's),
+// which `openAbove` (the test's scratch folder) is made.
 class NoAccess {
 public:
     NoAccess(const QString& folder, const QString& openAbove) : m_folder(folder)
     {
         QFile::setPermissions(openAbove, Open);
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                          QFileDevice::ReadGroup | QFileDevice::ExeGroup |
                                           QFileDevice::ReadOther | QFileDevice::ExeOther);
         if (geteuid() == 0) {
             setfsuid(Nobody);
@@ -65,7 +67,8 @@ private:
     static constexpr uid_t Nobody = 65534;
     static constexpr QFileDevice::Permissions Open =
         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-        QFileDevice::ReadOther | QFileDevice::ExeOther;
+        QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+        QFileDevice::ExeOther;
     QString m_folder;
     bool m_switched = false;
 };

@@ -2,6 +2,7 @@
 #include "support/TempDir.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -87,12 +88,29 @@ TEST(SettingsStore, BatchWritesReachTheFileWhenTheBatchEnds)
     EXPECT_EQ(reread.GetNumber(QStringLiteral("Root"), QStringLiteral("11Left"), 0), 6390);
 }
 
-TEST(SettingsStore, AnUnwritableFolderKeepsTheValueForTheRun)
+// Values that could not be written are kept for the run, each failure is
+// reported with its reason, and the first write that succeeds takes them all.
+TEST(SettingsStore, AnUnwritableFolderKeepsTheValuesUntilAWriteSucceeds)
 {
     test::TempDir dir;
     // A file stands where the settings folder should be.
     dir.Write(QStringLiteral("blocked"), "x");
-    SettingsStore store(dir.Path(QStringLiteral("blocked/fingrove.ini")));
+    const QString path = dir.Path(QStringLiteral("blocked/fingrove.ini"));
+    SettingsStore store(path);
+    QStringList failures;
+    store.OnWriteFailed([&failures](const QString& file, const QString& reason) {
+        failures << file + QStringLiteral(": ") + reason;
+    });
     EXPECT_FALSE(store.SaveNumber(QStringLiteral("Window"), QStringLiteral("FormWidth"), 9000));
+    EXPECT_FALSE(store.SaveNumber(QStringLiteral("Window"), QStringLiteral("FormHeight"), 7000));
     EXPECT_EQ(store.GetNumber(QStringLiteral("Window"), QStringLiteral("FormWidth"), 0), 9000);
+    ASSERT_EQ(failures.size(), 2);
+    EXPECT_EQ(failures[0], path + QStringLiteral(": the folder cannot be made"));
+
+    ASSERT_TRUE(QFile::remove(dir.Path(QStringLiteral("blocked"))));
+    EXPECT_TRUE(store.SaveNumber(QStringLiteral("Root"), QStringLiteral("11Top"), 120));
+    const SettingsStore reread(path);
+    EXPECT_EQ(reread.GetNumber(QStringLiteral("Window"), QStringLiteral("FormWidth"), 0), 9000);
+    EXPECT_EQ(reread.GetNumber(QStringLiteral("Window"), QStringLiteral("FormHeight"), 0), 7000);
+    EXPECT_EQ(failures.size(), 2);
 }
