@@ -208,8 +208,9 @@ TEST_F(SoundDeviceFaults, APortUnpluggedMidStrumIsReportedOnceAndTheStrumGoesOnS
     SettingsStore(settings).SaveNumber(QStringLiteral("MIDI"), QStringLiteral("Device"), 0);
     auto owned = std::make_unique<UnpluggablePort>();
     UnpluggablePort& port = *owned;
-    Start(std::make_unique<SystemMidiBackend>(std::make_unique<test::RecordingBackend>(),
-                                              std::make_unique<RtMidiBackend>(std::move(owned))));
+    ASSERT_NO_FATAL_FAILURE(Start(
+        std::make_unique<SystemMidiBackend>(std::make_unique<test::RecordingBackend>(),
+                                            std::make_unique<RtMidiBackend>(std::move(owned)))));
     ASSERT_TRUE(Engine().MIDIError.isEmpty()) << Engine().MIDIError.toStdString();
 
     // How the strum looks with MIDI switched off.
@@ -269,8 +270,9 @@ TEST_F(SoundDeviceFaults, TheBuiltInSynthesizerWithoutSoundOutputOrSoundFontSays
         if (c.soundFontMissing) {
             ASSERT_TRUE(QDir().mkpath(output));
         }
-        Start(std::make_unique<SystemMidiBackend>(std::make_unique<FluidSynthBackend>(options),
-                                                  std::make_unique<test::RecordingBackend>()));
+        ASSERT_NO_FATAL_FAILURE(
+            Start(std::make_unique<SystemMidiBackend>(std::make_unique<FluidSynthBackend>(options),
+                                                      std::make_unique<test::RecordingBackend>())));
 
         // The program starts silent, MIDI shown off, and strums on the neck.
         EXPECT_TRUE(Engine().MIDIError.contains(c.reason)) << Engine().MIDIError.toStdString();
