@@ -289,6 +289,8 @@ void Starter::FinishStartUp(const QString& commandLine, bool maximized)
     m_window.setEnabled(true);
     // Strumming needs the strum player; until it is there the button stays off.
     m_window.StrumButton()->setEnabled(c.MCI().HasPlayer());
+    // Sound can be switched on and off from the start (the tuner holds it while it runs).
+    m_window.SoundButton()->setEnabled(true);
     for (int i = 0; i < 6; ++i)
         m_window.StringButton(i)->setEnabled(true);
     c.Run.StartUpDone = -1;

@@ -87,6 +87,9 @@ void MCIClass::EnableSound(int16_t choice)
         // (and one that does gets its volume and instrument).
         MIDIError.clear();
         OpenOutputDevice();
+        // The user asked for sound and does not get it: say why, once.
+        if (!MIDIError.isEmpty())
+            m_dialogs.MessageBox(MIDIError, QString(), DialogButtons::Ok, DialogIcon::Warning);
         if (m_view)
             m_view->SetSoundMenuCaption(m_texts.UiText(121));
     } else {
@@ -262,6 +265,9 @@ void MCIClass::Trigger(int16_t midi)
     OpenOutputDevice();
     m_output->SetMessageTag(0);
     m_events->LetEventsRun();
+    // What restarting the device reported has been handled (and hidden when the
+    // caller asked); a device that fails while playing is the user's to know of.
+    HideMidiError = false;
     PlaySequence(midi);
 }
 

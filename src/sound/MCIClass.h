@@ -84,7 +84,8 @@ public:
     // Opens the device unless it is open, then sends volume and guitar instrument.
     void OpenOutputDevice();
     void CloseOutputDevice();
-    // The user's sound switch: -1 on, anything else off.
+    // The user's sound switch: -1 on, anything else off. Switched on, a device
+    // that will not open says why in a message.
     void EnableSound(int16_t choice);
     // The only way a message reaches the output component; failures are passed over.
     void SendMIDIOut(uint8_t message, uint8_t data1, uint8_t data2, long timeVal, int16_t action,
@@ -111,7 +112,8 @@ public:
     void Play();
     void Pause();
     bool Playing() const { return m_output->DeviceState() == 2; }
-    // Restarts the device and plays from the beginning.
+    // Restarts the device and plays from the beginning. HideMidiError covers the
+    // restart only: an error while playing is shown.
     void Trigger(int16_t midi);
     // The queue has run out: repeat, or end a counted play.
     void QueueEmpty();

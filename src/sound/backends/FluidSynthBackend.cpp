@@ -143,9 +143,16 @@ MidiResult FluidSynthBackend::StartAudio()
         qputenv("JACK_NO_START_SERVER", "1");
     QStringList available;
     fluid_settings_foreach_option(m_settings, "audio.driver", &available, CollectOption);
-    const QStringList preferred = {QStringLiteral("pipewire"), QStringLiteral("pulseaudio"),
-                                   QStringLiteral("alsa"),     QStringLiteral("jack"),
-                                   QStringLiteral("sdl2"),     QStringLiteral("oss")};
+    const QStringList usual = {QStringLiteral("pipewire"), QStringLiteral("pulseaudio"),
+                               QStringLiteral("alsa"),     QStringLiteral("jack"),
+                               QStringLiteral("sdl2"),     QStringLiteral("oss")};
+    const QStringList& preferred =
+        m_options.AudioDrivers.isEmpty() ? usual : m_options.AudioDrivers;
+    if (!m_options.AudioFile.isEmpty()) {
+        fluid_settings_setstr(m_settings, "audio.file.name",
+                              QFile::encodeName(m_options.AudioFile).constData());
+        fluid_settings_setstr(m_settings, "audio.file.type", "raw");
+    }
     QStringList tried;
     QString reason;
     for (const QString& name : preferred) {

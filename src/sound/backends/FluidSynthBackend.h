@@ -4,6 +4,7 @@
 #include "sound/SongClock.h"
 
 #include <QString>
+#include <QStringList>
 #include <atomic>
 #include <deque>
 #include <functional>
@@ -40,6 +41,11 @@ public:
         // Without output nothing plays the synthesizer: its owner calls Render
         // (tests, measurements).
         bool AudioOutput = true;
+        // The sound systems to try, in order, by the synthesizer's names for
+        // them; empty: the desktop's usual ones, PipeWire first.
+        QStringList AudioDrivers;
+        // Where the "file" sound system writes raw 16-bit stereo samples.
+        QString AudioFile;
         bool LoadInBackground = true;
         // Reverb and chorus.
         bool Effects = true;

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "sound/MidiBackend.h"
+#include "sound/backends/MidiPortClient.h"
 
 #include <QString>
 #include <QStringList>
 #include <memory>
-
-class RtMidiOut;
 
 namespace fingrove {
 
@@ -17,7 +16,10 @@ class PortScheduler;
 // has no ports. Ports have no volume of their own. No virtual port is ever made.
 class RtMidiBackend : public MidiBackend {
 public:
+    // The system's own MIDI client.
     RtMidiBackend();
+    // Another client (a test's ports).
+    explicit RtMidiBackend(std::unique_ptr<MidiPortClient> client);
     ~RtMidiBackend() override;
 
     void SetEvents(MidiBackendEvents events) override;
@@ -43,7 +45,8 @@ private:
 
     MidiBackendEvents m_events;
     QStringList m_names;
-    std::unique_ptr<RtMidiOut> m_port;
+    std::unique_ptr<MidiPortClient> m_client;
+    bool m_portOpen = false;
     std::unique_ptr<PortScheduler> m_scheduler;
     // One report per opening of a port that stops taking messages.
     bool m_failureReported = false;

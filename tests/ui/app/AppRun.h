@@ -9,12 +9,14 @@
 #include "run/RunContext.h"
 #include "sound/MCIClass.h"
 #include "sound/MidiStatus.h"
+#include "sound/QtEventPump.h"
 #include "sound/SequencePlayer.h"
 #include "support/FindNamed.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestContext.h"
 #include "text/ExpertClass.h"
 
+#include <memory>
 #include <vector>
 
 namespace fingrove::test {
@@ -47,6 +49,15 @@ struct AppRun {
     {
         context.Run.VersionTag = QStringLiteral("^1.0h");
     }
+    // One run on a sound device that plays in real time: its reports come
+    // through the Qt event loop, and the player's waits run that loop.
+    AppRun(const QString& settingsPath, std::unique_ptr<MidiBackend> device)
+        : run(settingsPath), engine(MakeEngine(std::move(device))), windows(context),
+          window(windows.Window), expert(windows.Expert), dispatcher(windows.Dispatch),
+          events(windows.Events)
+    {
+        context.Run.VersionTag = QStringLiteral("^1.0h");
+    }
     // Notes sent at once (not queued) since log entry `from`: the MIDI key,
     // positive for a note on, negative for a note off.
     std::vector<int> SentNotes(size_t from) const
@@ -69,8 +80,15 @@ struct AppRun {
         return Executives::ShowSplashAndStart(context, windows, commandLine);
     }
     // The sound engine on a recording device, installed before the windows.
-    bool MakeEngine()
+    bool MakeEngine(std::unique_ptr<MidiBackend> device = nullptr)
     {
+        if (device) {
+            context.SetMCI(std::make_unique<MCIClass>(
+                context.Run, context.Texts, context.Dialog(),
+                std::make_unique<MidiOutput>(std::move(device), QtEventPump::QueuedPost()),
+                std::make_unique<QtEventPump>()));
+            world.Backend = nullptr;
+        }
         player.Engine = &context.MCI();
         context.MCI().SetPlayer(&player);
         return true;
