@@ -777,6 +777,14 @@ void MainWindow::SetSoundMenuCaption(const QString& caption)
     m_soundEntry->setText(caption);
 }
 
+void MainWindow::ShowSoundState(bool on)
+{
+    m_soundButton->setChecked(on);
+    m_soundButton->setIcon(ButtonIcons::Sound(on));
+    m_soundButton->setToolTip(m_context.UiText(on ? 140 : 331));
+    m_soundEntry->setText(m_context.UiText(on ? 121 : 122));
+}
+
 void MainWindow::ShowSoundingStrings(int strings)
 {
     for (int s = 1; s <= 6; ++s)

@@ -165,6 +165,7 @@ public:
 
     // SoundView
     void SetSoundMenuCaption(const QString& caption) override;
+    void ShowSoundState(bool on) override;
     void ShowSoundingStrings(int strings) override;
     double TempoSliderValue() const override;
     void ShowStrumming(bool playing) override;

@@ -391,12 +391,7 @@ void MainWindowEvents::ConnectCommands()
 
 void MainWindowEvents::UpdateSoundCaptions()
 {
-    const bool on = m_context.MCI().MIDIError.isEmpty();
-    QPushButton* sound = m_window.SoundButton();
-    sound->setChecked(on);
-    sound->setIcon(ButtonIcons::Sound(on));
-    sound->setToolTip(m_context.UiText(on ? 140 : 331));
-    m_window.SoundMenuEntry()->setText(m_context.UiText(on ? 121 : 122));
+    m_window.ShowSoundState(m_context.MCI().MIDIError.isEmpty());
 }
 
 void MainWindowEvents::ConnectStrings()

@@ -302,13 +302,16 @@ void MCIClass::OnMessageSent(int32_t tag)
 
 void MCIClass::OnError(int16_t code, const QString& message)
 {
-    if (code != 0 && code != 8) {
+    const bool failed = code != 0 && code != 8;
+    if (failed)
         MIDIError = message;
-        if (!HideMidiError)
-            m_dialogs.MessageBox(message, QString(), DialogButtons::Ok, DialogIcon::Warning);
-    } else {
+    else
         MIDIError.clear();
-    }
+    // The sound toggle follows, so that one click switches a lost device on again.
+    if (m_view)
+        m_view->ShowSoundState(!failed);
+    if (failed && !HideMidiError)
+        m_dialogs.MessageBox(message, QString(), DialogButtons::Ok, DialogIcon::Warning);
     HideMidiError = false;
 }
 

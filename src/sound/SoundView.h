@@ -11,6 +11,8 @@ public:
     virtual ~SoundView() = default;
     // The Play menu's sound entry (SoundMenu): "&MIDI Off" while sound is on.
     virtual void SetSoundMenuCaption(const QString& caption) = 0;
+    // The sound toggle, its tip and the sound entry show sound on or off.
+    virtual void ShowSoundState(bool on) = 0;
     // The string marks Line1 (1..6): string s shows exactly when bit s - 1 of
     // `strings` is set.
     virtual void ShowSoundingStrings(int strings) = 0;

@@ -322,6 +322,8 @@ TEST_F(Engine, DeviceErrorsSetTheSoundStateAndAreShownUnlessHidden)
         device().Events().Failed(c.code, QStringLiteral("The port went away."));
         world.RunPosted();
         EXPECT_EQ(engine().MIDIError, c.error ? QStringLiteral("The port went away.") : QString());
+        // A failure shows the sound switched off, hidden or not.
+        EXPECT_EQ(view.SoundShownOn, !c.error);
         ASSERT_EQ(dialogs.Messages.size(), c.shown ? 1 : 0);
         if (c.shown) {
             EXPECT_EQ(dialogs.Messages[0].Text, QStringLiteral("The port went away."));

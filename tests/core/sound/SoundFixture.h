@@ -20,6 +20,7 @@ namespace fingrove::test {
 class RecordingSoundView : public SoundView {
 public:
     void SetSoundMenuCaption(const QString& caption) override { MenuCaption = caption; }
+    void ShowSoundState(bool on) override { SoundShownOn = on; }
     void ShowSoundingStrings(int strings) override
     {
         Strings.push_back(strings);
@@ -43,6 +44,7 @@ public:
     }
 
     QString MenuCaption;
+    bool SoundShownOn = true;
     // The strings shown and when, on the virtual clock when one is given.
     std::vector<int> Strings;
     std::vector<double> StringsAt;

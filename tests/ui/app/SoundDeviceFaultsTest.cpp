@@ -227,16 +227,19 @@ TEST_F(SoundDeviceFaults, APortUnpluggedMidStrumIsReportedOnceAndTheStrumGoesOnS
     EXPECT_EQ(StrumTwoPasses(), silent);
     EXPECT_EQ(Messages(), QStringList{UnpluggablePort::GoneText});
     EXPECT_EQ(Engine().MIDIError, UnpluggablePort::GoneText);
+    // The sound toggle and the menu show the sound gone.
+    EXPECT_FALSE(Sound()->isChecked());
+    EXPECT_EQ(run->window.SoundMenuEntry()->text(), run->context.UiText(122));
     EXPECT_EQ(port.Heard(), std::vector<int>(ChordKeys.begin(), ChordKeys.begin() + 2));
     // What was already queued of the first pass was lost; the second pass,
     // played with the error known, sent nothing.
     EXPECT_EQ(port.SentWhileGone(), std::vector<int>(ChordKeys.begin() + 2, ChordKeys.end()));
 
-    // Plugged in again, switched off and on: the next strum sounds the chord.
+    // Plugged in again and switched on with one click: the next strum sounds the chord.
     port.PlugIn();
     Click(Sound());
-    Click(Sound());
     ASSERT_TRUE(Sound()->isChecked());
+    EXPECT_EQ(run->window.SoundMenuEntry()->text(), run->context.UiText(121));
     ASSERT_TRUE(Engine().MIDIError.isEmpty()) << Engine().MIDIError.toStdString();
     EXPECT_EQ(StrumTwoPasses(), silent);
     std::vector<int> expected(ChordKeys.begin(), ChordKeys.begin() + 2);
