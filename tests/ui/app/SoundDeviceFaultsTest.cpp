@@ -46,7 +46,14 @@ public:
     {
         std::lock_guard lock(m_mutex);
         m_plugged = true;
+        m_vanishing = false;
         m_notesLeft = -1;
+    }
+    // The port is listed but gone by the time it is opened.
+    void VanishWhenOpened()
+    {
+        std::lock_guard lock(m_mutex);
+        m_vanishing = true;
     }
     // The keys of the note-ons the port took, and of those it was sent while gone.
     std::vector<int> Heard()
@@ -68,6 +75,8 @@ public:
     MidiResult OpenPort(int index) override
     {
         std::lock_guard lock(m_mutex);
+        if (m_vanishing)
+            m_plugged = false;
         if (!m_plugged || index != 0)
             return MidiResult::Failure(
                 QStringLiteral("MIDI output port %1 is no longer there.").arg(index));
@@ -94,6 +103,7 @@ public:
 private:
     std::mutex m_mutex;
     bool m_plugged = true;
+    bool m_vanishing = false;
     int m_notesLeft = -1;
     std::vector<int> m_heard;
     std::vector<int> m_lost;
@@ -247,6 +257,34 @@ TEST_F(SoundDeviceFaults, APortUnpluggedMidStrumIsReportedOnceAndTheStrumGoesOnS
         expected.insert(expected.end(), ChordKeys.begin(), ChordKeys.end());
     EXPECT_EQ(port.Heard(), expected);
     EXPECT_EQ(Messages().size(), 1);
+}
+
+// The stored port is listed at start-up but gone when it is opened: the
+// program starts silent with the sound toggle off, and one click brings the
+// sound back once the port is there again.
+TEST_F(SoundDeviceFaults, APortVanishingAsItIsOpenedAtStartUpLeavesTheProgramSilentUntilSwitchedOn)
+{
+    SettingsStore(settings).SaveNumber(QStringLiteral("MIDI"), QStringLiteral("Device"), 0);
+    auto owned = std::make_unique<UnpluggablePort>();
+    UnpluggablePort& port = *owned;
+    port.VanishWhenOpened();
+    ASSERT_NO_FATAL_FAILURE(Start(
+        std::make_unique<SystemMidiBackend>(std::make_unique<test::RecordingBackend>(),
+                                            std::make_unique<RtMidiBackend>(std::move(owned)))));
+    EXPECT_EQ(Engine().MIDIError, QStringLiteral("MIDI output port 0 is no longer there."));
+    EXPECT_FALSE(Sound()->isChecked());
+    EXPECT_EQ(StrumTwoPasses(), TwoPasses);
+    EXPECT_TRUE(port.Heard().empty());
+
+    port.PlugIn();
+    Click(Sound());
+    ASSERT_TRUE(Engine().MIDIError.isEmpty()) << Engine().MIDIError.toStdString();
+    EXPECT_EQ(StrumTwoPasses(), TwoPasses);
+    std::vector<int> expected;
+    for (int pass = 0; pass < 2; ++pass)
+        expected.insert(expected.end(), ChordKeys.begin(), ChordKeys.end());
+    EXPECT_EQ(port.Heard(), expected);
+    EXPECT_TRUE(Messages().isEmpty());
 }
 
 TEST_F(SoundDeviceFaults, TheBuiltInSynthesizerWithoutSoundOutputOrSoundFontSaysWhyAndComesBack)
