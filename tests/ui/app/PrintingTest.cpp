@@ -2,6 +2,7 @@
 #include "guitar/ui/Guitar.h"
 #include "support/TempDir.h"
 #include "ui/app/AppRun.h"
+#include "ui/app/GuitarHand.h"
 #include "util/Twips.h"
 
 #include <QAction>
@@ -14,7 +15,6 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTabBar>
@@ -179,19 +179,7 @@ TEST_F(PrintingRun, ALeftHandedPagePutsTheCapoAndStringNamesWhereTheScreenHasThe
 {
     Start();
     // Set up in the guitar picture window, as a left-handed player does.
-    bool answered = false;
-    QTimer::singleShot(0, [&answered] {
-        auto* backdrop = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(backdrop, nullptr);
-        FindNamed<QRadioButton>(*backdrop, QStringLiteral("Option8"))->setChecked(true);
-        QTest::mouseClick(FindNamed<QPushButton>(*backdrop, QStringLiteral("SSCommand2")),
-                          Qt::LeftButton);
-        answered = true;
-    });
-    run.window.SetupButtons().GuitarPicture->click();
-    ASSERT_TRUE(answered);
-    QTest::qWait(50);
-    ASSERT_EQ(run.context.Board().Orientation(), -1);
+    ASSERT_NO_FATAL_FAILURE(test::ChooseHand(run, true));
     run.window.PressRoot(RootC);
     // On a left-handed neck the down arrow moves the capo towards the body.
     for (int i = 0; i < 2; ++i) {

@@ -1,47 +1,21 @@
 // What the program cannot keep is told to the user: a settings file or data
 // folder that may not be written, or a disk that fills while it runs.
 #include "core/faults/FaultInjection.h"
-#include "guitar/Fretboard.h"
 #include "support/TempDir.h"
 #include "ui/app/AppRun.h"
+#include "ui/app/GuitarHand.h"
 
-#include <QApplication>
-#include <QDialog>
 #include <QDir>
 #include <QFile>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace fingrove;
-using test::FindNamed;
+using test::ChooseHand;
 
 namespace {
 
 constexpr int RootC = 3; // root buttons from A
-
-// The guitar turned left- or right-handed in the guitar picture window, as
-// the user does it; the choice is saved in the settings.
-void ChooseHand(test::AppRun& run, bool leftHanded)
-{
-    bool answered = false;
-    QTimer::singleShot(0, [&answered, leftHanded] {
-        auto* backdrop = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(backdrop, nullptr);
-        FindNamed<QRadioButton>(*backdrop,
-                                leftHanded ? QStringLiteral("Option8") : QStringLiteral("Option7"))
-            ->setChecked(true);
-        QTest::mouseClick(FindNamed<QPushButton>(*backdrop, QStringLiteral("SSCommand2")),
-                          Qt::LeftButton);
-        answered = true;
-    });
-    run.window.SetupButtons().GuitarPicture->click();
-    ASSERT_TRUE(answered);
-    QTest::qWait(20);
-    ASSERT_EQ(run.context.Board().Orientation(), leftHanded ? -1 : 1);
-}
 
 QStringList FilesBelow(const QString& folder)
 {
@@ -98,7 +72,7 @@ TEST(Storage, ReadOnlyFoldersAreToldOnceAtStartAndTheProgramWorksOn)
 
     // The user works on: the choice holds for the run, unsaved and untold again.
     const qsizetype before = run.dialogs.Messages.size();
-    ChooseHand(run, true);
+    ASSERT_NO_FATAL_FAILURE(ChooseHand(run, true));
     run.window.PressRoot(RootC);
     EXPECT_EQ(run.dialogs.Messages.size(), before);
     EXPECT_EQ(run.context.Settings.GetNumber(QStringLiteral("Guitar size"),
