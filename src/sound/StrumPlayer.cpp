@@ -74,6 +74,10 @@ void StrumPlayer::StartStopStrum()
         e.Output().SetAction(MidiOutput::ActionStop);
         e.Output().SetAction(MidiOutput::ActionReset);
         e.CloseOutputDevice();
+        // The queue's note-offs will not come to put the marks out: nothing
+        // sounds now. (Without sound the player puts them out itself.)
+        if (SoundOn() && e.View())
+            e.View()->ShowSoundingStrings(0);
         if (SequencerPlays() && m_run.CurrentTask)
             m_run.CurrentTask->ShowStrumPicture(false);
     } else {

@@ -182,6 +182,15 @@ protected:
         EXPECT_EQ(run->window.StrumButton()->text(), run->context.UiText(124));
         return neck->Lit;
     }
+    // The string marks still lit on the neck.
+    std::vector<int> LitMarks()
+    {
+        std::vector<int> lit;
+        for (int s = 1; s <= 6; ++s)
+            if (!run->window.StringMark(s)->isHidden())
+                lit.push_back(s);
+        return lit;
+    }
     QStringList Messages() const
     {
         QStringList texts;
@@ -228,6 +237,7 @@ TEST_F(SoundDeviceFaults, APortUnpluggedMidStrumIsReportedOnceAndTheStrumGoesOnS
     ASSERT_FALSE(Sound()->isChecked());
     const std::vector<int> silent = StrumTwoPasses();
     EXPECT_EQ(silent, TwoPasses);
+    EXPECT_TRUE(LitMarks().empty());
     Click(Sound());
     ASSERT_TRUE(Engine().MIDIError.isEmpty()) << Engine().MIDIError.toStdString();
     EXPECT_TRUE(port.Heard().empty());
@@ -257,6 +267,8 @@ TEST_F(SoundDeviceFaults, APortUnpluggedMidStrumIsReportedOnceAndTheStrumGoesOnS
         expected.insert(expected.end(), ChordKeys.begin(), ChordKeys.end());
     EXPECT_EQ(port.Heard(), expected);
     EXPECT_EQ(Messages().size(), 1);
+    // Stopped with sound on, the neck shows no string sounding, as without sound.
+    EXPECT_TRUE(LitMarks().empty()) << LitMarks().size();
 }
 
 // The stored port is listed at start-up but gone when it is opened: the
