@@ -1,6 +1,5 @@
 #include "app/MainWindowEvents.h"
 
-#include "app/ButtonIcons.h"
 #include "app/ControlEnabling.h"
 #include "app/Dispatcher.h"
 #include "app/HelpWindow.h"

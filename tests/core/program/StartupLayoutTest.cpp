@@ -12,6 +12,15 @@ namespace {
 const ScreenFacts Screen{19200, 12000, 1033};
 const QString Tag = QStringLiteral("^1.0h");
 
+// Settings in which a run on `Screen` has recorded its layout and left the
+// window in its normal (not maximized) state.
+void RecordNormalLayout(SettingsStore& settings)
+{
+    ChooseStartLayout(settings, Screen, Tag);
+    StoreLayoutIdentity(settings, 19200, Screen.LanguageId, Tag);
+    settings.SaveNumber(QStringLiteral("Window"), QStringLiteral("WindowState"), 0);
+}
+
 } // namespace
 
 TEST(Version, TagIsFiveCharactersAndLabelNamesTheRevision)
@@ -63,9 +72,7 @@ TEST(StartupLayout, AnotherScreenLanguageOrVersionRecordsAgain)
     for (const auto& c : cases) {
         test::TempDir dir;
         SettingsStore settings(dir.Path(QStringLiteral("fingrove.ini")));
-        ChooseStartLayout(settings, Screen, Tag);
-        StoreLayoutIdentity(settings, 19200, Screen.LanguageId, Tag);
-        settings.SaveNumber(QStringLiteral("Window"), QStringLiteral("WindowState"), 0);
+        RecordNormalLayout(settings);
 
         const LayoutStart start = ChooseStartLayout(settings, c.screen, c.tag);
         EXPECT_TRUE(start.RecordLayout) << c.what;
@@ -124,9 +131,7 @@ TEST(StartupLayout, ARestoredWindowIsNoLargerThanTheScreen)
     for (const auto& c : cases) {
         test::TempDir dir;
         SettingsStore settings(dir.Path(QStringLiteral("fingrove.ini")));
-        ChooseStartLayout(settings, Screen, Tag);
-        StoreLayoutIdentity(settings, 19200, Screen.LanguageId, Tag);
-        settings.SaveNumber(QStringLiteral("Window"), QStringLiteral("WindowState"), 0);
+        RecordNormalLayout(settings);
         settings.SaveSetting(QStringLiteral("Window"), QStringLiteral("FormWidth"),
                              QString::fromLatin1(c.width));
         settings.SaveSetting(QStringLiteral("Window"), QStringLiteral("FormHeight"),
