@@ -4,7 +4,7 @@
 // A cell changes chord every other time and plays a six-string strum with a
 // closing pick, so each cell writes about a dozen note messages.
 
-#include "sequence/MidiExport.h"
+#include "song/MidiExport.h"
 #include "BenchMain.h"
 #include "program/QuietDialogs.h"
 #include "run/RunContext.h"

@@ -5,7 +5,7 @@
 #include "BenchMain.h"
 #include "BenchRun.h"
 #include "guitar/Fretboard.h"
-#include "sequence/SequenceSaverClass.h"
+#include "song/SequenceSaverClass.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

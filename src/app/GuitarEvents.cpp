@@ -30,7 +30,7 @@ namespace {
 // The tuning logic on this run's guitar, tuner panel and tutorial.
 std::unique_ptr<GuitarTuning> NewTuning(RunContext& c, TuningView& view, ExpertClass& expert)
 {
-    return std::make_unique<GuitarTuning>(c, c.Run, c.Texts, c.Filer, c.Dialog(), c.Board(),
+    return std::make_unique<GuitarTuning>(c, c, c.Run, c.Texts, c.Filer, c.Dialog(), c.Board(),
                                           c.Tuning, view, expert);
 }
 

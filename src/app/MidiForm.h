@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/WindowLayout.h"
-#include "sequence/MidiExport.h"
-#include "sequence/MidiExportSettings.h"
+#include "song/MidiExport.h"
+#include "song/MidiExportSettings.h"
 
 #include <QDialog>
 #include <QString>

@@ -55,6 +55,7 @@ RunWindows::RunWindows(RunContext& context)
         default: return std::make_shared<TaskBase>(mode, Context, Window, Expert);
         }
     });
+    Files.SetDeleteAllChords([this] { StoredChordClass(Context, Window, Expert).DeleteAll(); });
     // The guitar picture window: playing stops, the main window's choices rest
     // while it is open.
     const auto showBackdrop = [this] {

@@ -10,10 +10,9 @@
 #include "program/TaskObject.h"
 #include "run/RunContext.h"
 #include "sequence/SequenceClass.h"
-#include "sequence/SequenceSaverClass.h"
+#include "song/SequenceSaverClass.h"
 #include "sound/MCIClass.h"
 #include "tasks/Sequencer.h"
-#include "tasks/StoredChordClass.h"
 #include "tasks/StoredChordStrip.h"
 #include "theory/ChordObject.h"
 
@@ -61,8 +60,8 @@ void SequenceFileEvents::New()
 {
     StopPlaying();
     Saver().TestSave();
-    if (m_context.Chord().Count() > 0)
-        StoredChordClass(m_context, m_window, m_expert).DeleteAll();
+    if (m_context.Chord().Count() > 0 && m_deleteAllChords)
+        m_deleteAllChords();
 }
 
 bool SequenceFileEvents::Open(const QString& name)
@@ -119,7 +118,7 @@ void SequenceFileEvents::RetuneGuitar()
     }
     board.FillFretboardWithNotes();
     board.PositionCapo();
-    GuitarTuning(c, c.Run, c.Texts, c.Filer, c.Dialog(), board, c.Tuning, m_tuning.Panel(),
+    GuitarTuning(c, c, c.Run, c.Texts, c.Filer, c.Dialog(), board, c.Tuning, m_tuning.Panel(),
                  m_expert)
         .Labels();
     m_window.GuitarWindow()->update();

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "sequence/SequenceLoadHost.h"
+#include "song/SequenceLoadHost.h"
 
 #include <QObject>
 #include <QString>
+#include <functional>
 
 namespace fingrove {
 
@@ -42,6 +43,13 @@ public:
     void ShowSequencerTab() override;
     void ShowTutorial(const QString& notes) override;
 
+    // What New does to empty the stored chords (the Stored chords task's
+    // Delete all); set once the tasks can be made.
+    void SetDeleteAllChords(std::function<void()> deleteAll)
+    {
+        m_deleteAllChords = std::move(deleteAll);
+    }
+
     // The demonstration file of the Help menu.
     static const QString BackingTrackFile;
 
@@ -53,6 +61,7 @@ private:
     MainWindow& m_window;
     ExpertClass& m_expert;
     GuitarEvents& m_tuning;
+    std::function<void()> m_deleteAllChords;
 };
 
 } // namespace fingrove

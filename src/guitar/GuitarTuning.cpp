@@ -1,4 +1,5 @@
 #include "guitar/GuitarTuning.h"
+#include "guitar/SongPlace.h"
 
 #include "guitar/Fretboard.h"
 #include "guitar/TuningPresets.h"
@@ -7,7 +8,6 @@
 #include "program/Dialogs.h"
 #include "program/RunModels.h"
 #include "program/RunVariables.h"
-#include "sequence/SequenceClass.h"
 #include "text/ExpertClass.h"
 #include "text/UiTextTable.h"
 #include "theory/ChordFiler.h"
@@ -43,11 +43,12 @@ constexpr int OpenStringTuning = 273;
 
 } // namespace
 
-GuitarTuning::GuitarTuning(RunModels& models, const RunVariables& run, const UiTextTable& texts,
-                           const ChordFiler& filer, Dialogs& dialogs, Fretboard& board,
-                           TuningState& state, TuningView& view, ExpertClass& expert)
-    : m_models(models), m_run(run), m_texts(texts), m_filer(filer), m_dialogs(dialogs),
-      m_board(board), m_state(state), m_view(view), m_expert(expert)
+GuitarTuning::GuitarTuning(RunModels& models, SongPlace& song, const RunVariables& run,
+                           const UiTextTable& texts, const ChordFiler& filer, Dialogs& dialogs,
+                           Fretboard& board, TuningState& state, TuningView& view,
+                           ExpertClass& expert)
+    : m_models(models), m_song(song), m_run(run), m_texts(texts), m_filer(filer),
+      m_dialogs(dialogs), m_board(board), m_state(state), m_view(view), m_expert(expert)
 {
     ChordObject& chord = models.Chord();
     m_startTask = run.TaskMode;
@@ -56,9 +57,8 @@ GuitarTuning::GuitarTuning(RunModels& models, const RunVariables& run, const UiT
     m_selectedRoot = chord.SelectedRoot;
     m_transposedRoot = chord.TransposedRoot;
     m_subscript = chord.Subscript;
-    m_sequencePointer = models.Sequence().Pointer();
     // The tuning works on the working chord.
-    models.Sequence().ResetPlayRange();
+    m_sequencePointer = song.SetSongPlaceAside();
     chord.SetPointer(0);
     m_expert.Init(QStringLiteral("037 040 436"), TuningHelpContext);
 }
@@ -165,7 +165,7 @@ void GuitarTuning::StopTuner(int16_t& changeTask)
         m_run.TaskMode != m_startTask && m_view.TuningListIndex() != TuningPresets::Standard ? -1
                                                                                              : 0;
     m_state.TunerActive = 0;
-    m_models.Sequence().SetPointer(m_sequencePointer);
+    m_song.GiveSongPlaceBack(m_sequencePointer);
     ChordObject& chord = m_models.Chord();
     chord.SetSelection(m_selection);
     chord.SetRoot(m_root);

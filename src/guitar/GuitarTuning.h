@@ -12,6 +12,7 @@ class Dialogs;
 class ExpertClass;
 class Fretboard;
 class RunModels;
+class SongPlace;
 class TuningView;
 class UiTextTable;
 struct RunVariables;
@@ -26,9 +27,9 @@ struct TuningState;
 // and chord in force and starts the tuning tutorial.
 class GuitarTuning {
 public:
-    GuitarTuning(RunModels& models, const RunVariables& run, const UiTextTable& texts,
-                 const ChordFiler& filer, Dialogs& dialogs, Fretboard& board, TuningState& state,
-                 TuningView& view, ExpertClass& expert);
+    GuitarTuning(RunModels& models, SongPlace& song, const RunVariables& run,
+                 const UiTextTable& texts, const ChordFiler& filer, Dialogs& dialogs,
+                 Fretboard& board, TuningState& state, TuningView& view, ExpertClass& expert);
 
     // Applies list entry `choice` to the open strings ("Custom" keeps them).
     void FillPresetTuning(int choice);
@@ -78,6 +79,7 @@ private:
     QString CapoText() const;
 
     RunModels& m_models;
+    SongPlace& m_song;
     const RunVariables& m_run;
     const UiTextTable& m_texts;
     const ChordFiler& m_filer;

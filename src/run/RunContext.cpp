@@ -111,6 +111,18 @@ void RunContext::PlayWorkingChord()
     Chord().SetPointer(0);
 }
 
+int RunContext::SetSongPlaceAside()
+{
+    const int cell = Sequence().Pointer();
+    Sequence().ResetPlayRange();
+    return cell;
+}
+
+void RunContext::GiveSongPlaceBack(int cell)
+{
+    Sequence().SetPointer(cell);
+}
+
 void RunContext::ResetChordObject()
 {
     // The sequence and its strums go with the chords they name.

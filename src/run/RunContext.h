@@ -1,5 +1,6 @@
 #pragma once
 
+#include "guitar/SongPlace.h"
 #include "guitar/TuningState.h"
 #include "program/RunModels.h"
 #include "program/RunVariables.h"
@@ -26,7 +27,7 @@ class ScalePlayerClass;
 // store, the text table, the dialogs, the run's variables and the single model
 // instances. Made once at start-up, which installs the sound engine; a test
 // makes its own. Classes take from it only the parts they use.
-class RunContext final : public RunModels {
+class RunContext final : public RunModels, public SongPlace {
 public:
     RunContext(ProgramFolder folder, SettingsStore settings, Dialogs& dialogs);
     ~RunContext() override;
@@ -44,6 +45,10 @@ public:
     PickSequenceClass& Picks() override;
     StrumListClass& Strums() override;
     void ResetChordObject() override;
+
+    // The song's place, set aside while the tuning works.
+    int SetSongPlaceAside() override;
+    void GiveSongPlaceBack(int cell) override;
 
     // The sound engine, installed at start-up (or by a test) before first use.
     MCIClass& MCI();

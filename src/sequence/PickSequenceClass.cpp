@@ -99,6 +99,14 @@ void PickSequenceClass::Place(int strumType, int numberPicks)
     m_sequence.SetPointer(m_sequence.Start());
 }
 
+std::vector<PickEntry> PickSequenceClass::CurrentStrum() const
+{
+    std::vector<PickEntry> strum;
+    for (int i = 0; i <= CurrentLimit; ++i)
+        strum.push_back(Entry(i));
+    return strum;
+}
+
 int PickSequenceClass::FindSlot(int strumType) const
 {
     for (size_t s = 0; s < m_slots.size(); ++s) {

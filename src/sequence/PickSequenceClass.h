@@ -101,6 +101,8 @@ public:
     void Retrieve(ListFileReader& reader, FileRevision revision);
 
     const std::vector<PickEntry>& Table() const { return m_table; }
+    // The current strum's entries 0..CurrentLimit, as stored.
+    std::vector<PickEntry> CurrentStrum() const;
     const std::vector<StrumSlot>& Slots() const { return m_slots; }
     int CurrentSlot() const { return m_currentSlot; }
     // Empties the table: one slot, nothing placed.

@@ -5,6 +5,9 @@
 
 namespace fingrove {
 
+// The MIDI channel the accompaniment plays on, 0-based (channel 12).
+constexpr int AccompanimentChannel = 11;
+
 // The accompaniment ("Jazz"): one random note at a time beside the guitar, on
 // its own instrument and channel. For each entry one of the four rhythm masks
 // is drawn by its weight (bit i set = slot i of the entry sounds), and the slots

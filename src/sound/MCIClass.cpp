@@ -1,10 +1,9 @@
 #include "sound/MCIClass.h"
 
+#include "midifile/MidiStatus.h"
 #include "program/Dialogs.h"
 #include "program/RunVariables.h"
 #include "sound/MessageTag.h"
-#include "sound/MidiStatus.h"
-#include "sound/ScalePlayerClass.h"
 #include "sound/SequencePlayer.h"
 #include "sound/SoundView.h"
 #include "text/UiTextTable.h"
@@ -156,7 +155,7 @@ void MCIClass::InitialiseJazz()
 {
     if (!MIDIError.isEmpty())
         return;
-    SendMIDIOut(MidiStatus::OnChannel(MidiStatus::ProgramChange, ScalePlayerClass::ChannelIndex),
+    SendMIDIOut(MidiStatus::OnChannel(MidiStatus::ProgramChange, AccompanimentChannel),
                 Sound.JazzInstrType, 0, 0, MidiOutput::ActionSendNow, 0);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sound/MidiStatus.h"
+#include "midifile/MidiStatus.h"
 
 #include <cstdint>
 

@@ -1,11 +1,11 @@
 #include "sound/ScalePlayerClass.h"
 
+#include "midifile/MidiStatus.h"
 #include "program/RunModels.h"
 #include "program/RunVariables.h"
 #include "sequence/PickSequenceClass.h"
 #include "sequence/SequenceClass.h"
 #include "sound/MCIClass.h"
-#include "sound/MidiStatus.h"
 #include "theory/ChordFiler.h"
 #include "theory/ChordObject.h"
 #include "util/Rounding.h"
@@ -19,8 +19,7 @@ namespace fingrove {
 namespace {
 
 // Note-on on the accompaniment's channel; velocity 0 ends a note.
-constexpr uint8_t JazzNoteOn =
-    MidiStatus::OnChannel(MidiStatus::NoteOn, ScalePlayerClass::ChannelIndex);
+constexpr uint8_t JazzNoteOn = MidiStatus::OnChannel(MidiStatus::NoteOn, AccompanimentChannel);
 // An entry this long or longer gets every slot; a shorter one half of them.
 constexpr long FullSlots = 1010;
 constexpr int Octave = 4095;

@@ -27,9 +27,6 @@ class ScalePlayerClass {
 public:
     ScalePlayerClass(RunModels& models, const RunVariables& run, const ChordFiler& filer,
                      MCIClass& engine);
-    // The accompaniment's channel, 0-based (channel 12).
-    static constexpr int ChannelIndex = 11;
-
     ScalePlayerClass(const ScalePlayerClass&) = delete;
     ScalePlayerClass& operator=(const ScalePlayerClass&) = delete;
 

@@ -1,6 +1,5 @@
 #include "strums/StrumEditorModel.h"
 
-#include "sequence/PickSequenceClass.h"
 #include "strums/StrumFormat.h"
 #include "strums/StrumWriteClass.h"
 #include "theory/Neck.h"
@@ -97,16 +96,6 @@ void StrumEditorModel::GetPickData(std::span<const PickEntry> strum)
             AddPickData(static_cast<int>(i), riffStart + sum, entry.Volume, entry.Strings);
         }
     }
-}
-
-void StrumEditorModel::GetPickData(const PickSequenceClass& table)
-{
-    std::vector<PickEntry> strum;
-    for (int i = 0; i <= table.CurrentLimit; ++i) {
-        strum.push_back(PickEntry{static_cast<int16_t>(table.Strings(i)), table.Delay(i),
-                                  static_cast<int16_t>(table.EditVolume(i))});
-    }
-    GetPickData(strum);
 }
 
 int StrumEditorModel::SortEntries(int follow)

@@ -8,7 +8,6 @@
 
 namespace fingrove {
 
-class PickSequenceClass;
 class StrumWriteClass;
 
 // The strum editor's picture as data: every pick and interval bar of one strum
@@ -58,8 +57,6 @@ public:
     // table order, which is position order, so entry i is table entry i (the
     // player's pick highlighting relies on it).
     void GetPickData(std::span<const PickEntry> strum);
-    // The same from the current strum of the pick table (entries 0..CurrentLimit).
-    void GetPickData(const PickSequenceClass& table);
 
     // Sorts by position (stable; at one position a bar comes before a pick, so
     // the pick starts the next riff rather than sitting on the bar). Returns

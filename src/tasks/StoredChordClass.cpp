@@ -213,8 +213,8 @@ void StoredChordClass::Reset()
     c.MCI().SetTempo(MainWindow::StandardTempoSlider / 320.0);
     c.Chord().SetRoot(1);
     if (auto* tuning = window.findChild<GuitarEvents*>())
-        GuitarTuning(c, c.Run, c.Texts, c.Filer, c.Dialog(), c.Board(), c.Tuning, tuning->Panel(),
-                     expert)
+        GuitarTuning(c, c, c.Run, c.Texts, c.Filer, c.Dialog(), c.Board(), c.Tuning,
+                     tuning->Panel(), expert)
             .Labels();
 
     // Once sequence files exist, reading one skips the change of task.

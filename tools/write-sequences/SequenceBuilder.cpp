@@ -9,7 +9,7 @@
 #include "sequence/SequenceEditing.h"
 #include "sequence/SequenceFile.h"
 #include "sequence/SequenceGrid.h"
-#include "sequence/SequenceSaverClass.h"
+#include "song/SequenceSaverClass.h"
 #include "sound/MCIClass.h"
 #include "strums/StrumListClass.h"
 #include "theory/ChordObject.h"

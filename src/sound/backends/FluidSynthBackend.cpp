@@ -1,7 +1,7 @@
 #include "sound/backends/FluidSynthBackend.h"
 
+#include "midifile/MidiStatus.h"
 #include "sound/MidiOutput.h"
-#include "sound/MidiStatus.h"
 
 #include <QFileInfo>
 #include <QStringList>

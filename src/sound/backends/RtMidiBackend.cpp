@@ -1,7 +1,7 @@
 #include "sound/backends/RtMidiBackend.h"
 
+#include "midifile/MidiStatus.h"
 #include "sound/MidiOutput.h"
-#include "sound/MidiStatus.h"
 #include "sound/PortScheduler.h"
 
 #include <QFileInfo>

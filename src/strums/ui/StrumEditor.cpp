@@ -2,6 +2,7 @@
 
 #include "program/Dialogs.h"
 #include "run/RunContext.h"
+#include "sequence/PickSequenceClass.h"
 #include "sound/MCIClass.h"
 #include "sound/MessageTag.h"
 #include "strums/ui/NewStrumPanel.h"
@@ -246,7 +247,7 @@ void StrumEditor::GetPickData()
         m_picture->SetTitle(m_context.UiText(PractisingTitle) +
                             StrumName(m_context.Run.StrumListIndex));
     }
-    m_model.GetPickData(m_context.Picks());
+    m_model.GetPickData(m_context.Picks().CurrentStrum());
     m_lit.clear();
     m_picture->SetLit({});
     m_picture->EntriesChanged();

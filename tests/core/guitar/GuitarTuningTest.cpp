@@ -52,8 +52,8 @@ class GuitarTuningTest : public test::FretboardTest {
 protected:
     GuitarTuning Tuning()
     {
-        return GuitarTuning(context, context.Run, context.Texts, context.Filer, context.Dialog(),
-                            board, state, tuningView, expert);
+        return GuitarTuning(context, context, context.Run, context.Texts, context.Filer,
+                            context.Dialog(), board, state, tuningView, expert);
     }
 
     // Chooses list entry `entry` and applies it as a click outside the tuner does.

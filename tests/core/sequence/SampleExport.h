@@ -1,7 +1,7 @@
 #pragma once
 
-#include "sequence/MidiFileWriter.h"
-#include "sequence/RealTimeMIDIClass.h"
+#include "midifile/MidiFileWriter.h"
+#include "midifile/RealTimeMIDIClass.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "program/Version.h"
 #include "sequence/PickSequenceClass.h"
 #include "sequence/SequenceClass.h"
-#include "sequence/SequenceSaverClass.h"
+#include "song/SequenceSaverClass.h"
 #include "sound/MCIClass.h"
 #include "strums/StrumListClass.h"
 #include "support/TestContext.h"

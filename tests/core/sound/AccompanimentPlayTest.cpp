@@ -1,7 +1,7 @@
 #include "SoundFixture.h"
+#include "midifile/MidiStatus.h"
 #include "sequence/PickSequenceClass.h"
 #include "sequence/SequenceClass.h"
-#include "sound/MidiStatus.h"
 #include "sound/StrumPlayer.h"
 
 #include <algorithm>

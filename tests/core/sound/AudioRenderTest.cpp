@@ -1,6 +1,6 @@
-#include "sound/AudioRender.h"
+#include "sound/backends/AudioRender.h"
 #include "core/sound/WavFile.h"
-#include "sequence/MidiFileWriter.h"
+#include "midifile/MidiFileWriter.h"
 #include "sound/backends/FluidSynthBackend.h"
 #include "support/TempDir.h"
 

@@ -1,8 +1,8 @@
 #include "sound/StrumPlayer.h"
 #include "SoundFixture.h"
+#include "midifile/MidiStatus.h"
 #include "sequence/PickSequenceClass.h"
 #include "sequence/SequenceClass.h"
-#include "sound/MidiStatus.h"
 
 #include <array>
 

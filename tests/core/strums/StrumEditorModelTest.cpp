@@ -174,7 +174,7 @@ TEST(StrumEditorModel, BarsFoundInTheLoadedTableAreTheStoredRiffEnds)
         const StrumReadResult read = ReadStrum(where.Path, k, StrumFormat::NeutralAttack);
         ASSERT_TRUE(read.Ok());
         StrumEditorModel model;
-        model.GetPickData(context.Picks());
+        model.GetPickData(context.Picks().CurrentStrum());
         ASSERT_EQ(model.LiveCount(), read.Picks.Strings) << "strum " << k;
         std::vector<int> bars;
         for (const EditorEntry& e : Live(model)) {
@@ -364,6 +364,6 @@ TEST(StrumEditorModel, AWrittenStrumLoadsBackAsTheSamePicks)
 
     ASSERT_EQ(LoadStrum(context, context.Run, position, 128), position);
     StrumEditorModel loaded;
-    loaded.GetPickData(context.Picks());
+    loaded.GetPickData(context.Picks().CurrentStrum());
     EXPECT_EQ(Live(loaded), Live(model));
 }

@@ -1,7 +1,7 @@
 // Standard MIDI Files: headers, chunks, tracks, running status, meta and
 // system-exclusive events.
 #include "FuzzSupport.h"
-#include "sequence/MidiFileReader.h"
+#include "midifile/MidiFileReader.h"
 
 using namespace fingrove;
 

@@ -5,7 +5,7 @@
 #include "FuzzProgram.h"
 #include "FuzzSupport.h"
 #include "guitar/Fretboard.h"
-#include "sequence/SequenceSaverClass.h"
+#include "song/SequenceSaverClass.h"
 #include "util/ListFileWriter.h"
 
 using namespace fingrove;

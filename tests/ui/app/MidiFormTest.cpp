@@ -3,7 +3,7 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "app/MidiForm.h"
-#include "sequence/MidiFileReader.h"
+#include "midifile/MidiFileReader.h"
 #include "sequence/SequenceClass.h"
 #include "sequence/ui/SequencerGrid.h"
 #include "sequence/ui/StoredChordDrag.h"

@@ -100,8 +100,8 @@ TEST_F(GuitarWindowTest, TheTuningPanelShowsTheTuningOnTheMainWindow)
     panel.SetTuningListIndex(5);
     EXPECT_EQ(listChanges, 0);
     board.CapoFretPosition = 2;
-    GuitarTuning(context, context.Run, context.Texts, context.Filer, context.Dialog(), board, state,
-                 panel, expert)
+    GuitarTuning(context, context, context.Run, context.Texts, context.Filer, context.Dialog(),
+                 board, state, panel, expert)
         .Change();
     EXPECT_EQ(window.windowTitle(),
               QStringLiteral("Fingrove -Blues.fgs ('D' modal  D A D G A D, Capo on fret 2)"));
@@ -112,8 +112,8 @@ TEST_F(GuitarWindowTest, TheTuningPanelShowsTheTuningOnTheMainWindow)
 
     // A custom tuning with no stored chords opens the pegs; a peg sounds its string.
     panel.SetTuningListIndex(TuningPresets::Custom);
-    GuitarTuning tuning(context, context.Run, context.Texts, context.Filer, context.Dialog(), board,
-                        state, panel, expert);
+    GuitarTuning tuning(context, context, context.Run, context.Texts, context.Filer,
+                        context.Dialog(), board, state, panel, expert);
     tuning.Change();
     EXPECT_TRUE(guitar.isEnabled());
     EXPECT_TRUE(guitar.findChild<QWidget*>(QStringLiteral("Spin1_0"))->isEnabled());

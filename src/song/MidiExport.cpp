@@ -1,10 +1,10 @@
-#include "sequence/MidiExport.h"
+#include "song/MidiExport.h"
 
+#include "midifile/MidiStatus.h"
 #include "program/RunModels.h"
 #include "sequence/PickSequenceClass.h"
 #include "sequence/SequenceClass.h"
 #include "sound/MCIClass.h"
-#include "sound/MidiStatus.h"
 #include "sound/ScalePlayerClass.h"
 #include "sound/StrumPlayer.h"
 #include "theory/ChordObject.h"
@@ -168,8 +168,7 @@ bool MidiExport::AppendAccompaniment(ScalePlayerClass& accompaniment)
                      [](const Note& a, const Note& b) { return a.Time < b.Time; });
 
     bool written = m_writer.AppendChannelEvent(
-        AccompanimentTrack,
-        MidiStatus::OnChannel(MidiStatus::ProgramChange, ScalePlayerClass::ChannelIndex),
+        AccompanimentTrack, MidiStatus::OnChannel(MidiStatus::ProgramChange, AccompanimentChannel),
         m_engine.Sound.JazzInstrType);
     long last = 0;
     for (const Note& note : notes) {

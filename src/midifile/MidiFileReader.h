@@ -1,7 +1,7 @@
 #pragma once
 
-#include "sequence/MidiFileDivision.h"
-#include "sequence/MidiFileEvent.h"
+#include "midifile/MidiFileDivision.h"
+#include "midifile/MidiFileEvent.h"
 
 #include <QByteArray>
 #include <QList>

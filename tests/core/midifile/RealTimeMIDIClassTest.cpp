@@ -1,7 +1,7 @@
-#include "sequence/RealTimeMIDIClass.h"
+#include "midifile/RealTimeMIDIClass.h"
 #include "core/sequence/SampleExport.h"
-#include "sequence/MidiFileReader.h"
-#include "sequence/MidiFileWriter.h"
+#include "midifile/MidiFileReader.h"
+#include "midifile/MidiFileWriter.h"
 
 #include <gtest/gtest.h>
 

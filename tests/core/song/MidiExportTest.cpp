@@ -1,6 +1,6 @@
-#include "sequence/MidiExport.h"
+#include "song/MidiExport.h"
 #include "core/sound/SoundFixture.h"
-#include "sequence/MidiFileReader.h"
+#include "midifile/MidiFileReader.h"
 #include "sequence/PickSequenceClass.h"
 #include "sequence/SequenceClass.h"
 #include "sound/StrumPlayer.h"

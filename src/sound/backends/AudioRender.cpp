@@ -1,9 +1,9 @@
-#include "sound/AudioRender.h"
+#include "sound/backends/AudioRender.h"
 
 #include "util/AtomicFile.h"
 
-#include "sequence/MidiFileReader.h"
-#include "sound/MidiStatus.h"
+#include "midifile/MidiFileReader.h"
+#include "midifile/MidiStatus.h"
 #include "sound/backends/FluidSynthBackend.h"
 
 #include <QFileInfo>

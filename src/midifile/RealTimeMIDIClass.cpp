@@ -1,6 +1,6 @@
-#include "sequence/RealTimeMIDIClass.h"
+#include "midifile/RealTimeMIDIClass.h"
 
-#include "sequence/MidiFileWriter.h"
+#include "midifile/MidiFileWriter.h"
 
 namespace fingrove {
 

@@ -1,4 +1,4 @@
-#include "sequence/MidiFileDivision.h"
+#include "midifile/MidiFileDivision.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "sequence/MidiFileDivision.h"
+#include "midifile/MidiFileDivision.h"
 
 namespace fingrove {
 

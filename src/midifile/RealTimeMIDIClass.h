@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sequence/MidiFileDivision.h"
+#include "midifile/MidiFileDivision.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "sequence/MidiFileReader.h"
+#include "midifile/MidiFileReader.h"
 
 #include <gtest/gtest.h>
 

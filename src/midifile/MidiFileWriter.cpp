@@ -1,4 +1,4 @@
-#include "sequence/MidiFileWriter.h"
+#include "midifile/MidiFileWriter.h"
 
 #include "util/AtomicFile.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "sequence/MidiExportSettings.h"
-#include "sequence/MidiFileWriter.h"
-#include "sequence/RealTimeMIDIClass.h"
+#include "midifile/MidiFileWriter.h"
+#include "midifile/RealTimeMIDIClass.h"
+#include "song/MidiExportSettings.h"
 #include "util/FileError.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
-#include "sequence/MidiFileWriter.h"
+#include "midifile/MidiFileWriter.h"
 #include "core/sequence/SampleExport.h"
-#include "sequence/MidiFileReader.h"
+#include "midifile/MidiFileReader.h"
 #include "support/TempDir.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "sequence/SequenceSaverClass.h"
+#include "song/SequenceSaverClass.h"
 
 #include "guitar/Fretboard.h"
 #include "program/Dialogs.h"
@@ -9,7 +9,7 @@
 #include "sequence/PickSequenceClass.h"
 #include "sequence/SequenceClass.h"
 #include "sequence/SequenceFile.h"
-#include "sequence/SequenceLoadHost.h"
+#include "song/SequenceLoadHost.h"
 #include "sound/MCIClass.h"
 #include "text/UiTextTable.h"
 #include "theory/ChordObject.h"

@@ -1,4 +1,4 @@
-#include "sequence/MidiExportValues.h"
+#include "song/MidiExportValues.h"
 
 #include "util/Rounding.h"
 

@@ -1,5 +1,5 @@
-#include "sequence/MidiExportValues.h"
-#include "sequence/MidiExport.h"
+#include "song/MidiExportValues.h"
+#include "song/MidiExport.h"
 
 #include <gtest/gtest.h>
 
