@@ -33,7 +33,7 @@ RunWindows::RunWindows(RunContext& context)
       Dispatch(context, Window, Expert), Events(context, Window, Dispatch),
       Graphics(context, Window, *Window.GuitarWindow()), Tuning(context, Window, Expert),
       Strums(context, Window), StrumSetup(context, Window, Strums, Expert),
-      Files(context, Window, Expert, Tuning), Printing(context, Window, Dispatch),
+      Files(context, Window, Expert, Tuning, Strums), Printing(context, Window, Dispatch),
       Player(context, context.Run, context.MCI(), context.ScalePlayer()),
       Demos(context, Window, Expert, Dispatch, Events)
 {

@@ -3,6 +3,7 @@
 #include "app/ControlEnabling.h"
 #include "app/GuitarEvents.h"
 #include "app/MainWindow.h"
+#include "app/StrumListEvents.h"
 #include "guitar/Fretboard.h"
 #include "guitar/GuitarTuning.h"
 #include "guitar/ui/Guitar.h"
@@ -28,8 +29,9 @@ namespace fingrove {
 const QString SequenceFileEvents::BackingTrackFile = QStringLiteral("\\Sequences\\Pentatonic.fgs");
 
 SequenceFileEvents::SequenceFileEvents(RunContext& context, MainWindow& window, ExpertClass& expert,
-                                       GuitarEvents& tuning)
-    : QObject(&window), m_context(context), m_window(window), m_expert(expert), m_tuning(tuning)
+                                       GuitarEvents& tuning, StrumListEvents& strums)
+    : QObject(&window), m_context(context), m_window(window), m_expert(expert), m_tuning(tuning),
+      m_strums(strums)
 {
     connect(window.NewEntry(), &QAction::triggered, this, [this] { New(); });
     connect(window.FileEntry(0), &QAction::triggered, this, [this] { Open(); });
@@ -102,6 +104,11 @@ void SequenceFileEvents::BankEmptied()
         m_window.StoredChords().Remove(index);
     m_context.Chord().SetBankNumber(1);
     m_window.ShowFoundChords({});
+}
+
+void SequenceFileEvents::StrumListRebuilt(int position)
+{
+    m_strums.ShowRestoredList(position);
 }
 
 void SequenceFileEvents::RetuneGuitar()

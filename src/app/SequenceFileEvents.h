@@ -10,6 +10,7 @@ namespace fingrove {
 
 class ExpertClass;
 class GuitarEvents;
+class StrumListEvents;
 class MainWindow;
 class RunContext;
 class SequenceSaverClass;
@@ -22,7 +23,7 @@ class SequenceFileEvents : public QObject, public SequenceLoadHost {
     Q_OBJECT
 public:
     SequenceFileEvents(RunContext& context, MainWindow& window, ExpertClass& expert,
-                       GuitarEvents& tuning);
+                       GuitarEvents& tuning, StrumListEvents& strums);
 
     // New: offers to save, then empties the stored chords and the sequence.
     void New();
@@ -37,6 +38,7 @@ public:
     // SequenceLoadHost
     void ClearSequencerGrid() override;
     void BankEmptied() override;
+    void StrumListRebuilt(int position) override;
     void AccompanimentLoaded() override {}
     void RetuneGuitar() override;
     void InitializeSequencer() override;
@@ -61,6 +63,7 @@ private:
     MainWindow& m_window;
     ExpertClass& m_expert;
     GuitarEvents& m_tuning;
+    StrumListEvents& m_strums;
     std::function<void()> m_deleteAllChords;
 };
 

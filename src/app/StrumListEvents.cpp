@@ -88,6 +88,21 @@ void StrumListEvents::ClearChoice()
     m_list->clearSelection();
 }
 
+void StrumListEvents::ShowRestoredList(int position)
+{
+    FillList();
+    if (position < 0)
+        return;
+    {
+        const QSignalBlocker block(m_list);
+        m_list->setCurrentItem(ItemAt(position));
+    }
+    m_loading = true;
+    m_attack->setValue(m_context.Strums().Attack(position));
+    m_loading = false;
+    emit StrumLoaded();
+}
+
 void StrumListEvents::StrumClicked(QTreeWidgetItem* item)
 {
     if (!item)
@@ -126,12 +141,6 @@ void StrumListEvents::AttackChanged(int value)
 }
 
 // --- What the pick table asks of the list ---
-
-void StrumListEvents::RebuildStrumList()
-{
-    m_context.Strums().Init();
-    FillList();
-}
 
 int StrumListEvents::TempoSlider() const
 {

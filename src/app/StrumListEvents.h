@@ -31,9 +31,11 @@ public:
     void ChooseStrumWithAttack(int position, int attack);
     // No strum shows as chosen (one gathered elsewhere plays).
     void ClearChoice();
+    // The list was rebuilt and its strums loaded by a loaded sequence: shows
+    // it afresh with the strum at `position` (loaded last) chosen.
+    void ShowRestoredList(int position);
 
     // The pick table's host, on the list and the slider of the window.
-    void RebuildStrumList() override;
     void SelectStrum(int position) override { ChooseStrum(position); }
     int TempoSlider() const override;
     void SetTempoSlider(int position) override;

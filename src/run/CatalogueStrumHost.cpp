@@ -33,11 +33,6 @@ int CatalogueStrumHost::StandardStrumCount() const
     return m_catalogue.Strums().StandardStrumCount;
 }
 
-int CatalogueStrumHost::SongStrumCount() const
-{
-    return m_catalogue.Strums().SongStrumCount;
-}
-
 QString CatalogueStrumHost::StrumTitle(int position) const
 {
     const auto& items = m_catalogue.Strums().Items();
@@ -51,11 +46,6 @@ int CatalogueStrumHost::StrumAttack(int position) const
     return m_catalogue.Strums().Attack(position);
 }
 
-void CatalogueStrumHost::RebuildStrumList()
-{
-    m_catalogue.Strums().Init();
-}
-
 void CatalogueStrumHost::SelectStrum(int position)
 {
     Load(position, m_catalogue.Strums().Attack(position));
@@ -63,10 +53,7 @@ void CatalogueStrumHost::SelectStrum(int position)
 
 int CatalogueStrumHost::Load(int position, int attack)
 {
-    // Only attacks the slider can show are played (a file may hold any number).
-    attack = std::clamp(attack, LowestAttack, HighestAttack);
-    m_catalogue.Strums().SetAttack(position, attack);
-    return LoadStrum(m_catalogue, m_catalogue.Run, position, attack);
+    return LoadListStrum(m_catalogue, m_catalogue.Run, position, attack);
 }
 
 void CatalogueStrumHost::SetTempoSlider(int position)

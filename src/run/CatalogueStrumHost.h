@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sequence/PickSequenceHost.h"
+#include "strums/StrumListClass.h"
 
 namespace fingrove {
 
@@ -14,10 +15,9 @@ class RunContext;
 // (writing or exporting files) installs it as it is.
 class CatalogueStrumHost : public PickSequenceHost {
 public:
-    // The attack slider's range: a quarter of the stored delays to two and a
-    // half times them; 128 plays them as stored.
-    static constexpr int LowestAttack = 32;
-    static constexpr int HighestAttack = 320;
+    // The attack slider's range.
+    static constexpr int LowestAttack = StrumListClass::LowestAttack;
+    static constexpr int HighestAttack = StrumListClass::HighestAttack;
     // The tempo slider's place for 120 beats a minute (its value / 320 is the
     // engine's tempo).
     static constexpr int StandardTempoSlider = 123;
@@ -32,11 +32,10 @@ public:
 
     bool SequencerActive() const override;
     int StandardStrumCount() const override;
-    int SongStrumCount() const override;
     QString StrumTitle(int position) const override;
     int StrumAttack(int position) const override;
-    void RebuildStrumList() override;
-    void SelectStrum(int position) override;
+    // Chooses the strum at `position` as a click does and loads it.
+    virtual void SelectStrum(int position);
     int TempoSlider() const override { return m_tempoSlider; }
     void SetTempoSlider(int position) override;
 

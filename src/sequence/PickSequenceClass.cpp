@@ -2,8 +2,7 @@
 
 #include "sequence/PickSequenceHost.h"
 #include "sequence/SequenceClass.h"
-#include "util/ListFileReader.h"
-#include "util/ListFileWriter.h"
+#include "sequence/SequenceFileData.h"
 #include "util/Rounding.h"
 
 #include <algorithm>
@@ -76,6 +75,13 @@ void PickSequenceClass::SetSequence(int strumType, std::span<const PickEntry> pi
     WriteDueSongFile();
 }
 
+void PickSequenceClass::RestoreStrum(int strumType, std::span<const PickEntry> picks)
+{
+    Place(strumType, std::max(static_cast<int>(picks.size()) - 1, 0), Placing::Restored);
+    for (size_t i = 0; i < picks.size(); ++i)
+        At(static_cast<int>(i)) = picks[i];
+}
+
 void PickSequenceClass::WriteDueSongFile()
 {
     if (!m_songFileDue)
@@ -84,10 +90,10 @@ void PickSequenceClass::WriteDueSongFile()
     RewriteSongFile();
 }
 
-void PickSequenceClass::Place(int strumType, int numberPicks)
+void PickSequenceClass::Place(int strumType, int numberPicks, Placing placing)
 {
     CurrentLimit = numberPicks;
-    PlaceStrum(strumType);
+    PlaceStrum(strumType, placing);
     if (static_cast<size_t>(PickLast) >= m_table.size())
         m_table.resize(static_cast<size_t>(PickLast) + 1);
     m_table[static_cast<size_t>(PickLast)].Volume = LoudestPick;
@@ -140,7 +146,7 @@ void PickSequenceClass::SetCellStrum(int cell, int pointer, int limit)
         m_sequence.SetLimit(limit);
 }
 
-void PickSequenceClass::PlaceStrum(int strumType)
+void PickSequenceClass::PlaceStrum(int strumType, Placing placing)
 {
     int slot = FindSlot(strumType);
     if (slot >= 0) {
@@ -190,9 +196,11 @@ void PickSequenceClass::PlaceStrum(int strumType)
         placed.Title = m_host->StrumTitle(strumType);
         placed.Attack = m_host->StrumAttack(strumType);
     }
-    if (SaveStrum) {
-        // Retrieve has written SONG.INI whole and fills the list itself.
-        if (!m_retrieving && m_host && m_host->SequencerActive() && IsNewToSequence(slot))
+    if (placing == Placing::Restored) {
+        // A strum of SONG.INI, which a loaded sequence has just written whole.
+        placed.Used = true;
+    } else if (SaveStrum) {
+        if (m_host && m_host->SequencerActive() && IsNewToSequence(slot))
             JoinSequence(slot);
         placed.Used = true;
     }
@@ -270,155 +278,121 @@ void PickSequenceClass::FillList()
     ChangedSequenceStrums();
 }
 
-void PickSequenceClass::Save(ListFileWriter& writer)
+void PickSequenceClass::GatherFileBlock(SequenceFileData& data)
 {
-    writer.WriteNumber(PickLast);
-    writer.WriteNumber(m_host ? m_host->TempoSlider() : StandardTempoSlider);
+    data.Tempo = static_cast<int16_t>(m_host ? m_host->TempoSlider() : StandardTempoSlider);
+    data.Picks.clear();
     for (int i = 0; i <= PickLast; ++i) {
         const PickEntry entry =
             static_cast<size_t>(i) < m_table.size() ? m_table[static_cast<size_t>(i)] : PickEntry{};
-        writer.WriteNumber(entry.Strings);
-        writer.WriteNumber(entry.Delay);
-        writer.WriteNumber(entry.Volume);
+        data.Picks.push_back({entry.Strings, entry.Delay, static_cast<float>(entry.Volume)});
     }
     const int lastCell = std::min<int>(m_sequence.Last, m_sequence.CellCount() - 1);
-    int used = 0;
+    data.UsedStrums.clear();
     for (size_t s = 0; s < m_slots.size(); ++s) {
         StrumSlot& slot = m_slots[s];
         slot.Used = s == 0;
         for (int cell = 1; cell <= lastCell && !slot.Used; ++cell)
             slot.Used = m_sequence.Cell(cell).StrumChoice == slot.Pointer;
-        used += slot.Used ? 1 : 0;
-    }
-    writer.WriteNumber(used);
-    for (const StrumSlot& slot : m_slots) {
-        if (!slot.Used)
-            continue;
-        writer.WriteNumber(slot.StrumType);
-        writer.WriteNumber(slot.Pointer);
-        writer.WriteNumber(UsedStrumFlag);
-        writer.WriteNumber(slot.Attack);
-        writer.WriteText(slot.Title);
+        if (slot.Used)
+            data.UsedStrums.push_back(
+                {slot.StrumType, slot.Pointer, UsedStrumFlag, slot.Attack, slot.Title});
     }
 }
 
-void PickSequenceClass::Retrieve(ListFileReader& reader, FileRevision revision)
+std::vector<std::vector<int>> PickSequenceClass::TakeFileBlock(const SequenceFileData& data,
+                                                               FileRevision revision)
 {
     m_songFile.Begin();
-
-    // The table as saved.
-    int16_t pickLast = static_cast<int16_t>(PickLast);
-    if (reader.ReadInt16(pickLast) && pickLast < 0)
-        reader.Fail(FileError::Overflow,
-                    QStringLiteral("The file gives the pick table %1 entries.").arg(pickLast));
-    if (!reader.Failed()) {
-        PickLast = pickLast;
-        if (static_cast<size_t>(PickLast) >= m_table.size())
-            m_table.resize(static_cast<size_t>(PickLast) + 1);
-    }
-    int16_t tempo = m_host ? static_cast<int16_t>(m_host->TempoSlider()) : StandardTempoSlider;
-    const bool tempoRead = reader.ReadInt16(tempo);
-    for (int i = 0; i <= PickLast && !reader.Failed(); ++i) {
-        PickEntry& entry = m_table[static_cast<size_t>(i)];
-        float volume = 0;
-        if (!reader.ReadInt16(entry.Strings) || !reader.ReadInt32(entry.Delay) ||
-            !reader.ReadSingle(volume))
-            break;
-        constexpr int32_t longest = std::numeric_limits<int32_t>::max();
-        if (revision.Oldest) {
-            // The oldest files count delays at their tempo and keep volumes as fractions.
-            entry.Delay =
-                RoundWithin(entry.Delay * static_cast<double>(tempo) / 64.0, -longest, longest);
-            entry.Volume = static_cast<int16_t>(RoundWithin(volume * 127.0, 0, LoudestPick));
-        } else {
-            entry.Volume = static_cast<int16_t>(RoundWithin(volume, 0, LoudestPick));
-        }
-    }
-
-    // The tempo slider.
-    int16_t usedCount = 0;
-    reader.ReadInt16(usedCount);
-    if (revision.Oldest)
-        tempo = static_cast<int16_t>(RoundWithin(tempo * 5.0, 0, 32767));
-    if (m_host && tempoRead)
-        m_host->SetTempoSlider(tempo);
+    TakeFilePicks(data, revision);
 
     // The strums that cells 1..Last use go into SONG.INI, in file order.
-    struct SongStrum {
-        std::vector<int> Cells;
-    };
-    std::vector<SongStrum> written;
+    std::vector<std::vector<int>> written;
     std::set<int> seen;
     const int lastCell = std::min<int>(m_sequence.Last, m_sequence.CellCount() - 1);
-    for (int u = 0; u < usedCount && !reader.Failed(); ++u) {
-        int16_t listIndex = 0;
-        int16_t pointer = 0;
-        int16_t flag = 0;
-        int32_t attack = 0;
-        QString title = QStringLiteral("Sequence ") + QString::number(written.size());
-        if (!reader.ReadInt16(listIndex) || !reader.ReadInt16(pointer) || !reader.ReadInt16(flag) ||
-            !reader.ReadInt32(attack) || (revision.StrumTitles && !reader.ReadText(title)))
-            break;
-        if (!seen.insert(pointer).second)
+    for (const SequenceFileData::UsedStrum& used : data.UsedStrums) {
+        const QString title = revision.StrumTitles
+                                  ? used.Name
+                                  : QStringLiteral("Sequence ") + QString::number(written.size());
+        if (!seen.insert(used.StrumChoice).second)
             continue;
         // A blank cell keeps the strum it had but plays none of it: the length
         // is the last playing cell's.
-        SongStrum strum;
+        std::vector<int> cells;
         int limit = 0;
         for (int cell = 1; cell <= lastCell; ++cell) {
             const SequenceCell& c = m_sequence.Cell(cell);
-            if (c.StrumChoice != pointer)
+            if (c.StrumChoice != used.StrumChoice)
                 continue;
-            strum.Cells.push_back(cell);
+            cells.push_back(cell);
             if (c.Limit > 0)
                 limit = c.Limit;
         }
-        if (limit > 0 && m_songFile.Add(m_table, pointer, limit, title, attack))
-            written.push_back(std::move(strum));
+        if (limit > 0 && m_songFile.Add(m_table, used.StrumChoice, limit, title, used.Attack))
+            written.push_back(std::move(cells));
     }
     m_songFile.End();
 
-    // The table rebuilt from the strum list: the first standard strum in slot 0,
-    // then each SONG.INI strum as a used slot of its own.
+    // The table is rebuilt from the strum list: nothing is placed yet.
     Clear();
     m_sequenceStrums.Clear();
     m_sequence.SetStart(0);
     m_sequence.SetFinish(0);
     m_sequence.SetPointer(0);
-    std::vector<StrumSlot> placed(written.size());
-    if (m_host) {
-        m_host->RebuildStrumList();
-        m_retrieving = true;
-        SaveStrum = true;
-        m_host->SelectStrum(0);
-        const int standard = m_host->StandardStrumCount();
-        const int songs = std::min(static_cast<int>(written.size()), m_host->SongStrumCount());
-        for (int k = 0; k < songs; ++k) {
-            SaveStrum = true;
-            m_host->SelectStrum(standard + k);
-        }
-        m_retrieving = false;
-        SaveStrum = false;
-        // Where each landed; one that could not be loaded gave way to the first.
-        for (int k = 0; k < songs; ++k) {
-            const int slot = FindSlot(standard + k);
-            placed[static_cast<size_t>(k)] = m_slots[static_cast<size_t>(std::max(slot, 0))];
+    return written;
+}
+
+void PickSequenceClass::TakeFilePicks(const SequenceFileData& data, FileRevision revision)
+{
+    PickLast = std::max(static_cast<int>(data.Picks.size()) - 1, 0);
+    if (static_cast<size_t>(PickLast) >= m_table.size())
+        m_table.resize(static_cast<size_t>(PickLast) + 1);
+    for (size_t i = 0; i < data.Picks.size(); ++i) {
+        const SequenceFileData::Pick& pick = data.Picks[i];
+        PickEntry& entry = m_table[i];
+        entry.Strings = pick.Strings;
+        constexpr int32_t longest = std::numeric_limits<int32_t>::max();
+        if (revision.Oldest) {
+            // The oldest files count delays at their tempo and keep volumes as fractions.
+            entry.Delay =
+                RoundWithin(pick.Delay * static_cast<double>(data.Tempo) / 64.0, -longest, longest);
+            entry.Volume = static_cast<int16_t>(RoundWithin(pick.Volume * 127.0, 0, LoudestPick));
+        } else {
+            entry.Delay = pick.Delay;
+            entry.Volume = static_cast<int16_t>(RoundWithin(pick.Volume, 0, LoudestPick));
         }
     }
+    // The tempo slider; the oldest files keep a fifth of it.
+    const int tempo = revision.Oldest ? RoundWithin(data.Tempo * 5.0, 0, 32767) : data.Tempo;
+    if (m_host)
+        m_host->SetTempoSlider(tempo);
+}
 
+void PickSequenceClass::PointCellsAtRestoredStrums(const std::vector<std::vector<int>>& cells,
+                                                   int firstSongStrum, int songStrumsLoaded)
+{
+    // Where each landed; one that could not be loaded gave way to the first.
+    std::vector<StrumSlot> placed(cells.size());
+    for (int k = 0; k < songStrumsLoaded && k < static_cast<int>(cells.size()); ++k) {
+        const int slot = FindSlot(firstSongStrum + k);
+        placed[static_cast<size_t>(k)] = m_slots[static_cast<size_t>(std::max(slot, 0))];
+    }
     // Every cell takes its strum's first entry in the rebuilt table, and one
     // whose strum was lost the first strum's.
     const StrumSlot first = m_slots.front();
     const int16_t keep = m_sequence.SequencerPointer;
+    const int lastCell = std::min<int>(m_sequence.Last, m_sequence.CellCount() - 1);
     for (int cell = 1; cell <= lastCell; ++cell)
         SetCellStrum(cell, first.Pointer, first.Limit);
-    for (size_t k = 0; k < written.size(); ++k) {
+    for (size_t k = 0; k < cells.size(); ++k) {
         const StrumSlot& slot = placed[k].Limit > 0 ? placed[k] : first;
-        for (int cell : written[k].Cells)
+        for (int cell : cells[k])
             SetCellStrum(cell, slot.Pointer, slot.Limit);
     }
     m_sequence.SequencerPointer = keep;
 
+    // Strums chosen from now on are only tried out, until one is chosen with OK.
+    SaveStrum = false;
     StrumChange = false;
     FillList();
 }

@@ -11,10 +11,9 @@
 
 namespace fingrove {
 
-class ListFileReader;
-class ListFileWriter;
 class PickSequenceHost;
 class SequenceClass;
+struct SequenceFileData;
 
 // The pick patterns of every strum in use: one table of picks in which each
 // strum takes a run of entries, and the strum slots telling which strum sits
@@ -88,17 +87,27 @@ public:
     void DeleteSongINI() { m_songFile.Delete(); }
     const QString& SongFilePath() const { return m_songFile.Path(); }
 
-    // The pick block of a chord-sequence file: the table, the tempo slider and
-    // the used strums. Saving leaves out the slots that no cell names (slot 0
-    // always stays) and marks them unused.
-    void Save(ListFileWriter& writer);
-    // Reads a pick block written by Save (or an older revision), writes the
-    // strums its cells use into SONG.INI, rebuilds the strum list and the table
-    // from it and points every cell at its strum's place in the new table. A
-    // value that cannot be read keeps its old contents and the rest goes on;
-    // the reader keeps the failure. The cell block is read before it, and the
-    // strum list must show SONG.INI meanwhile (a sequence is loading).
-    void Retrieve(ListFileReader& reader, FileRevision revision);
+    // The pick block of a chord-sequence file into `data`: the table, the
+    // tempo slider and the used strums. The slots that no cell names are left
+    // out and marked unused (slot 0 always stays).
+    void GatherFileBlock(SequenceFileData& data);
+    // Takes the pick block of a read file (the cells are in the sequence
+    // already): the tempo slider is set, the strums the cells use are written
+    // into SONG.INI in file order, and the table is emptied. Returns the cells
+    // of each strum written; RestoreSongStrums then loads the strums from the
+    // rebuilt strum list and PointCellsAtRestoredStrums gives the cells their
+    // places.
+    std::vector<std::vector<int>> TakeFileBlock(const SequenceFileData& data,
+                                                FileRevision revision);
+    // Places a strum of SONG.INI as one the sequence uses, as a loaded sequence
+    // brings it back (it joins no list: the list is filled afresh afterwards).
+    void RestoreStrum(int strumType, std::span<const PickEntry> picks);
+    // Every cell 1..Last takes the first entry of its strum, the strums of
+    // `cells` being list positions `firstSongStrum`.. of which
+    // `songStrumsLoaded` were loaded; a cell whose strum was lost takes the
+    // first strum. Then the sequence strum list is filled afresh.
+    void PointCellsAtRestoredStrums(const std::vector<std::vector<int>>& cells, int firstSongStrum,
+                                    int songStrumsLoaded);
 
     const std::vector<PickEntry>& Table() const { return m_table; }
     // The current strum's entries 0..CurrentLimit, as stored.
@@ -117,8 +126,12 @@ public:
 private:
     const PickEntry& Entry(int i) const;
     PickEntry& At(int i);
-    void Place(int strumType, int numberPicks);
-    void PlaceStrum(int strumType);
+    // A strum chosen (it joins the sequence when SaveStrum says so) or one a
+    // loaded sequence restores.
+    enum class Placing { Chosen, Restored };
+    void Place(int strumType, int numberPicks, Placing placing = Placing::Chosen);
+    void PlaceStrum(int strumType, Placing placing);
+    void TakeFilePicks(const SequenceFileData& data, FileRevision revision);
     void WriteDueSongFile();
     int FindSlot(int strumType) const;
     // Entries free after the slot's first before the next slot's first begins.
@@ -140,8 +153,6 @@ private:
     std::vector<StrumSlot> m_slots{StrumSlot{}};
     int m_currentSlot = 0;
     int m_lastPlacedSlot = 0;
-    // Retrieve is placing the strums of SONG.INI it has just written.
-    bool m_retrieving = false;
     // A strum joined the sequence: SONG.INI is to be written afresh.
     bool m_songFileDue = false;
 };

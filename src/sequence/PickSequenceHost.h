@@ -16,18 +16,11 @@ public:
     // panel's OK join the sequence.
     virtual bool SequencerActive() const = 0;
 
-    // The strum list: how many standard strums head it, how many SONG.INI
-    // strums follow them, and the text and attack (item data) of the item at
-    // `position`.
+    // The strum list: how many standard strums head it, and the text and
+    // attack (item data) of the item at `position`.
     virtual int StandardStrumCount() const = 0;
-    virtual int SongStrumCount() const = 0;
     virtual QString StrumTitle(int position) const = 0;
     virtual int StrumAttack(int position) const = 0;
-    // Rebuilds the strum list from its files.
-    virtual void RebuildStrumList() = 0;
-    // Selects the item at `position` as a click does, which loads its strum
-    // into the pick table (SetSequence) before returning.
-    virtual void SelectStrum(int position) = 0;
 
     // The tempo slider's position. Setting it also sets the sound engine's
     // tempo to position / 320.

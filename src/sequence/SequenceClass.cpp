@@ -1,8 +1,5 @@
 #include "sequence/SequenceClass.h"
 
-#include "util/ListFileReader.h"
-#include "util/ListFileWriter.h"
-
 namespace fingrove {
 
 SequenceClass::SequenceClass(QString untitledName, std::function<void(int)> selectChord,
@@ -73,37 +70,13 @@ void SequenceClass::ChordCountChanged(int count)
     Change = count > 0 ? -1 : 0;
 }
 
-void SequenceClass::Save(ListFileWriter& writer) const
+void SequenceClass::TakeCells(std::span<const SequenceCell> cells)
 {
-    writer.WriteNumber(Last);
-    for (int i = 0; i <= Last; ++i) {
-        const SequenceCell& cell = Cell(i);
-        writer.WriteNumber(cell.ChordNumber);
-        writer.WriteNumber(cell.StrumChoice);
-        writer.WriteNumber(cell.Limit);
-    }
-}
-
-bool SequenceClass::Retrieve(ListFileReader& reader)
-{
-    int16_t last = 0;
-    if (!reader.ReadInt16(last))
-        return false;
-    if (last < 0) {
-        reader.Fail(FileError::Overflow,
-                    QStringLiteral("The file gives the sequence %1 cells.").arg(last));
-        return false;
-    }
-    Last = last;
+    Last = static_cast<int16_t>(cells.empty() ? 0 : cells.size() - 1);
     SetPointer(Last);
     SetPointer(0);
-    for (int i = 0; i <= Last; ++i) {
-        SequenceCell& cell = m_cells[static_cast<size_t>(i)];
-        if (!reader.ReadInt16(cell.ChordNumber) || !reader.ReadInt16(cell.StrumChoice) ||
-            !reader.ReadInt16(cell.Limit))
-            return false;
-    }
-    return true;
+    for (size_t i = 0; i < cells.size(); ++i)
+        m_cells[i] = cells[i];
 }
 
 } // namespace fingrove

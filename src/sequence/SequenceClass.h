@@ -5,12 +5,10 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 namespace fingrove {
-
-class ListFileReader;
-class ListFileWriter;
 
 // One cell of the chord sequence: a stored chord and the strum it is played
 // with. A Limit of 0 marks a blank cell (drawn empty, playing nothing), which
@@ -66,9 +64,8 @@ public:
     // The bank's chord count changed: unsaved changes while it holds chords.
     void ChordCountChanged(int count) override;
 
-    // The cell block of a sequence file: Last, then each cell 0..Last.
-    void Save(ListFileWriter& writer) const;
-    bool Retrieve(ListFileReader& reader);
+    // The cells 0..Last a sequence file brings; the current cell goes back to 0.
+    void TakeCells(std::span<const SequenceCell> cells);
 
     // Plain members, read and written by the sequencer and the files.
     int16_t Last = 0;

@@ -21,6 +21,10 @@ public:
     // afresh for the load: the bank's pictures are hidden, page 1 shows, the
     // found-chords list is emptied.
     virtual void BankEmptied() = 0;
+    // The strum list holds the strums of the loaded sequence (SONG.INI) and
+    // the one at `position` was loaded last (-1: none could be): the strum
+    // list shows them, that one chosen with its attack.
+    virtual void StrumListRebuilt(int position) = 0;
     // The accompaniment settings and the chord selector's scale and scale root
     // have been loaded into the sound engine: an open chord selector shows them.
     virtual void AccompanimentLoaded() = 0;

@@ -6,15 +6,15 @@
 #include "program/RunModels.h"
 #include "program/RunVariables.h"
 #include "program/Version.h"
+#include "sequence/BankBlock.h"
 #include "sequence/PickSequenceClass.h"
 #include "sequence/SequenceClass.h"
 #include "sequence/SequenceFile.h"
+#include "sequence/StrumLoading.h"
 #include "song/SequenceLoadHost.h"
 #include "sound/MCIClass.h"
 #include "text/UiTextTable.h"
 #include "theory/ChordObject.h"
-#include "util/ListFileReader.h"
-#include "util/ListFileWriter.h"
 #include "util/ProgramFolder.h"
 
 #include <QDir>
@@ -35,7 +35,6 @@ constexpr int UntitledSequence = 374;
 
 const QString SequencesFolder = QStringLiteral("\\Sequences");
 
-constexpr char16_t SpellingsRevision = u'f';
 constexpr char16_t AccompanimentRevision = u'h';
 
 // The first and last open strings of the guitar and the entry holding the
@@ -173,39 +172,14 @@ SequenceFileData SequenceSaverClass::Gather()
             static_cast<int16_t>(m_board.OpenString(FirstString + static_cast<int>(i)));
     data.TuningChoice = static_cast<int16_t>(m_board.OpenString(TuningChoiceEntry));
 
-    const ChordObject& chord = m_models.Chord();
-    data.LastChord = chord.LastChord;
-    data.Count = static_cast<int16_t>(chord.Count());
-    const ChordRecord blank;
-    data.Chords.reserve(static_cast<size_t>(std::max<int>(chord.LastChord, 0)));
-    for (int slot = 1; slot <= chord.LastChord; ++slot) {
-        const ChordRecord& record = slot <= chord.Last() ? chord.Record(slot) : blank;
-        SequenceFileData::StoredChord stored;
-        stored.Root = record.Root;
-        stored.Name = ChordRecord::FitName(record.Name);
-        stored.Note = record.Note;
-        stored.Fret = record.Fret;
-        stored.Interval = record.Interval;
-        stored.Finger = record.Finger;
-        for (size_t i = 0; i < stored.Mute.size(); ++i)
-            stored.Mute[i] = StoredNumber(record.Mute[i]);
-        data.Chords.push_back(stored);
-    }
-    for (size_t i = 0; i < data.Spellings.size(); ++i) {
-        data.Spellings[i] =
-            static_cast<int16_t>(std::max(0, chord.SharpFlatState(ChordObject::BlackKeys[i])));
-    }
+    BankBlock::Gather(m_models.Chord(), data);
 
     data.Cells.clear();
     for (int i = 0; i <= sequence.Last; ++i)
         data.Cells.push_back(i < sequence.CellCount() ? sequence.Cell(i) : SequenceCell{});
 
-    // The pick table decides which strums count as used and what they are
-    // called; its own block is read back into the data.
-    ListFileWriter picks;
-    m_models.Picks().Save(picks);
-    ListFileReader reader(picks.Bytes());
-    SequenceFile::ReadPickBlock(reader, AccompanimentRevision, data);
+    // The pick table decides which strums count as used and what they are called.
+    m_models.Picks().GatherFileBlock(data);
 
     data.Backing = Backing();
     return data;
@@ -259,21 +233,15 @@ void SequenceSaverClass::Apply(const SequenceFileData& data)
         m_board.SetOpenString(FirstString + static_cast<int>(i), data.OpenStrings[i]);
     m_board.SetOpenString(TuningChoiceEntry, data.TuningChoice);
 
-    // Each block goes to its model through the model's own reader, laid out
-    // as a file of this revision has it.
-    ApplyBank(data);
-    {
-        ListFileWriter cells;
-        SequenceFile::WriteCells(data, cells);
-        ListFileReader reader(cells.Bytes());
-        sequence.Retrieve(reader);
-    }
-    {
-        ListFileWriter picks;
-        SequenceFile::WritePickBlock(data, data.Revision, picks);
-        ListFileReader reader(picks.Bytes());
-        m_models.Picks().Retrieve(reader, SequenceFile::PickRevision(data.Revision));
-    }
+    // The blocks go to their models as they were read; the strums the cells
+    // use come back through SONG.INI and the rebuilt strum list.
+    BankBlock::Apply(data, m_models.Chord());
+    sequence.TakeCells(data.Cells);
+    const std::vector<std::vector<int>> strumCells =
+        m_models.Picks().TakeFileBlock(data, SequenceFile::PickRevision(data.Revision));
+    const int strumShown = RestoreSongStrums(m_models, m_run, strumCells);
+    if (m_host)
+        m_host->StrumListRebuilt(strumShown);
     if (SequenceFile::RevisionAtLeast(data.Revision, AccompanimentRevision))
         ApplyAccompaniment(data.Backing);
 
@@ -295,15 +263,6 @@ void SequenceSaverClass::Apply(const SequenceFileData& data)
     }
     m_run.SequenceLoading = 0;
     sequence.Change = 0;
-}
-
-void SequenceSaverClass::ApplyBank(const SequenceFileData& data)
-{
-    ListFileWriter bank;
-    SequenceFile::WriteBank(data, bank);
-    ListFileReader reader(bank.Bytes());
-    m_models.Chord().Retrieve(reader,
-                              SequenceFile::RevisionAtLeast(data.Revision, SpellingsRevision));
 }
 
 void SequenceSaverClass::ApplyAccompaniment(const SequenceFileData::Accompaniment& backing)

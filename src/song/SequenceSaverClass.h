@@ -64,7 +64,6 @@ private:
     QString StartFolder(bool open) const;
     // The title and notes asked for a file never saved.
     void AskTitleAndNotes();
-    void ApplyBank(const SequenceFileData& data);
     void ApplyAccompaniment(const SequenceFileData::Accompaniment& backing);
     void ShowFileError(const QString& path, int number, const QString& description);
 

@@ -33,6 +33,10 @@ class StrumListClass {
 public:
     // The list position that stands for the strum editor's working copy.
     static constexpr int EditorPosition = 16383;
+    // The attack slider's range: a quarter of the stored delays to two and a
+    // half times them; 128 plays them as stored.
+    static constexpr int LowestAttack = 32;
+    static constexpr int HighestAttack = 320;
 
     static const QString StandardFile; // "\Picks\STRUM.INI"
     static const QString SongFile;     // "\Picks\SONG.INI"

@@ -6,8 +6,8 @@
 #include "theory/ChordSelectorListener.h"
 #include "theory/ChordWindowListener.h"
 #include "theory/FretboardListener.h"
-#include "util/ListFileReader.h"
-#include "util/ListFileWriter.h"
+
+#include <algorithm>
 
 namespace fingrove {
 
@@ -203,70 +203,37 @@ QString ChordObject::PutRootMessage(int index) const
            m_texts.UiText(497);
 }
 
-bool ChordObject::Save(ListFileWriter& writer) const
+std::array<int16_t, 5> ChordObject::Spellings() const
 {
-    writer.WriteNumber(LastChord);
-    writer.WriteNumber(m_count);
-    const ChordRecord blank;
-    for (int slot = 1; slot <= LastChord; ++slot) {
-        const ChordRecord& chord = slot <= Last() ? m_bank[slot] : blank;
-        writer.WriteNumber(chord.Root);
-        writer.WriteText(ChordRecord::FitName(chord.Name));
-        for (size_t i = 0; i < Neck::Strings; ++i) {
-            writer.WriteNumber(chord.Note[i]);
-            writer.WriteNumber(chord.Fret[i]);
-            writer.WriteNumber(chord.Interval[i]);
-            writer.WriteNumber(chord.Finger[i]);
-            writer.WriteNumber(StoredNumber(chord.Mute[i]));
-        }
-    }
-    for (int index : BlackKeys)
-        writer.WriteNumber(std::max<int>(0, m_sharpFlatState[static_cast<size_t>(index)]));
-    return true;
+    std::array<int16_t, 5> spellings{};
+    for (size_t i = 0; i < spellings.size(); ++i)
+        spellings[i] = static_cast<int16_t>(
+            std::max<int>(0, m_sharpFlatState[static_cast<size_t>(BlackKeys[i])]));
+    return spellings;
 }
 
-bool ChordObject::Retrieve(ListFileReader& reader, bool withSpellings)
+void ChordObject::TakeBank(std::span<const ChordRecord> records, int count,
+                           const std::optional<std::array<int16_t, 5>>& spellings)
 {
-    int16_t lastChord = 0;
-    if (!reader.ReadInt16(lastChord))
-        return false;
-    if (lastChord < 0 || lastChord > GetLimit) {
-        reader.Fail(FileError::Overflow,
-                    QStringLiteral("The file names %1 stored chords; at most %2 can be kept.")
-                        .arg(lastChord)
-                        .arg(GetLimit));
-        return false;
-    }
-    LastChord = lastChord;
-    int16_t count = 0;
-    if (!reader.ReadInt16(count))
-        return false;
+    LastChord = static_cast<int16_t>(std::min<size_t>(records.size(), GetLimit));
     SetCount(count);
     for (int slot = 1; slot <= LastChord; ++slot) {
+        const ChordRecord& record = records[static_cast<size_t>(slot - 1)];
         SetSelection(slot);
         ChordRecord& chord = Current();
-        int16_t root = 0;
-        QString name;
-        if (!reader.ReadInt16(root) || !reader.ReadText(name))
-            return false;
-        SetRoot(root);
-        chord.Name = ChordRecord::FitName(name);
-        for (size_t i = 0; i < Neck::Strings; ++i) {
-            int16_t mute = 0;
-            if (!reader.ReadInt16(chord.Note[i]) || !reader.ReadInt16(chord.Fret[i]) ||
-                !reader.ReadInt16(chord.Interval[i]) || !reader.ReadInt16(chord.Finger[i]) ||
-                !reader.ReadInt16(mute))
-                return false;
-            chord.Mute[i] = StringStateOf(mute);
-        }
+        SetRoot(record.Root);
+        chord.Name = ChordRecord::FitName(record.Name);
+        chord.Note = record.Note;
+        chord.Fret = record.Fret;
+        chord.Interval = record.Interval;
+        chord.Finger = record.Finger;
+        chord.Mute = record.Mute;
     }
-    if (withSpellings) {
-        for (int index : BlackKeys) {
-            int16_t choice = 0;
-            if (!reader.ReadInt16(choice))
-                return false;
+    if (spellings) {
+        for (size_t i = 0; i < BlackKeys.size(); ++i) {
+            const int index = BlackKeys[i];
             // Any choice but the first spelling is the second one.
-            const int16_t state = choice != 0 ? 2 : 0;
+            const int16_t state = (*spellings)[i] != 0 ? 2 : 0;
             if (state != m_sharpFlatState[static_cast<size_t>(index)]) {
                 m_sharpFlatState[static_cast<size_t>(index)] = state;
                 ChangeSharpOrFlat(index);
@@ -282,7 +249,6 @@ bool ChordObject::Retrieve(ListFileReader& reader, bool withSpellings)
         if (m_listeners.Window)
             m_listeners.Window->DisplaySavedChord(slot);
     }
-    return true;
 }
 
 } // namespace fingrove

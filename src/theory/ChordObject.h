@@ -8,12 +8,12 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <span>
 
 namespace fingrove {
 
 class ChordFiler;
-class ListFileReader;
-class ListFileWriter;
 class UiTextTable;
 
 // The chord being worked on and the bank of stored chords, the user's choice of
@@ -136,13 +136,15 @@ public:
     QString PutRootMessage(int index) const;
 
     // --- Files ---
-    // Writes the stored chords and the spelling choices (the bank block of a
-    // chord-sequence file). Returns false only when the writer fails.
-    bool Save(ListFileWriter& writer) const;
-    // Reads what Save wrote into a freshly reset bank; the spelling choices are
-    // present from file revision "f" on. Returns false at the first failed read
-    // (the reader tells why); what was read so far stays.
-    bool Retrieve(ListFileReader& reader, bool withSpellings);
+    // The spelling choices of the five black keys, BlackKeys order: 0 the
+    // first name, 2 the second.
+    std::array<int16_t, 5> Spellings() const;
+    // Takes the bank a chord-sequence file brings into a freshly reset bank:
+    // slots 1..`records`.size() (LastChord), the chord count, and the spelling
+    // choices when the file holds them. Every named slot takes the type its
+    // name gives and is shown.
+    void TakeBank(std::span<const ChordRecord> records, int count,
+                  const std::optional<std::array<int16_t, 5>>& spellings);
 
     // --- Identification ---
     // HalfTones(d): the note found d semitones above a reference note, 0 = none.

@@ -21,7 +21,6 @@ public:
 
     bool SequencerActive() const override { return Sequencer; }
     int StandardStrumCount() const override { return Strums().StandardStrumCount; }
-    int SongStrumCount() const override { return Strums().SongStrumCount; }
     QString StrumTitle(int position) const override
     {
         return position >= 0 && position < Strums().Count()
@@ -29,8 +28,7 @@ public:
                    : QString();
     }
     int StrumAttack(int position) const override { return Strums().Attack(position); }
-    void RebuildStrumList() override { Strums().Init(); }
-    void SelectStrum(int position) override
+    void SelectStrum(int position)
     {
         Selected.push_back(position);
         LoadStrum(m_context, m_context.Run, position, Strums().Attack(position));

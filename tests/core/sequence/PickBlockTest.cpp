@@ -1,5 +1,8 @@
 #include "core/sequence/SequenceStrumFiles.h"
 #include "core/strums/StrumTestSupport.h"
+#include "sequence/SequenceFile.h"
+#include "sequence/SequenceFileData.h"
+#include "sequence/StrumLoading.h"
 #include "util/ListFileReader.h"
 #include "util/ListFileWriter.h"
 
@@ -29,64 +32,39 @@ protected:
         SetCell(4, 40, 6);
         host.Tempo = 150;
     }
+
+    // Loads the pick block of `data` as a sequence file's, its cells first.
+    int Load(const SequenceFileData& data, PickSequenceClass::FileRevision revision = {})
+    {
+        c.Run.SequenceLoading = -1;
+        c.Sequence().TakeCells(data.Cells);
+        const int shown = RestoreSongStrums(c, c.Run, c.Picks().TakeFileBlock(data, revision));
+        c.Run.SequenceLoading = 0;
+        return shown;
+    }
 };
 
 } // namespace
 
 // The block holds the table, the tempo slider and the strums that cells use:
 // slot 0 always, then each slot a cell 1..Last names. The others are left out
-// and no longer count as used.
-TEST_F(PickBlock, SaveWritesTheTableAndTheStrumsTheCellsUse)
+// and no longer count as used; the file lays them out a value a line.
+TEST_F(PickBlock, GatherTakesTheTableAndTheStrumsTheCellsUse)
 {
+    SequenceFileData data;
+    c.Picks().GatherFileBlock(data);
+    EXPECT_EQ(data.Tempo, 150);
+    std::vector<PickEntry> entries;
+    for (const SequenceFileData::Pick& pick : data.Picks)
+        entries.push_back({pick.Strings, pick.Delay, static_cast<int16_t>(pick.Volume)});
+    EXPECT_EQ(entries, Entries(0, 29));
     ListFileWriter writer;
-    c.Picks().Save(writer);
+    SequenceFile::WritePickBlock(data, u'h', writer);
     EXPECT_TRUE(writer.Bytes().startsWith("29\r\n150\r\n1\r\n0\r\n100\r\n2\r\n10\r\n100\r\n"));
 
-    ListFileReader reader(writer.Bytes());
-    int16_t pickLast = 0;
-    int16_t tempo = 0;
-    reader.ReadInt16(pickLast);
-    reader.ReadInt16(tempo);
-    EXPECT_EQ(pickLast, 29);
-    EXPECT_EQ(tempo, 150);
-    std::vector<PickEntry> entries(static_cast<size_t>(pickLast) + 1);
-    for (PickEntry& entry : entries) {
-        reader.ReadInt16(entry.Strings);
-        reader.ReadInt32(entry.Delay);
-        reader.ReadInt16(entry.Volume);
-    }
-    EXPECT_EQ(entries, Entries(0, 29));
-
-    struct Strum {
-        int16_t listIndex = 0;
-        int16_t pointer = 0;
-        int16_t flag = 0;
-        int32_t attack = 0;
-        QString title;
-    };
-    int16_t used = 0;
-    reader.ReadInt16(used);
-    ASSERT_EQ(used, 2);
-    Strum strums[2];
-    for (Strum& s : strums) {
-        reader.ReadInt16(s.listIndex);
-        reader.ReadInt16(s.pointer);
-        reader.ReadInt16(s.flag);
-        reader.ReadInt32(s.attack);
-        reader.ReadText(s.title);
-    }
-    ASSERT_FALSE(reader.Failed()) << reader.Error().Description.toStdString();
-    EXPECT_TRUE(reader.AtEnd());
-    EXPECT_EQ(strums[0].listIndex, 0);
-    EXPECT_EQ(strums[0].pointer, 0);
-    EXPECT_EQ(strums[0].flag, -1);
-    EXPECT_EQ(strums[0].attack, 128);
-    EXPECT_EQ(strums[0].title, QStringLiteral("Four down"));
-    EXPECT_EQ(strums[1].listIndex, 2);
-    EXPECT_EQ(strums[1].pointer, 5);
-    EXPECT_EQ(strums[1].flag, -1);
-    EXPECT_EQ(strums[1].attack, 64);
-    EXPECT_EQ(strums[1].title, QStringLiteral("Bass and chord"));
+    EXPECT_EQ(data.UsedStrums, (std::vector<SequenceFileData::UsedStrum>{
+                                   {0, 0, -1, 128, QStringLiteral("Four down")},
+                                   {2, 5, -1, 64, QStringLiteral("Bass and chord")}}));
 
     const auto& strumSlots = c.Picks().Slots();
     ASSERT_EQ(strumSlots.size(), 4u);
@@ -96,29 +74,28 @@ TEST_F(PickBlock, SaveWritesTheTableAndTheStrumsTheCellsUse)
     EXPECT_FALSE(strumSlots[3].Used);
 }
 
-// Saved, then read into a fresh run: SONG.INI holds the strums the cells use,
-// the table is rebuilt from the strum list, and every cell points at its
+// Gathered, then taken into a fresh run: SONG.INI holds the strums the cells
+// use, the table is rebuilt from the strum list, and every cell points at its
 // strum's first entry in the new table, where the same picks are. The first
 // standard strum here has 5 entries, so the new places are 5 and 10.
-TEST_F(PickBlock, RetrieveRebuildsTheTableAndPointsEveryCellAtItsStrum)
+TEST_F(PickBlock, TakingRebuildsTheTableAndPointsEveryCellAtItsStrum)
 {
     const std::vector<PickEntry> bass = Entries(5, 6);
     const std::vector<PickEntry> fourDown = Entries(0, 4);
-    ListFileWriter writer;
-    c.Sequence().Save(writer);
-    c.Picks().Save(writer);
+    SequenceFileData data;
+    data.Cells.clear();
+    for (int i = 0; i <= c.Sequence().Last; ++i)
+        data.Cells.push_back(c.Sequence().Cell(i));
+    c.Picks().GatherFileBlock(data);
 
     c.Picks().DeleteSongINI();
     c.ResetChordObject();
     host.Tempo = 0;
     host.Selected.clear();
-    c.Run.SequenceLoading = -1;
-    ListFileReader reader(writer.Bytes());
-    ASSERT_TRUE(c.Sequence().Retrieve(reader));
-    c.Picks().Retrieve(reader, {});
-    c.Run.SequenceLoading = 0;
-    ASSERT_FALSE(reader.Failed()) << reader.Error().Description.toStdString();
-    EXPECT_TRUE(reader.AtEnd());
+    // The strum list shows the last strum loaded, with no window asked to choose any.
+    EXPECT_EQ(Load(data), 3);
+    EXPECT_TRUE(host.Selected.empty());
+    EXPECT_EQ(c.Run.StrumListIndex, 3);
     EXPECT_EQ(host.Tempo, 150);
 
     // Slot 0's strum is used by a cell, so SONG.INI gets a copy of it too.
@@ -126,7 +103,6 @@ TEST_F(PickBlock, RetrieveRebuildsTheTableAndPointsEveryCellAtItsStrum)
     EXPECT_EQ(c.Strums().Items()[2].Title, QStringLiteral("Four down"));
     EXPECT_EQ(c.Strums().Items()[3].Title, QStringLiteral("Bass and chord"));
     EXPECT_EQ(c.Strums().Items()[3].Attack, 64);
-    EXPECT_EQ(host.Selected, (std::vector<int>{0, 2, 3}));
 
     const SequenceClass& sequence = c.Sequence();
     EXPECT_EQ(sequence.Cell(1), (SequenceCell{0, 10, 6}));
@@ -154,21 +130,24 @@ TEST_F(PickBlock, RetrieveRebuildsTheTableAndPointsEveryCellAtItsStrum)
 // Files without a version tag keep volumes as fractions and count delays at
 // their own tempo, a fifth of the slider's; files before strum titles name
 // their strums after their SONG.INI sections.
-TEST_F(PickBlock, RetrieveConvertsTheOldestFiles)
+TEST_F(PickBlock, TakingConvertsTheOldestFiles)
 {
     c.ResetChordObject();
     SetCell(1, 3, 2);
     SetCell(2, 0, 2);
-    c.Run.SequenceLoading = -1;
+    SequenceFileData data;
+    data.Cells.clear();
+    for (int i = 0; i <= c.Sequence().Last; ++i)
+        data.Cells.push_back(c.Sequence().Cell(i));
     ListFileReader reader(QByteArrayLiteral("5\r\n32\r\n"
                                             "1,20,.5\r\n2,20,.25\r\n1,-100,0\r\n"
                                             "6,40,1\r\n5,0,.75\r\n1,-200,0\r\n"
                                             "2\r\n"
                                             "0,0,-1,128\r\n"
                                             "3,3,-1,96\r\n"));
-    c.Picks().Retrieve(reader, {.Oldest = true, .StrumTitles = false});
-    c.Run.SequenceLoading = 0;
-    ASSERT_FALSE(reader.Failed()) << reader.Error().Description.toStdString();
+    ASSERT_TRUE(SequenceFile::ReadPickBlock(reader, u'a', data))
+        << reader.Error().Description.toStdString();
+    Load(data, {.Oldest = true, .StrumTitles = false});
     EXPECT_EQ(host.Tempo, 160);
 
     ASSERT_EQ(c.Strums().SongStrumCount, 2);
@@ -182,26 +161,4 @@ TEST_F(PickBlock, RetrieveConvertsTheOldestFiles)
     // Volumes .5 and .25 of 127 are 63.5 and 31.75: halves go to even.
     EXPECT_EQ(Entries(5, 2), (std::vector<PickEntry>{Pick(1, 10, 64), Pick(2, 10, 32), Rest(50)}));
     EXPECT_EQ(Entries(8, 2), (std::vector<PickEntry>{Pick(6, 20, 127), Pick(5, 0, 95), Rest(100)}));
-}
-
-// A block cut short keeps what it could read and still leaves a playable
-// table: every cell falls back to the first strum.
-TEST_F(PickBlock, ARetrieveCutShortStillRebuildsTheTable)
-{
-    ListFileWriter writer;
-    c.Picks().Save(writer);
-    c.Run.SequenceLoading = -1;
-    host.Tempo = 100;
-    ListFileReader reader(writer.Bytes().left(40));
-    c.Picks().Retrieve(reader, {});
-    c.Run.SequenceLoading = 0;
-    EXPECT_TRUE(reader.Failed());
-    EXPECT_EQ(host.Tempo, 150);
-    EXPECT_EQ(c.Strums().SongStrumCount, 0);
-    EXPECT_TRUE(QFileInfo::exists(c.Picks().SongFilePath()));
-    ASSERT_EQ(c.Picks().Slots().size(), 1u);
-    for (int cell = 1; cell <= 4; ++cell)
-        EXPECT_EQ(c.Sequence().Cell(cell).StrumChoice, 0) << cell;
-    EXPECT_EQ(c.Sequence().Cell(3).Limit, 0);
-    EXPECT_EQ(c.Sequence().Cell(1).Limit, 4);
 }

@@ -13,14 +13,11 @@ namespace {
 struct ListHost : PickSequenceHost {
     bool SequencerActive() const override { return Sequencer; }
     int StandardStrumCount() const override { return 20; }
-    int SongStrumCount() const override { return 0; }
     QString StrumTitle(int position) const override
     {
         return QStringLiteral("Strum %1").arg(position);
     }
     int StrumAttack(int) const override { return 128; }
-    void RebuildStrumList() override {}
-    void SelectStrum(int) override {}
     int TempoSlider() const override { return 123; }
     void SetTempoSlider(int) override {}
     void SequenceStrumsChanged() override { ++Changes; }

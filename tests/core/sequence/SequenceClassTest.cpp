@@ -96,38 +96,28 @@ TEST(SequenceClass, RemovingAChordBlanksItsCellsAndDropsThoseAtTheEnd)
     }
 }
 
-TEST(SequenceClass, SavesAndRetrievesTheCellsFromCellZeroToLast)
+// A file's cells 0..Last replace the sequence's; the current cell goes back to 0.
+TEST(SequenceClass, TakesTheCellsFromCellZeroToLast)
 {
-    Recorded empty;
-    ListFileWriter none;
-    empty.sequence.Save(none);
-    EXPECT_EQ(none.Bytes(), QByteArray("0\r\n0\r\n0\r\n0\r\n"));
-
     Recorded r;
     r.Fill({2, 5, 2});
     r.sequence.SetPointer(0);
     r.sequence.SetLimit(6);
-    // Cells beyond Last are not saved.
-    r.sequence.SetPointer(6);
-    r.sequence.SetChordNumber(9);
-    ListFileWriter writer;
-    r.sequence.Save(writer);
+    std::vector<SequenceCell> cells;
+    for (int c = 0; c <= r.sequence.Last; ++c)
+        cells.push_back(r.sequence.Cell(c));
 
     Recorded back;
-    ListFileReader reader(writer.Bytes());
-    ASSERT_TRUE(back.sequence.Retrieve(reader));
-    EXPECT_TRUE(reader.AtEnd());
+    back.Fill({1, 1, 1, 1, 1, 1});
+    back.sequence.TakeCells(cells);
     EXPECT_EQ(back.sequence.Last, 3);
     EXPECT_EQ(back.sequence.Pointer(), 0);
     for (int c = 0; c <= 3; ++c)
         EXPECT_EQ(back.sequence.Cell(c), r.sequence.Cell(c)) << c;
 
-    // A cut file fails; a negative length is refused.
-    ListFileReader cut(writer.Bytes().left(writer.Bytes().size() - 4));
-    EXPECT_FALSE(Recorded().sequence.Retrieve(cut));
-    ListFileReader negative(QByteArray("-3\r\n"));
-    EXPECT_FALSE(Recorded().sequence.Retrieve(negative));
-    EXPECT_TRUE(negative.Failed());
+    Recorded empty;
+    empty.sequence.TakeCells(std::vector<SequenceCell>{SequenceCell{}});
+    EXPECT_EQ(empty.sequence.Last, 0);
 }
 
 TEST(SequenceClass, StoredChordsComingOrGoingMarkUnsavedChanges)

@@ -303,9 +303,9 @@ TEST(SequenceFile, ReadsTheOlderRevisions)
     }
 }
 
-// The pick block moves between the data and the pick table through the
-// table's own Save and Retrieve, so both must agree on its layout item by item.
-TEST(SequenceFile, PickBlockMatchesThePickTablesOwn)
+// The pick block reads back as it was written in every revision's layout, and
+// what the pick table gathers comes back whole.
+TEST(SequenceFile, PickBlockReadsBackAsWritten)
 {
     for (char16_t revision : {u'a', u'f', u'h'}) {
         SCOPED_TRACE(static_cast<int>(revision));
@@ -325,21 +325,25 @@ TEST(SequenceFile, PickBlockMatchesThePickTablesOwn)
         EXPECT_EQ(read.UsedStrums, data.UsedStrums);
     }
 
-    // What the pick table writes reads as a block and writes back the same.
+    // What the pick table gathers is written and read back the same.
     SequenceClass sequence(QStringLiteral("Untitled.fgs"), {}, {});
     PickSequenceClass table(sequence);
     table.SetStrings(0, 63);
     table.SetDelay(0, 40);
     table.SetVolume(0, 90);
+    SequenceFileData gathered;
+    table.GatherFileBlock(gathered);
+    ASSERT_EQ(gathered.Picks.size(), 1u);
+    EXPECT_EQ(gathered.Picks[0], (SequenceFileData::Pick{63, 40, 90.0f}));
     ListFileWriter fromTable;
-    table.Save(fromTable);
+    SequenceFile::WritePickBlock(gathered, u'h', fromTable);
     ListFileReader reader(fromTable.Bytes());
     SequenceFileData read;
     ASSERT_TRUE(SequenceFile::ReadPickBlock(reader, u'h', read));
     EXPECT_TRUE(reader.AtEnd());
-    ListFileWriter again;
-    SequenceFile::WritePickBlock(read, u'h', again);
-    EXPECT_EQ(again.Bytes(), fromTable.Bytes());
+    EXPECT_EQ(read.Picks, gathered.Picks);
+    EXPECT_EQ(read.Tempo, gathered.Tempo);
+    EXPECT_EQ(read.UsedStrums, gathered.UsedStrums);
 }
 
 namespace {

@@ -36,7 +36,8 @@ using namespace fingrove;
 
 namespace {
 
-const QString GoldenPath = QStringLiteral(FINGROVE_SOURCE_DIR "/tests/core/song/LoadingState.golden.txt");
+const QString GoldenPath =
+    QStringLiteral(FINGROVE_SOURCE_DIR "/tests/core/song/LoadingState.golden.txt");
 
 // The tag an older program wrote at the end of the notes, by revision.
 QString TagOf(char16_t revision)
@@ -94,7 +95,8 @@ QString Text(const QString& text)
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
-template <typename Array> QString Numbers(const Array& values)
+template <typename Array>
+QString Numbers(const Array& values)
 {
     QStringList out;
     for (const auto& v : values)
@@ -257,9 +259,7 @@ QString Load(const QByteArray& bytes, bool inSequencer)
     const QString path = run.user.Write(QStringLiteral("Loaded.fgs"), bytes);
     SequenceSaverClass saver(c, c.Run, c.Texts, c.Dialog(), c.Folder, c.Board(), c.MCI());
     const bool loaded = saver.Retrieve(path);
-    QString out = QStringLiteral("loaded %1, strums selected %2\n")
-                      .arg(loaded)
-                      .arg(Numbers(host.Selected));
+    QString out = QStringLiteral("loaded %1\n").arg(loaded);
     out += StateOf(c, host, saver, run.dialogs);
     out += SoundOf(run);
     return out;

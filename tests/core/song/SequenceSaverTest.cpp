@@ -31,6 +31,7 @@ public:
                      .arg(sequence.Finish());
     }
     void BankEmptied() override { Calls << QStringLiteral("BankEmptied"); }
+    void StrumListRebuilt(int position) override { ShownStrum = position; }
     void AccompanimentLoaded() override { Calls << QStringLiteral("AccompanimentLoaded"); }
     void RetuneGuitar() override { Calls << QStringLiteral("RetuneGuitar"); }
     void InitializeSequencer() override { Calls << QStringLiteral("InitializeSequencer"); }
@@ -43,6 +44,7 @@ public:
 
     QStringList Calls;
     QString Tutorial;
+    int ShownStrum = -2;
 
 private:
     RunContext& m_context;

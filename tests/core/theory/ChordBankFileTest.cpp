@@ -1,5 +1,6 @@
 #include "core/theory/TheoryFixture.h"
-#include "util/ListFileReader.h"
+#include "sequence/BankBlock.h"
+#include "sequence/SequenceFile.h"
 #include "util/ListFileWriter.h"
 
 using namespace fingrove;
@@ -36,6 +37,16 @@ protected:
         return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1();
     }
 
+    // The bank block a sequence file keeps of `bank`.
+    static QByteArray BankBytes(const ChordObject& bank)
+    {
+        SequenceFileData data;
+        BankBlock::Gather(bank, data);
+        ListFileWriter writer;
+        SequenceFile::WriteBank(data, writer);
+        return writer.Bytes();
+    }
+
     Task otherTaskMode = Task::StandardChords;
 };
 
@@ -44,8 +55,6 @@ protected:
 TEST_F(ChordBankFileTest, SavesEveryUsedSlotThenTheSpellings)
 {
     FillBank();
-    ListFileWriter writer;
-    ASSERT_TRUE(chord.Save(writer));
 
     QStringList expected = {"2", "1"};
     // Slot 1: root, blank name, then note, fret, interval, finger, state per string.
@@ -120,28 +129,24 @@ TEST_F(ChordBankFileTest, SavesEveryUsedSlotThenTheSpellings)
              << "0"
              << "0"
              << "0";
-    EXPECT_EQ(writer.Bytes(), Lines(expected));
+    EXPECT_EQ(BankBytes(chord), Lines(expected));
 
     // An empty bank is its two counts and the spellings.
     ChordObject empty(filer, texts, taskMode);
-    ListFileWriter emptyWriter;
-    empty.Save(emptyWriter);
-    EXPECT_EQ(emptyWriter.Bytes(), Lines({"0", "0", "0", "0", "0", "0", "0"}));
+    EXPECT_EQ(BankBytes(empty), Lines({"0", "0", "0", "0", "0", "0", "0"}));
 }
 
-TEST_F(ChordBankFileTest, RetrieveBringsBackTheBankTypesAndSpellings)
+TEST_F(ChordBankFileTest, ApplyingBringsBackTheBankTypesAndSpellings)
 {
     FillBank();
-    ListFileWriter writer;
-    chord.Save(writer);
+    SequenceFileData data;
+    BankBlock::Gather(chord, data);
     filer.ResetNoteNames();
 
     test::RecordingWindow freshWindow;
     ChordObject fresh(filer, texts, otherTaskMode);
     fresh.SetListeners({&freshWindow, nullptr, nullptr, nullptr});
-    ListFileReader reader(writer.Bytes());
-    ASSERT_TRUE(fresh.Retrieve(reader, true)) << reader.Error().Description.toStdString();
-    EXPECT_TRUE(reader.AtEnd());
+    BankBlock::Apply(data, fresh);
 
     EXPECT_EQ(fresh.LastChord, 2);
     EXPECT_EQ(fresh.Count(), 1);
@@ -171,60 +176,32 @@ TEST_F(ChordBankFileTest, NamesFindTheirTypeWithoutRegardToCaseUnknownOnesGetThe
         const char* type;
     } cases[] = {{"M7", "m7"}, {"MAJ7", "maj7"}, {"dim7", "dim7"}, {"Mine", "maj"}};
     for (const auto& c : cases) {
-        QStringList lines = {
-            "1", "1", "4",
-            QStringLiteral("\"%1\"").arg(QString::fromUtf8(c.name).leftJustified(8))};
-        for (int i = 0; i < 30; ++i)
-            lines << "0";
+        // A file older than the spellings: the names alone tell the types.
+        SequenceFileData data;
+        data.Revision = u'a';
+        data.LastChord = 1;
+        data.Count = 1;
+        SequenceFileData::StoredChord stored;
+        stored.Root = 4;
+        stored.Name = QString::fromUtf8(c.name).leftJustified(8);
+        data.Chords = {stored};
         ChordObject fresh(filer, texts, taskMode);
         fresh.SetSelection(1);
         fresh.SetChordType(30);
-        ListFileReader reader(Lines(lines));
-        // A file older than the spellings ends its bank block with the last slot.
-        ASSERT_TRUE(fresh.Retrieve(reader, false)) << c.name;
-        EXPECT_TRUE(reader.AtEnd()) << c.name;
+        BankBlock::Apply(data, fresh);
         EXPECT_EQ(fresh.Record(1).ChordType, Type(c.type)) << c.name;
+        EXPECT_EQ(fresh.SharpFlatState(4), 0) << c.name;
     }
 }
 
-TEST_F(ChordBankFileTest, AFailedReadStopsTheBlockAndKeepsWhatWasRead)
+// A file naming more stored chords than the bank holds is refused whole.
+TEST_F(ChordBankFileTest, MoreStoredChordsThanTheBankHoldsAreRefused)
 {
-    FillBank();
-    ListFileWriter writer;
-    chord.Save(writer);
-    const QList<QByteArray> lines = writer.Bytes().split('\n');
-
-    // Cut inside slot 2: slot 1 is in, nothing is drawn.
-    {
-        ChordObject fresh(filer, texts, taskMode);
-        test::RecordingWindow freshWindow;
-        fresh.SetListeners({&freshWindow, nullptr, nullptr, nullptr});
-        ListFileReader reader(lines.mid(0, 40).join('\n') + '\n');
-        EXPECT_FALSE(fresh.Retrieve(reader, true));
-        EXPECT_EQ(reader.Error().Number, FileError::InputPastEnd);
-        EXPECT_EQ(fresh.LastChord, 2);
-        EXPECT_EQ(fresh.Record(1).Note, chord.Record(1).Note);
-        EXPECT_EQ(fresh.Record(2).Root, 4);
-        EXPECT_FALSE(freshWindow.Calls.contains(QStringLiteral("DisplaySavedChord 2")));
-    }
-    // A text where a fret belongs.
-    {
-        QList<QByteArray> bad = lines;
-        bad[5] = "\"three\"\r";
-        ChordObject fresh(filer, texts, taskMode);
-        ListFileReader reader(bad.join('\n'));
-        EXPECT_FALSE(fresh.Retrieve(reader, true));
-        EXPECT_EQ(reader.Error().Number, FileError::TypeMismatch);
-        EXPECT_EQ(fresh.Record(1).Note[0], 8);
-        EXPECT_EQ(fresh.Record(1).Fret[0], 0);
-    }
-    // More stored chords than the bank holds.
-    {
-        ChordObject fresh(filer, texts, taskMode);
-        ListFileReader reader(Lines({"106", "106"}));
-        EXPECT_FALSE(fresh.Retrieve(reader, true));
-        EXPECT_EQ(reader.Error().Number, FileError::Overflow);
-        EXPECT_EQ(fresh.LastChord, 0);
-        EXPECT_EQ(fresh.Last(), 15);
-    }
+    const QByteArray file = Lines(
+        {"\"Title\"", "\"Notes^3.3h\"", "0", "8", "13", "18", "23", "27", "32", "0", "106", "106"});
+    SequenceFileData data;
+    FileError error;
+    EXPECT_FALSE(SequenceFile::FromBytes(file, data, &error));
+    EXPECT_EQ(error.Number, FileError::Overflow);
+    EXPECT_EQ(data, SequenceFileData{});
 }
