@@ -46,6 +46,11 @@ enum class Command : int16_t {
     ChooseTuning = 110,
     MoveCapo = 111,
     TurnPeg = 205,
+
+    // What the task buttons above do in the sequencer.
+    Copy = Restart,
+    Paste = Store,
+    Insert = DeleteAll,
 };
 
 } // namespace fingrove

@@ -6,13 +6,9 @@ namespace fingrove {
 
 namespace {
 
-constexpr int LeftArrowKey = 37;
-constexpr int DownArrowKey = 40;
-constexpr int InsertKey = 45;
-constexpr int DeleteKey = 46;
-constexpr int CKey = 67;
-constexpr int VKey = 86;
-constexpr int XKey = 88;
+// The modifiers an edit key is read with; the keypad's is not one of them.
+constexpr Qt::KeyboardModifiers EditModifiers =
+    Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
 
 } // namespace
 
@@ -108,6 +104,7 @@ SequenceEditing::CellRange SequenceEditing::Exec(Command command)
     case Command::Delete: changed = DeleteChords(); break;
     case Command::Paste: changed = Paste(); break;
     case Command::Insert: changed = InsertChords(); break;
+    default: return changed;
     }
     if (changed.To >= changed.From)
         m_sequence.Change = -1;
@@ -219,19 +216,21 @@ SequenceEditing::CellRange SequenceEditing::Paste()
     return changed;
 }
 
-SequenceEditing::KeyAction SequenceEditing::KeyDown(int keyCode, int shift) const
+SequenceEditing::KeyAction SequenceEditing::KeyDown(int key, Qt::KeyboardModifiers modifiers) const
 {
-    if (shift == ShiftKey && keyCode >= LeftArrowKey && keyCode <= DownArrowKey)
+    const Qt::KeyboardModifiers held = modifiers & EditModifiers;
+    const bool shift = held == Qt::ShiftModifier;
+    const bool ctrl = held == Qt::ControlModifier;
+    if (shift && key >= Qt::Key_Left && key <= Qt::Key_Down)
         return KeyAction::TakeSelection;
     // Ctrl+X deletes without copying: the clipboard keeps the range copied last.
-    if ((keyCode == DeleteKey || (keyCode == XKey && shift == CtrlKey)) && m_buttons.Delete)
+    if ((key == Qt::Key_Delete || (key == Qt::Key_X && ctrl)) && m_buttons.Delete)
         return KeyAction::Delete;
-    if (((keyCode == VKey && shift == CtrlKey) || (keyCode == InsertKey && shift == ShiftKey)) &&
-        m_buttons.Paste)
+    if (((key == Qt::Key_V && ctrl) || (key == Qt::Key_Insert && shift)) && m_buttons.Paste)
         return KeyAction::Paste;
-    if (keyCode == InsertKey && m_buttons.Insert)
+    if (key == Qt::Key_Insert && m_buttons.Insert)
         return KeyAction::Insert;
-    if (keyCode == CKey && shift == CtrlKey && m_buttons.Copy)
+    if (key == Qt::Key_C && ctrl && m_buttons.Copy)
         return KeyAction::Copy;
     return KeyAction::None;
 }

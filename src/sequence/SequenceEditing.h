@@ -1,8 +1,10 @@
 #pragma once
 
+#include "program/TaskCodes.h"
 #include "sequence/SequenceClass.h"
 #include "sequence/SequenceGrid.h"
 
+#include <QtCore/qnamespace.h>
 #include <optional>
 
 namespace fingrove {
@@ -14,14 +16,6 @@ namespace fingrove {
 // and redraws the cells a command hands back; it keeps no sequence logic.
 class SequenceEditing {
 public:
-    // The main window's commands that reach the sequencer.
-    enum class Command {
-        Copy = 17,
-        Delete = 18,
-        Paste = 20,
-        Insert = 23,
-    };
-
     // What a key pressed on the grid asks for.
     enum class KeyAction {
         None,
@@ -62,11 +56,6 @@ public:
         bool operator==(const CellRange&) const = default;
     };
 
-    // Key codes and shift states as the window reports them (Windows virtual
-    // keys; shift 1 = Shift alone, 2 = Ctrl alone).
-    static constexpr int ShiftKey = 1;
-    static constexpr int CtrlKey = 2;
-
     SequenceEditing(SequenceClass& sequence, SequenceGrid& grid);
 
     // The sequencer task starts: the whole sequence is the play range, cell 1
@@ -98,8 +87,9 @@ public:
     // Returns the cell dropped on.
     int DropChord(SequenceGrid::Position position, int bankIndex);
 
-    // The main window's commands: the edit, then unsaved changes (none for
-    // Copy, which changes no cell).
+    // The task buttons' commands in the sequencer (Command::Copy, Delete,
+    // Paste, Insert): the edit, then unsaved changes (none for Copy, which
+    // changes no cell). Other commands change nothing.
     CellRange Exec(Command command);
     // A click on the strum list: true when the clicked strum is to be given to
     // Start..Finish. The first click after a selection is the selection
@@ -116,9 +106,9 @@ public:
     // it runs past the end.
     CellRange Paste();
 
-    // The command a key on the grid asks for, given which edit buttons are
-    // available.
-    KeyAction KeyDown(int keyCode, int shift) const;
+    // The command a key on the grid (a Qt::Key, with the keyboard's
+    // modifiers) asks for, given which edit buttons are available.
+    KeyAction KeyDown(int key, Qt::KeyboardModifiers modifiers) const;
 
     // The edit buttons take `enabled`; the paste menu item goes off.
     void EnableEditing(int enabled);

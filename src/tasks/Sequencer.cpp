@@ -80,8 +80,9 @@ Sequencer::Sequencer(RunContext& context, MainWindow& window, ExpertClass& exper
                      [this](int x, int y) { MouseMoved(x, y); });
     QObject::connect(m_grid, &SequencerGrid::Released, m_view,
                      [this](Qt::MouseButton button, QPoint at) { Released(button, at); });
-    QObject::connect(m_grid, &SequencerGrid::KeyPressed, m_view,
-                     [this](int code, int shift) { KeyPressed(code, shift); });
+    QObject::connect(
+        m_grid, &SequencerGrid::KeyPressed, m_view,
+        [this](int key, Qt::KeyboardModifiers modifiers) { KeyPressed(key, modifiers); });
     QObject::connect(m_grid, &SequencerGrid::DraggedOver, m_view,
                      [this](int x, int y) { DraggedOver(x, y); });
     QObject::connect(m_grid, &SequencerGrid::Dropped, m_view,
@@ -205,10 +206,10 @@ void Sequencer::Exec()
         break;
     case Command::EndTask: EndTask(); return;
     case Command::ChooseFoundChord: StrumListClicked(); break;
-    case Command::Restart:
+    case Command::Copy:
     case Command::Delete:
-    case Command::Store:
-    case Command::DeleteAll: Edit(code); break;
+    case Command::Paste:
+    case Command::Insert: Edit(code); break;
     default: break;
     }
     if (!c.Run.StrumSetupActive)
@@ -392,7 +393,7 @@ void Sequencer::ShowCommandHelp(Command code)
         m_expert.SetPtr(4);
         m_expert.MainMessage(c.UiText(289), 0);
         break;
-    case Command::Restart:
+    case Command::Copy:
         m_expert.SetPtr(4);
         m_expert.MainMessage(c.UiText(349), 0);
         break;
@@ -400,11 +401,11 @@ void Sequencer::ShowCommandHelp(Command code)
         m_expert.SetPtr(0);
         m_expert.MainMessage(c.UiText(290), -1);
         break;
-    case Command::Store:
+    case Command::Paste:
         m_expert.SetPtr(2);
         m_expert.RollHelp();
         break;
-    case Command::DeleteAll:
+    case Command::Insert:
         m_expert.SetPtr(3);
         m_expert.MainMessage(c.UiText(256), -1);
         break;
@@ -418,16 +419,11 @@ void Sequencer::ShowCommandHelp(Command code)
 
 void Sequencer::Edit(Command code)
 {
-    SequenceEditing::Command command = SequenceEditing::Command::Copy;
-    switch (code) {
-    case Command::Restart: command = SequenceEditing::Command::Copy; break;
-    case Command::Delete: command = SequenceEditing::Command::Delete; break;
-    case Command::Store: command = SequenceEditing::Command::Paste; break;
-    case Command::DeleteAll: command = SequenceEditing::Command::Insert; break;
-    default: return;
-    }
-    const SequenceEditing::CellRange changed = Editing().Exec(command);
-    if (command != SequenceEditing::Command::Copy)
+    if (code != Command::Copy && code != Command::Delete && code != Command::Paste &&
+        code != Command::Insert)
+        return;
+    const SequenceEditing::CellRange changed = Editing().Exec(code);
+    if (code != Command::Copy)
         Repainted(changed);
     ShowEditButtons();
 }
@@ -504,15 +500,15 @@ void Sequencer::Released(Qt::MouseButton button, QPoint globalPosition)
         ShowCommandHelp(Command::None);
 }
 
-void Sequencer::KeyPressed(int keyCode, int shift)
+void Sequencer::KeyPressed(int key, Qt::KeyboardModifiers modifiers)
 {
-    switch (Editing().KeyDown(keyCode, shift)) {
+    switch (Editing().KeyDown(key, modifiers)) {
     case SequenceEditing::KeyAction::None: return;
     case SequenceEditing::KeyAction::TakeSelection: TakeSelection(); return;
     case SequenceEditing::KeyAction::Delete: m_context.Run.CommandCode = Command::Delete; break;
-    case SequenceEditing::KeyAction::Paste: m_context.Run.CommandCode = Command::Store; break;
-    case SequenceEditing::KeyAction::Insert: m_context.Run.CommandCode = Command::DeleteAll; break;
-    case SequenceEditing::KeyAction::Copy: m_context.Run.CommandCode = Command::Restart; break;
+    case SequenceEditing::KeyAction::Paste: m_context.Run.CommandCode = Command::Paste; break;
+    case SequenceEditing::KeyAction::Insert: m_context.Run.CommandCode = Command::Insert; break;
+    case SequenceEditing::KeyAction::Copy: m_context.Run.CommandCode = Command::Copy; break;
     }
     Exec();
 }

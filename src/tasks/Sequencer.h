@@ -76,7 +76,7 @@ private:
     void TakeSelection();
     void MouseMoved(int x, int y);
     void Released(Qt::MouseButton button, QPoint globalPosition);
-    void KeyPressed(int keyCode, int shift);
+    void KeyPressed(int key, Qt::KeyboardModifiers modifiers);
     void DraggedOver(int x, int y);
     void Dropped(int bankIndex);
     void StrumListClicked();

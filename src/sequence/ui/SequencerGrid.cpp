@@ -18,31 +18,18 @@ namespace fingrove {
 
 namespace {
 
-// Key codes of the keys the grid answers (the numbering the editing uses).
-constexpr int LeftArrowKey = 37;
-constexpr int UpArrowKey = 38;
-constexpr int RightArrowKey = 39;
-constexpr int DownArrowKey = 40;
-constexpr int InsertKey = 45;
-constexpr int DeleteKey = 46;
-
-int KeyCode(int qtKey)
+// The keys the grid answers: arrows, Insert, Delete and letters (with Ctrl).
+bool GridKey(int key)
 {
-    switch (qtKey) {
-    case Qt::Key_Left: return LeftArrowKey;
-    case Qt::Key_Up: return UpArrowKey;
-    case Qt::Key_Right: return RightArrowKey;
-    case Qt::Key_Down: return DownArrowKey;
-    case Qt::Key_Insert: return InsertKey;
-    case Qt::Key_Delete: return DeleteKey;
-    default: return qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z ? qtKey : 0;
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+    case Qt::Key_Insert:
+    case Qt::Key_Delete: return true;
+    default: return key >= Qt::Key_A && key <= Qt::Key_Z;
     }
-}
-
-int ShiftState(Qt::KeyboardModifiers modifiers)
-{
-    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
-           (modifiers & Qt::AltModifier ? 4 : 0);
 }
 
 const QColor LineColour(214, 218, 226);
@@ -251,11 +238,11 @@ bool SequencerGrid::StepSelection(int key)
     int row = m_selection.LastRow;
     int column = m_selection.LastColumn;
     switch (key) {
-    case LeftArrowKey: column = std::max(0, column - 1); break;
-    case RightArrowKey: column = std::min(m_grid.GridColumns - 1, column + 1); break;
+    case Qt::Key_Left: column = std::max(0, column - 1); break;
+    case Qt::Key_Right: column = std::min(m_grid.GridColumns - 1, column + 1); break;
     // Up and down go from chord row to chord row.
-    case UpArrowKey: row = std::max(1, row - 2); break;
-    case DownArrowKey: row = std::min(m_grid.RowCount - 1, row + 2); break;
+    case Qt::Key_Up: row = std::max(1, row - 2); break;
+    case Qt::Key_Down: row = std::min(m_grid.RowCount - 1, row + 2); break;
     default: return false;
     }
     SelectCell({row | 1, column}, true);
@@ -264,17 +251,18 @@ bool SequencerGrid::StepSelection(int key)
 
 void SequencerGrid::keyPressEvent(QKeyEvent* event)
 {
-    const int code = KeyCode(event->key());
-    const int shift = ShiftState(event->modifiers());
-    if (code == 0) {
+    const int key = event->key();
+    if (!GridKey(key)) {
         QAbstractScrollArea::keyPressEvent(event);
         return;
     }
     // Shift and an arrow stretch the selection, as in any grid, before the
     // window takes it.
-    if (shift == 1)
-        StepSelection(code);
-    emit KeyPressed(code, shift);
+    const Qt::KeyboardModifiers held =
+        event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (held == Qt::ShiftModifier)
+        StepSelection(key);
+    emit KeyPressed(key, event->modifiers());
     event->accept();
 }
 

@@ -65,8 +65,8 @@ signals:
     void Moved(int x, int y);
     // The button came up.
     void Released(Qt::MouseButton button, QPoint globalPosition);
-    // A key on the grid, as a key code and shift state (1 Shift, 2 Ctrl).
-    void KeyPressed(int keyCode, int shift);
+    // A key on the grid (a Qt::Key) with the keyboard's modifiers.
+    void KeyPressed(int key, Qt::KeyboardModifiers modifiers);
     // A stored chord is dragged over x, y twips, or dropped there.
     void DraggedOver(int x, int y);
     void Dropped(int bankIndex);

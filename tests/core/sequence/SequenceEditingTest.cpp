@@ -9,7 +9,6 @@ using namespace fingrove;
 
 namespace {
 
-using Command = SequenceEditing::Command;
 using KeyAction = SequenceEditing::KeyAction;
 using CellRange = SequenceEditing::CellRange;
 
@@ -364,34 +363,38 @@ TEST(SequenceEditing, OnlyCommandsThatChangeCellsMarkUnsavedChanges)
 
 TEST(SequenceEditing, KeysRunTheCommandsWhoseButtonsAreAvailable)
 {
-    constexpr int shiftKey = SequenceEditing::ShiftKey;
-    constexpr int ctrlKey = SequenceEditing::CtrlKey;
+    constexpr Qt::KeyboardModifiers none = Qt::NoModifier;
+    constexpr Qt::KeyboardModifiers shiftKey = Qt::ShiftModifier;
+    constexpr Qt::KeyboardModifiers ctrlKey = Qt::ControlModifier;
     enum class State { Off, Selected, Copied };
     const struct {
         State state;
         int key;
-        int shift;
+        Qt::KeyboardModifiers modifiers;
         KeyAction action;
     } cases[] = {
-        {State::Off, 37, shiftKey, KeyAction::TakeSelection},
-        {State::Off, 40, shiftKey, KeyAction::TakeSelection},
-        {State::Selected, 37, 0, KeyAction::None},
-        {State::Selected, 39, ctrlKey, KeyAction::None},
-        {State::Selected, 46, 0, KeyAction::Delete},
-        {State::Off, 46, 0, KeyAction::None},
-        {State::Selected, 88, ctrlKey, KeyAction::Delete},
-        {State::Selected, 88, 0, KeyAction::None},
-        {State::Copied, 86, ctrlKey, KeyAction::Paste},
-        {State::Selected, 86, ctrlKey, KeyAction::None},
-        {State::Copied, 45, shiftKey, KeyAction::Paste},
+        {State::Off, Qt::Key_Left, shiftKey, KeyAction::TakeSelection},
+        {State::Off, Qt::Key_Down, shiftKey, KeyAction::TakeSelection},
+        {State::Selected, Qt::Key_Left, none, KeyAction::None},
+        {State::Selected, Qt::Key_Right, ctrlKey, KeyAction::None},
+        {State::Selected, Qt::Key_Delete, none, KeyAction::Delete},
+        // The keypad's Delete is the same key.
+        {State::Selected, Qt::Key_Delete, Qt::KeypadModifier, KeyAction::Delete},
+        {State::Off, Qt::Key_Delete, none, KeyAction::None},
+        {State::Selected, Qt::Key_X, ctrlKey, KeyAction::Delete},
+        {State::Selected, Qt::Key_X, none, KeyAction::None},
+        {State::Selected, Qt::Key_X, ctrlKey | Qt::AltModifier, KeyAction::None},
+        {State::Copied, Qt::Key_V, ctrlKey, KeyAction::Paste},
+        {State::Selected, Qt::Key_V, ctrlKey, KeyAction::None},
+        {State::Copied, Qt::Key_Insert, shiftKey, KeyAction::Paste},
         // Nothing copied: Shift+Insert inserts.
-        {State::Selected, 45, shiftKey, KeyAction::Insert},
-        {State::Selected, 45, 0, KeyAction::Insert},
-        {State::Copied, 45, ctrlKey, KeyAction::Insert},
-        {State::Off, 45, 0, KeyAction::None},
-        {State::Selected, 67, ctrlKey, KeyAction::Copy},
-        {State::Selected, 67, 0, KeyAction::None},
-        {State::Off, 67, ctrlKey, KeyAction::None},
+        {State::Selected, Qt::Key_Insert, shiftKey, KeyAction::Insert},
+        {State::Selected, Qt::Key_Insert, none, KeyAction::Insert},
+        {State::Copied, Qt::Key_Insert, ctrlKey, KeyAction::Insert},
+        {State::Off, Qt::Key_Insert, none, KeyAction::None},
+        {State::Selected, Qt::Key_C, ctrlKey, KeyAction::Copy},
+        {State::Selected, Qt::Key_C, none, KeyAction::None},
+        {State::Off, Qt::Key_C, ctrlKey, KeyAction::None},
     };
     for (const auto& c : cases) {
         Sequencer s;
@@ -399,8 +402,9 @@ TEST(SequenceEditing, KeysRunTheCommandsWhoseButtonsAreAvailable)
             s.Select(2, 3);
         if (c.state == State::Copied)
             s.editing.Copy();
-        EXPECT_EQ(s.editing.KeyDown(c.key, c.shift), c.action)
-            << c.key << " shift " << c.shift << " state " << static_cast<int>(c.state);
+        EXPECT_EQ(s.editing.KeyDown(c.key, c.modifiers), c.action)
+            << c.key << " modifiers " << c.modifiers.toInt() << " state "
+            << static_cast<int>(c.state);
     }
 
     // After a paste no edit key works until the next selection.
@@ -408,8 +412,8 @@ TEST(SequenceEditing, KeysRunTheCommandsWhoseButtonsAreAvailable)
     s.Select(2, 3);
     s.editing.Copy();
     s.editing.Exec(Command::Paste);
-    EXPECT_EQ(s.editing.KeyDown(45, 0), KeyAction::None);
-    EXPECT_EQ(s.editing.KeyDown(46, 0), KeyAction::None);
+    EXPECT_EQ(s.editing.KeyDown(Qt::Key_Insert, Qt::NoModifier), KeyAction::None);
+    EXPECT_EQ(s.editing.KeyDown(Qt::Key_Delete, Qt::NoModifier), KeyAction::None);
 }
 
 TEST(SequenceEditing, CtrlXDeletesWithoutCopying)
@@ -418,7 +422,7 @@ TEST(SequenceEditing, CtrlXDeletesWithoutCopying)
     s.Select(1, 1);
     s.editing.Copy();
     s.Select(2, 3);
-    ASSERT_EQ(s.editing.KeyDown(88, SequenceEditing::CtrlKey), KeyAction::Delete);
+    ASSERT_EQ(s.editing.KeyDown(Qt::Key_X, Qt::ControlModifier), KeyAction::Delete);
     s.editing.Exec(Command::Delete);
     EXPECT_EQ(s.Cells(), "11 14 15");
     EXPECT_EQ(s.editing.ClipStart, 1);
