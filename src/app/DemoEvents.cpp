@@ -26,8 +26,9 @@ constexpr int DrawnPointerStart = 250;
 } // namespace
 
 DemoEvents::DemoEvents(RunContext& context, MainWindow& window, ExpertClass& expert,
-                       Dispatcher& dispatcher, MainWindowEvents& events)
-    : QObject(&window), m_context(context), m_window(window), m_expert(expert), m_events(events)
+                       Dispatcher& dispatcher, MainWindowEvents& events, StoredChordBank& bank)
+    : QObject(&window), m_context(context), m_window(window), m_expert(expert), m_events(events),
+      m_bank(bank)
 {
     connect(window.HelpEntries().StandardChordsDemo, &QAction::triggered, this,
             [this] { StartStandardDemo(); });
@@ -63,7 +64,7 @@ void DemoEvents::StartStandardDemo()
         return;
     c.Chord().Subscript = 0;
     c.Run.CurrentTask->Initialize();
-    m_demo = std::make_shared<StandardDemoClass>(c, m_window, m_events, m_expert);
+    m_demo = std::make_shared<StandardDemoClass>(c, m_window, m_events, m_expert, m_bank);
     // Escape while the pointer waits at the centre: the object goes once the
     // key has been handled.
     const std::weak_ptr<StandardDemoClass> started = m_demo;

@@ -11,6 +11,7 @@ class MainWindow;
 class MainWindowEvents;
 class RunContext;
 class StandardDemoClass;
+class StoredChordBank;
 
 // The Help menu's Standard chords demonstration: starts it, hands it the
 // pointer's arrival over the guitar, and holds the one reference to it that
@@ -19,7 +20,7 @@ class DemoEvents : public QObject {
     Q_OBJECT
 public:
     DemoEvents(RunContext& context, MainWindow& window, ExpertClass& expert, Dispatcher& dispatcher,
-               MainWindowEvents& events);
+               MainWindowEvents& events, StoredChordBank& bank);
     ~DemoEvents() override;
 
     // Help - the Standard chords demonstration: the Standard chords task
@@ -39,6 +40,7 @@ private:
     MainWindow& m_window;
     ExpertClass& m_expert;
     MainWindowEvents& m_events;
+    StoredChordBank& m_bank;
     std::shared_ptr<StandardDemoClass> m_demo;
     bool m_running = false;
 };

@@ -33,9 +33,10 @@ RunWindows::RunWindows(RunContext& context)
       Dispatch(context, Window, Expert), Events(context, Window, Dispatch),
       Graphics(context, Window, *Window.GuitarWindow()), Tuning(context, Window, Expert),
       Strums(context, Window), StrumSetup(context, Window, Strums, Expert),
-      Files(context, Window, Expert, Tuning, Strums), Printing(context, Window, Dispatch),
+      Bank(context, Window, Expert, Strums, Tuning),
+      Files(context, Window, Expert, Tuning, Strums, Bank), Printing(context, Window, Dispatch),
       Player(context, context.Run, context.MCI(), context.ScalePlayer()),
-      Demos(context, Window, Expert, Dispatch, Events)
+      Demos(context, Window, Expert, Dispatch, Events, Bank)
 {
     if (!context.MCI().HasPlayer())
         context.MCI().SetPlayer(&Player);
@@ -45,17 +46,17 @@ RunWindows::RunWindows(RunContext& context)
     Dispatch.SetTaskFactory([this](Task mode) -> std::shared_ptr<TaskObject> {
         switch (mode) {
         case Task::StandardChords:
-            return std::make_shared<StandardChordClass>(Context, Window, Expert);
+            return std::make_shared<StandardChordClass>(Context, Window, Expert, Bank);
         case Task::DesignerChords:
-            return std::make_shared<DesignChordClass>(Context, Window, Expert);
+            return std::make_shared<DesignChordClass>(Context, Window, Expert, Bank);
         case Task::UnknownChords:
-            return std::make_shared<UnknownChordClass>(Context, Window, Expert);
-        case Task::StoredChords: return std::make_shared<StoredChordClass>(Context, Window, Expert);
+            return std::make_shared<UnknownChordClass>(Context, Window, Expert, Bank);
+        case Task::StoredChords:
+            return std::make_shared<StoredChordClass>(Context, Window, Expert, Bank, Files);
         case Task::Sequencer: return std::make_shared<Sequencer>(Context, Window, Expert, Strums);
         default: return std::make_shared<TaskBase>(mode, Context, Window, Expert);
         }
     });
-    Files.SetDeleteAllChords([this] { StoredChordClass(Context, Window, Expert).DeleteAll(); });
     // The guitar picture window: playing stops, the main window's choices rest
     // while it is open.
     const auto showBackdrop = [this] {

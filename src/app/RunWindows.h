@@ -12,6 +12,7 @@
 #include "app/StrumSetupPanel.h"
 #include "guitar/ui/GuitarGraphics.h"
 #include "sound/StrumPlayer.h"
+#include "tasks/StoredChordBank.h"
 #include "text/ExpertClass.h"
 
 namespace fingrove {
@@ -35,6 +36,8 @@ struct RunWindows {
     GuitarEvents Tuning;
     StrumListEvents Strums;
     StrumSetupPanel StrumSetup;
+    // The stored chords at the foot, for every task and command that uses them.
+    StoredChordBank Bank;
     SequenceFileEvents Files;
     PrintEvents Printing;
     // Strums the chords, unless a test installed its own player first.

@@ -14,6 +14,7 @@
 #include "song/SequenceSaverClass.h"
 #include "sound/MCIClass.h"
 #include "tasks/Sequencer.h"
+#include "tasks/StoredChordBank.h"
 #include "tasks/StoredChordStrip.h"
 #include "theory/ChordObject.h"
 
@@ -29,9 +30,10 @@ namespace fingrove {
 const QString SequenceFileEvents::BackingTrackFile = QStringLiteral("\\Sequences\\Pentatonic.fgs");
 
 SequenceFileEvents::SequenceFileEvents(RunContext& context, MainWindow& window, ExpertClass& expert,
-                                       GuitarEvents& tuning, StrumListEvents& strums)
+                                       GuitarEvents& tuning, StrumListEvents& strums,
+                                       StoredChordBank& bank)
     : QObject(&window), m_context(context), m_window(window), m_expert(expert), m_tuning(tuning),
-      m_strums(strums)
+      m_strums(strums), m_bank(bank)
 {
     connect(window.NewEntry(), &QAction::triggered, this, [this] { New(); });
     connect(window.FileEntry(0), &QAction::triggered, this, [this] { Open(); });
@@ -62,8 +64,8 @@ void SequenceFileEvents::New()
 {
     StopPlaying();
     Saver().TestSave();
-    if (m_context.Chord().Count() > 0 && m_deleteAllChords)
-        m_deleteAllChords();
+    if (m_context.Chord().Count() > 0)
+        m_bank.DeleteAll();
 }
 
 bool SequenceFileEvents::Open(const QString& name)

@@ -4,12 +4,12 @@
 
 #include <QObject>
 #include <QString>
-#include <functional>
 
 namespace fingrove {
 
 class ExpertClass;
 class GuitarEvents;
+class StoredChordBank;
 class StrumListEvents;
 class MainWindow;
 class RunContext;
@@ -23,7 +23,7 @@ class SequenceFileEvents : public QObject, public SequenceLoadHost {
     Q_OBJECT
 public:
     SequenceFileEvents(RunContext& context, MainWindow& window, ExpertClass& expert,
-                       GuitarEvents& tuning, StrumListEvents& strums);
+                       GuitarEvents& tuning, StrumListEvents& strums, StoredChordBank& bank);
 
     // New: offers to save, then empties the stored chords and the sequence.
     void New();
@@ -45,13 +45,6 @@ public:
     void ShowSequencerTab() override;
     void ShowTutorial(const QString& notes) override;
 
-    // What New does to empty the stored chords (the Stored chords task's
-    // Delete all); set once the tasks can be made.
-    void SetDeleteAllChords(std::function<void()> deleteAll)
-    {
-        m_deleteAllChords = std::move(deleteAll);
-    }
-
     // The demonstration file of the Help menu.
     static const QString BackingTrackFile;
 
@@ -64,7 +57,7 @@ private:
     ExpertClass& m_expert;
     GuitarEvents& m_tuning;
     StrumListEvents& m_strums;
-    std::function<void()> m_deleteAllChords;
+    StoredChordBank& m_bank;
 };
 
 } // namespace fingrove

@@ -9,7 +9,7 @@
 #include "run/RunContext.h"
 #include "sound/MCIClass.h"
 #include "tasks/ChordSelector.h"
-#include "tasks/StoredChordClass.h"
+#include "tasks/StoredChordBank.h"
 #include "tasks/StoredChordPicture.h"
 #include "tasks/StoredChordStrip.h"
 
@@ -47,8 +47,10 @@ constexpr int MinorEntry = 21;
 } // namespace
 
 StandardDemoClass::StandardDemoClass(RunContext& context, MainWindow& window,
-                                     MainWindowEvents& events, ExpertClass& expert)
-    : m_context(context), m_window(window), m_events(events), m_expert(expert), m_pointer(window)
+                                     MainWindowEvents& events, ExpertClass& expert,
+                                     StoredChordBank& bank)
+    : m_context(context), m_window(window), m_events(events), m_expert(expert), m_bank(bank),
+      m_pointer(window)
 {
     m_context.MCI().DemoFlag = -1;
     m_pointer.EscapePressed = [this] {
@@ -137,7 +139,7 @@ void StandardDemoClass::Script()
         return;
     RunContext& c = m_context;
     c.Run.SequenceLoading = -1;
-    StoredChordClass(c, m_window, m_expert).DeleteAll();
+    m_bank.DeleteAll();
     ClickTab(standard);
     c.Run.SequenceLoading = 0;
 }

@@ -9,6 +9,8 @@ class QWidget;
 
 namespace fingrove {
 
+class StoredChordBank;
+
 class ExpertClass;
 class MainWindow;
 class MainWindowEvents;
@@ -24,7 +26,7 @@ class RunContext;
 class StandardDemoClass {
 public:
     StandardDemoClass(RunContext& context, MainWindow& window, MainWindowEvents& events,
-                      ExpertClass& expert);
+                      ExpertClass& expert, StoredChordBank& bank);
     ~StandardDemoClass();
     StandardDemoClass(const StandardDemoClass&) = delete;
     StandardDemoClass& operator=(const StandardDemoClass&) = delete;
@@ -67,6 +69,7 @@ private:
     MainWindow& m_window;
     MainWindowEvents& m_events;
     ExpertClass& m_expert;
+    StoredChordBank& m_bank;
     DemoPointer m_pointer;
     // The vertical distance (pixels) between the screen and the window's own
     // coordinates: the caption and menu bar above the window's controls.

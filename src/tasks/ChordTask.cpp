@@ -3,7 +3,7 @@
 #include "app/MainWindow.h"
 #include "guitar/ui/Guitar.h"
 #include "run/RunContext.h"
-#include "tasks/StoredChordClass.h"
+#include "tasks/StoredChordBank.h"
 #include "tasks/StoredChordStrip.h"
 #include "theory/ChordObject.h"
 
@@ -18,6 +18,12 @@ namespace {
 constexpr int StoredChordsTab = 3;
 
 } // namespace
+
+ChordTask::ChordTask(Task mode, RunContext& context, MainWindow& window, ExpertClass& expert,
+                     StoredChordBank& bank)
+    : TaskBase(mode, context, window, expert), m_bank(bank)
+{
+}
 
 void ChordTask::SelectTab(int tab)
 {
@@ -50,13 +56,13 @@ void ChordTask::PrepareBuilding()
 
 void ChordTask::SaveSequenceChord(int known)
 {
-    StoredChordClass(m_context, m_window, m_expert).SaveSequenceChord(known);
+    m_bank.SaveSequenceChord(known);
 }
 
 bool ChordTask::CheckSavedChord()
 {
     int16_t sounds = 0;
-    StoredChordClass(m_context, m_window, m_expert).CheckSavedChord(sounds);
+    m_bank.CheckSavedChord(sounds);
     return sounds == -1;
 }
 

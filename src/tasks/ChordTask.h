@@ -4,12 +4,15 @@
 
 namespace fingrove {
 
+class StoredChordBank;
+
 // What the Standard, Designer and Unknown chords tasks share: the tips of the
 // controls they use, the way back to the Stored chords tab, and storing the
 // working chord at the foot of the main window.
 class ChordTask : public TaskBase {
 public:
-    using TaskBase::TaskBase;
+    ChordTask(Task mode, RunContext& context, MainWindow& window, ExpertClass& expert,
+              StoredChordBank& bank);
 
 protected:
     // The task tab `tab` (0-based) is chosen, as if the user had clicked it.
@@ -27,6 +30,8 @@ protected:
     bool CheckSavedChord();
     // The neck takes clicks again, or stops taking them.
     void EnableGuitar(bool on);
+
+    StoredChordBank& m_bank;
 };
 
 } // namespace fingrove

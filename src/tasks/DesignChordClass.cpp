@@ -20,8 +20,9 @@ constexpr int FreshIncompleteChecks = 2;
 
 } // namespace
 
-DesignChordClass::DesignChordClass(RunContext& context, MainWindow& window, ExpertClass& expert)
-    : ChordTask(Task::DesignerChords, context, window, expert)
+DesignChordClass::DesignChordClass(RunContext& context, MainWindow& window, ExpertClass& expert,
+                                   StoredChordBank& bank)
+    : ChordTask(Task::DesignerChords, context, window, expert, bank)
 {
 }
 

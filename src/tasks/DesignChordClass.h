@@ -13,7 +13,8 @@ namespace fingrove {
 // says so, incomplete.
 class DesignChordClass : public ChordTask {
 public:
-    DesignChordClass(RunContext& context, MainWindow& window, ExpertClass& expert);
+    DesignChordClass(RunContext& context, MainWindow& window, ExpertClass& expert,
+                     StoredChordBank& bank);
 
     void Exec() override;
     void Initialize() override;

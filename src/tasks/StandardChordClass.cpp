@@ -20,8 +20,9 @@
 
 namespace fingrove {
 
-StandardChordClass::StandardChordClass(RunContext& context, MainWindow& window, ExpertClass& expert)
-    : ChordTask(Task::StandardChords, context, window, expert)
+StandardChordClass::StandardChordClass(RunContext& context, MainWindow& window, ExpertClass& expert,
+                                       StoredChordBank& bank)
+    : ChordTask(Task::StandardChords, context, window, expert, bank)
 {
 }
 

@@ -8,7 +8,8 @@ namespace fingrove {
 // five chord-book fingerings as pictures and puts the chosen one on the neck.
 class StandardChordClass : public ChordTask {
 public:
-    StandardChordClass(RunContext& context, MainWindow& window, ExpertClass& expert);
+    StandardChordClass(RunContext& context, MainWindow& window, ExpertClass& expert,
+                       StoredChordBank& bank);
 
     void Exec() override;
     void Initialize() override;

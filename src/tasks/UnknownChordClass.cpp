@@ -13,8 +13,9 @@
 
 namespace fingrove {
 
-UnknownChordClass::UnknownChordClass(RunContext& context, MainWindow& window, ExpertClass& expert)
-    : ChordTask(Task::UnknownChords, context, window, expert)
+UnknownChordClass::UnknownChordClass(RunContext& context, MainWindow& window, ExpertClass& expert,
+                                     StoredChordBank& bank)
+    : ChordTask(Task::UnknownChords, context, window, expert, bank)
 {
 }
 

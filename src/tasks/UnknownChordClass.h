@@ -12,7 +12,8 @@ namespace fingrove {
 // matches no chord can still be stored once the user names it.
 class UnknownChordClass : public ChordTask {
 public:
-    UnknownChordClass(RunContext& context, MainWindow& window, ExpertClass& expert);
+    UnknownChordClass(RunContext& context, MainWindow& window, ExpertClass& expert,
+                      StoredChordBank& bank);
 
     void Exec() override;
     void Initialize() override;

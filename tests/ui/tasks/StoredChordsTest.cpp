@@ -33,7 +33,7 @@ protected:
     }
 
     ChordObject& Chord() { return run.context.Chord(); }
-    StoredChordClass Store() { return StoredChordClass(run.context, run.window, run.expert); }
+    StoredChordBank& Store() { return run.windows.Bank; }
     StoredChordStrip& Strip() { return run.window.StoredChords(); }
     QTabBar* Tabs() { return FindNamed<QTabBar>(run.window, QStringLiteral("SSTab1")); }
     StoredChordPicture* Picture(int index) { return Strip().Picture(index); }
@@ -279,7 +279,7 @@ TEST_F(StoredRun, AChordWithoutASoundingStringIsNotStored)
             Chord().SetMute(s, c.mutes[static_cast<size_t>(s - 1)]);
         // As the Designer and Unknown chords tasks store: check, then store.
         int16_t flag = 0;
-        StoredChordClass store = Store();
+        StoredChordBank& store = Store();
         store.CheckSavedChord(flag);
         if (flag)
             store.SaveSequenceChord(-1);
