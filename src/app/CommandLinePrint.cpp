@@ -102,6 +102,46 @@ void SetUpSheet(QPdfWriter& writer, const QString& title)
     writer.setCreator(QStringLiteral("Fingrove"));
 }
 
+// The chart of the loaded sequence in the sequencer; why not, or an empty text.
+QString ShowChart(RunContext& context, RunWindows& windows, const PrintRequest& request,
+                  const QuietDialogs& dialogs, QString& title)
+{
+    // Opened as File - Open opens it; the sequencer then shows it.
+    if (!dialogs.Error().isEmpty() || context.Sequence().Last <= 0)
+        return QStringLiteral("cannot read %1: %2")
+            .arg(request.Sequence, dialogs.Error().isEmpty()
+                                       ? QStringLiteral("not a chord-sequence file with cells")
+                                       : dialogs.Error());
+    windows.Window.TaskTabs()->setCurrentIndex(SequencerTab);
+    if (!windows.Printing.ChartShown())
+        return QStringLiteral("the sequencer would not open %1").arg(request.Sequence);
+    title = context.Sequence().SongName;
+    return {};
+}
+
+// The chord of the request on the Standard chords page, chosen as the user
+// picks it; why not, or an empty text.
+QString ShowChord(RunContext& context, RunWindows& windows, const PrintRequest& request,
+                  QString& title)
+{
+    const int root = ShapeLister::RootByName(context.Texts, request.Root);
+    if (root == 0)
+        return QStringLiteral("\"%1\" is not a note name").arg(request.Root);
+    const int type = ShapeLister::TypeByName(context.Filer, request.Type);
+    if (type < 0)
+        return QStringLiteral("\"%1\" is not a chord type of the catalogue").arg(request.Type);
+    if (request.Capo > 0) {
+        context.Board().CapoFretPosition = static_cast<int16_t>(request.Capo);
+        context.Run.CommandCode = Command::MoveCapo;
+        windows.Tuning.Executive();
+    }
+    // The root button, then the Chord menu's entry, as the user picks them.
+    windows.Window.PressRoot(root - 1);
+    windows.Events.ChooseChordType(type);
+    title = request.Root + u' ' + request.Type;
+    return {};
+}
+
 } // namespace
 
 bool CommandLinePrint::Requested(int argc, char** argv)
@@ -158,36 +198,11 @@ int CommandLinePrint::Run(const QStringList& arguments, QTextStream& err)
     if (!Executives::ShowSplashAndStart(context, windows, request.Sequence))
         return fail(QStringLiteral("cannot start: %1").arg(dialogs.Error()));
     QString title;
-    if (!request.Sequence.isEmpty()) {
-        // Opened as File - Open opens it; the sequencer then shows it.
-        if (!dialogs.Error().isEmpty() || context.Sequence().Last <= 0)
-            return fail(QStringLiteral("cannot read %1: %2")
-                            .arg(request.Sequence,
-                                 dialogs.Error().isEmpty()
-                                     ? QStringLiteral("not a chord-sequence file with cells")
-                                     : dialogs.Error()));
-        windows.Window.TaskTabs()->setCurrentIndex(SequencerTab);
-        if (!windows.Printing.ChartShown())
-            return fail(QStringLiteral("the sequencer would not open %1").arg(request.Sequence));
-        title = context.Sequence().SongName;
-    } else {
-        const int root = ShapeLister::RootByName(context.Texts, request.Root);
-        if (root == 0)
-            return fail(QStringLiteral("\"%1\" is not a note name").arg(request.Root));
-        const int type = ShapeLister::TypeByName(context.Filer, request.Type);
-        if (type < 0)
-            return fail(
-                QStringLiteral("\"%1\" is not a chord type of the catalogue").arg(request.Type));
-        if (request.Capo > 0) {
-            context.Board().CapoFretPosition = static_cast<int16_t>(request.Capo);
-            context.Run.CommandCode = Command::MoveCapo;
-            windows.Tuning.Executive();
-        }
-        // The root button, then the Chord menu's entry, as the user picks them.
-        windows.Window.PressRoot(root - 1);
-        windows.Events.ChooseChordType(type);
-        title = request.Root + u' ' + request.Type;
-    }
+    const QString shown = request.Sequence.isEmpty()
+                              ? ShowChord(context, windows, request, title)
+                              : ShowChart(context, windows, request, dialogs, title);
+    if (!shown.isEmpty())
+        return fail(shown);
 
     // Written beside the output and renamed, so a failure leaves no file.
     QSaveFile file(request.Output);

@@ -111,18 +111,7 @@ MidiSetupWindow::MidiSetupWindow(RunContext& context, MainWindow& window)
     m_masks = mci.Jazz.NoteMask;
     m_weights = mci.Jazz.NoteMaskProb;
 
-    m_jazzOption = new QRadioButton(c.UiText(445));
-    m_jazzOption->setObjectName(QStringLiteral("JazzOption"));
-    m_jazzOption->setToolTip(c.UiText(448));
-    Place(m_jazzOption, this, JazzOptionPlace);
-    m_guitarOption = new QRadioButton(c.UiText(446));
-    m_guitarOption->setObjectName(QStringLiteral("GuitarOption"));
-    m_guitarOption->setToolTip(c.UiText(449));
-    Place(m_guitarOption, this, GuitarOptionPlace);
-    m_jazzSequence = new QCheckBox(c.UiText(447));
-    m_jazzSequence->setToolTip(c.UiText(450));
-    m_jazzSequence->setChecked(mci.Jazz.JazzSequence);
-    Place(m_jazzSequence, this, JazzSequencePlace);
+    BuildPageOptions();
 
     // The device list, or on the accompaniment page the accompaniment's panel.
     m_deviceFrame = new QGroupBox(c.UiText(203));
@@ -253,6 +242,22 @@ void MidiSetupWindow::BuildDevicePanel(QWidget* panel)
     connect(m_volume, &QSlider::valueChanged, this, &MidiSetupWindow::VolumeMoved);
 }
 
+void MidiSetupWindow::BuildPageOptions()
+{
+    m_jazzOption = new QRadioButton(m_context.UiText(445));
+    m_jazzOption->setObjectName(QStringLiteral("JazzOption"));
+    m_jazzOption->setToolTip(m_context.UiText(448));
+    Place(m_jazzOption, this, JazzOptionPlace);
+    m_guitarOption = new QRadioButton(m_context.UiText(446));
+    m_guitarOption->setObjectName(QStringLiteral("GuitarOption"));
+    m_guitarOption->setToolTip(m_context.UiText(449));
+    Place(m_guitarOption, this, GuitarOptionPlace);
+    m_jazzSequence = new QCheckBox(m_context.UiText(447));
+    m_jazzSequence->setToolTip(m_context.UiText(450));
+    m_jazzSequence->setChecked(m_context.MCI().Jazz.JazzSequence);
+    Place(m_jazzSequence, this, JazzSequencePlace);
+}
+
 void MidiSetupWindow::BuildJazzPanel(QWidget* panel)
 {
     RunContext& c = m_context;
@@ -318,6 +323,13 @@ void MidiSetupWindow::BuildJazzPanel(QWidget* panel)
     Place(m_grid, panel, GridPlace);
     connect(m_grid, &QTableWidget::cellClicked, this, &MidiSetupWindow::GridClicked);
 
+    AddSlotAndOctaveArrows(panel);
+    DrawGrid();
+    ShowOctave();
+}
+
+void MidiSetupWindow::AddSlotAndOctaveArrows(QWidget* panel)
+{
     m_slotsLabel = new QLabel;
     m_slotsLabel->setObjectName(QStringLiteral("SlotsLabel"));
     m_hints.insert(m_slotsLabel, 454);
@@ -334,8 +346,6 @@ void MidiSetupWindow::BuildJazzPanel(QWidget* panel)
     octave->setObjectName(QStringLiteral("OctaveArrows"));
     AttachArrows(octave, this, [this](bool up) { OctaveArrow(up); });
     Place(octave, panel, OctaveArrowsPlace);
-    DrawGrid();
-    ShowOctave();
 }
 
 void MidiSetupWindow::FillInstruments()

@@ -54,7 +54,11 @@ protected:
 private:
     QWidget* Place(QWidget* control, QWidget* parent, QRect design);
     void BuildDevicePanel(QWidget* panel);
+    // The accompaniment and guitar page choices and "Play Jazz in Sequence".
+    void BuildPageOptions();
     void BuildJazzPanel(QWidget* panel);
+    // The captions and arrows of the slots in an entry and of the octave.
+    void AddSlotAndOctaveArrows(QWidget* panel);
     void ScaleToScreen();
     void WatchPointer();
     int HintAt(QPoint globalPos);

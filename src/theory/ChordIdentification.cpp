@@ -46,6 +46,30 @@ void ChordObject::FindHalfTones(int rootTest, int note)
     m_halfTones[static_cast<size_t>(distance)] = static_cast<int16_t>(note);
 }
 
+void ChordObject::MatchChordTypes(const std::array<int, MaxFound>& distances, int referenceSet)
+{
+    // Each note as the root, the farthest above the reference first. Seen from
+    // a note d semitones above the reference, the set is the reference's set
+    // turned down by d within the octave. The catalogue's sets are fetched once.
+    const int types = std::clamp<int>(m_filer.NumberChordTypes, 0, ChordFiler::MaxChordTypes);
+    std::array<int, ChordFiler::MaxChordTypes> typeSets{};
+    if (m_distinctCount > 0) {
+        for (int t = 0; t < types; ++t)
+            typeSets[static_cast<size_t>(t)] = m_filer.ChordClassInteger(t);
+    }
+    for (int c = m_distinctCount - 1; c >= 0; --c) {
+        const int d = distances[static_cast<size_t>(c)];
+        const int set = ((referenceSet >> d) | (referenceSet << (12 - d))) & 4095;
+        for (int t = 0; t < types; ++t) {
+            if (set == typeSets[static_cast<size_t>(t)]) {
+                m_foundChords[static_cast<size_t>(m_foundCount++)] = {
+                    m_distinctNotes[static_cast<size_t>(c)], static_cast<int16_t>(t)};
+                break;
+            }
+        }
+    }
+}
+
 void ChordObject::FindChord(QString& message, int16_t& success)
 {
     m_foundChords.fill({});
@@ -77,26 +101,7 @@ void ChordObject::FindChord(QString& message, int16_t& success)
         }
     }
 
-    // Each note as the root, the farthest above the reference first. Seen from
-    // a note d semitones above the reference, the set is the reference's set
-    // turned down by d within the octave. The catalogue's sets are fetched once.
-    const int types = std::clamp<int>(m_filer.NumberChordTypes, 0, ChordFiler::MaxChordTypes);
-    std::array<int, ChordFiler::MaxChordTypes> typeSets{};
-    if (m_distinctCount > 0) {
-        for (int t = 0; t < types; ++t)
-            typeSets[static_cast<size_t>(t)] = m_filer.ChordClassInteger(t);
-    }
-    for (int c = m_distinctCount - 1; c >= 0; --c) {
-        const int d = distances[static_cast<size_t>(c)];
-        const int set = ((referenceSet >> d) | (referenceSet << (12 - d))) & 4095;
-        for (int t = 0; t < types; ++t) {
-            if (set == typeSets[static_cast<size_t>(t)]) {
-                m_foundChords[static_cast<size_t>(m_foundCount++)] = {
-                    m_distinctNotes[static_cast<size_t>(c)], static_cast<int16_t>(t)};
-                break;
-            }
-        }
-    }
+    MatchChordTypes(distances, referenceSet);
 
     ChordWindowListener* window = m_listeners.Window;
     if (m_foundCount == 0) {

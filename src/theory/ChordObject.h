@@ -158,6 +158,11 @@ public:
 
     void InitHalfTones();
     void FindHalfTones(int rootTest, int note);
+    // Each distinct note as the root, the farthest above the reference first:
+    // the catalogue's types whose note set it plays go into the found chords.
+    // `distances` are the distinct notes' semitones above the reference and
+    // `referenceSet` the set they make seen from it.
+    void MatchChordTypes(const std::array<int, MaxFound>& distances, int referenceSet);
     // Names the chord of slot Selection() from its sounding strings. Success -1
     // when at least one catalogue type matches, else 0; message tells the user.
     void FindChord(QString& message, int16_t& success);

@@ -22,28 +22,7 @@ Backdrop::Backdrop(RunContext& context, GuitarGraphics& graphics, QWidget* paren
     // "&Guitar picture..." without its accelerator sign, then the guitar's name.
     setWindowTitle(context.UiText(239).mid(1) + m_guitarFile);
 
-    m_handFrame = new QGroupBox(context.UiText(211));
-    m_handFrame->setObjectName(QStringLiteral("Frame3"));
-    m_handFrame->setToolTip(context.UiText(84));
-    m_right = new QRadioButton(context.UiText(251));
-    m_right->setObjectName(QStringLiteral("Option7"));
-    m_left = new QRadioButton(context.UiText(252));
-    m_left->setObjectName(QStringLiteral("Option8"));
-    for (QRadioButton* option : {m_right, m_left})
-        option->setToolTip(context.UiText(81));
-    auto* hand = new QHBoxLayout(m_handFrame);
-    hand->addWidget(m_right);
-    hand->addWidget(m_left);
-
-    m_viewFrame = new QGroupBox(QStringLiteral("Mirror / Lap view"));
-    m_viewFrame->setObjectName(QStringLiteral("Frame4"));
-    m_lap = new QRadioButton(QStringLiteral("Lap"));
-    m_lap->setObjectName(QStringLiteral("Option1"));
-    m_mirror = new QRadioButton(QStringLiteral("Mirror"));
-    m_mirror->setObjectName(QStringLiteral("Option2"));
-    auto* view = new QHBoxLayout(m_viewFrame);
-    view->addWidget(m_lap);
-    view->addWidget(m_mirror);
+    BuildHandAndViewFrames();
 
     auto* sizeFrame = new QGroupBox(context.UiText(210));
     sizeFrame->setObjectName(QStringLiteral("Frame1"));
@@ -110,6 +89,32 @@ Backdrop::Backdrop(RunContext& context, GuitarGraphics& graphics, QWidget* paren
     });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     ShowPreview();
+}
+
+void Backdrop::BuildHandAndViewFrames()
+{
+    m_handFrame = new QGroupBox(m_context.UiText(211));
+    m_handFrame->setObjectName(QStringLiteral("Frame3"));
+    m_handFrame->setToolTip(m_context.UiText(84));
+    m_right = new QRadioButton(m_context.UiText(251));
+    m_right->setObjectName(QStringLiteral("Option7"));
+    m_left = new QRadioButton(m_context.UiText(252));
+    m_left->setObjectName(QStringLiteral("Option8"));
+    for (QRadioButton* option : {m_right, m_left})
+        option->setToolTip(m_context.UiText(81));
+    auto* hand = new QHBoxLayout(m_handFrame);
+    hand->addWidget(m_right);
+    hand->addWidget(m_left);
+
+    m_viewFrame = new QGroupBox(QStringLiteral("Mirror / Lap view"));
+    m_viewFrame->setObjectName(QStringLiteral("Frame4"));
+    m_lap = new QRadioButton(QStringLiteral("Lap"));
+    m_lap->setObjectName(QStringLiteral("Option1"));
+    m_mirror = new QRadioButton(QStringLiteral("Mirror"));
+    m_mirror->setObjectName(QStringLiteral("Option2"));
+    auto* view = new QHBoxLayout(m_viewFrame);
+    view->addWidget(m_lap);
+    view->addWidget(m_mirror);
 }
 
 void Backdrop::ShowPreview()

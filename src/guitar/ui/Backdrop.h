@@ -27,6 +27,8 @@ public:
     QString ChosenGuitar() const { return m_guitarFile; }
 
 private:
+    // The right- or left-handed and the lap or mirror choices, each in its frame.
+    void BuildHandAndViewFrames();
     void ShowPreview();
 
     RunContext& m_context;

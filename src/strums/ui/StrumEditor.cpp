@@ -118,30 +118,7 @@ void StrumEditor::BuildToolBar()
     }
     row->addSpacing(12);
 
-    auto* nudgeCaption = new QLabel(m_context.UiText(NudgeCaption), m_toolBar);
-    row->addWidget(nudgeCaption);
-    QPalette arrows = palette();
-    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
-        arrows.setColor(group, QPalette::ButtonText, ArrowEnabled);
-        arrows.setColor(group, QPalette::WindowText, ArrowEnabled);
-    }
-    arrows.setColor(QPalette::Disabled, QPalette::ButtonText, ArrowDisabled);
-    arrows.setColor(QPalette::Disabled, QPalette::WindowText, ArrowDisabled);
-    for (int k = 0; k < 2; ++k) {
-        auto* arrow = new QToolButton(m_toolBar);
-        arrow->setObjectName(QStringLiteral("Spinner_") + QString::number(k));
-        arrow->setArrowType(k == 0 ? Qt::LeftArrow : Qt::RightArrow);
-        arrow->setIconSize(QSize(14, 14));
-        arrow->setPalette(arrows);
-        arrow->setAutoRepeat(true);
-        arrow->setFocusPolicy(Qt::NoFocus);
-        arrow->setEnabled(false);
-        connect(arrow, &QToolButton::clicked, this, [this, k] { Nudge(k == 0 ? -1 : 1); });
-        m_nudge[size_t(k)] = arrow;
-        row->addWidget(arrow);
-    }
-    row->addSpacing(12);
-
+    AddNudgeArrows(row);
     m_volumeLabel = new QLabel(VolumePrefix, m_toolBar);
     m_volumeLabel->setObjectName(QStringLiteral("VolumeLabel"));
     m_volumeLabel->setMinimumWidth(
@@ -165,6 +142,33 @@ void StrumEditor::BuildToolBar()
         m_toolLabel->fontMetrics().horizontalAdvance(QStringLiteral("Interval 99= 1536")));
     row->addWidget(m_toolLabel, 1);
     m_toolBar->hide();
+}
+
+void StrumEditor::AddNudgeArrows(QHBoxLayout* row)
+{
+    auto* nudgeCaption = new QLabel(m_context.UiText(NudgeCaption), m_toolBar);
+    row->addWidget(nudgeCaption);
+    QPalette arrows = palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        arrows.setColor(group, QPalette::ButtonText, ArrowEnabled);
+        arrows.setColor(group, QPalette::WindowText, ArrowEnabled);
+    }
+    arrows.setColor(QPalette::Disabled, QPalette::ButtonText, ArrowDisabled);
+    arrows.setColor(QPalette::Disabled, QPalette::WindowText, ArrowDisabled);
+    for (int k = 0; k < 2; ++k) {
+        auto* arrow = new QToolButton(m_toolBar);
+        arrow->setObjectName(QStringLiteral("Spinner_") + QString::number(k));
+        arrow->setArrowType(k == 0 ? Qt::LeftArrow : Qt::RightArrow);
+        arrow->setIconSize(QSize(14, 14));
+        arrow->setPalette(arrows);
+        arrow->setAutoRepeat(true);
+        arrow->setFocusPolicy(Qt::NoFocus);
+        arrow->setEnabled(false);
+        connect(arrow, &QToolButton::clicked, this, [this, k] { Nudge(k == 0 ? -1 : 1); });
+        m_nudge[size_t(k)] = arrow;
+        row->addWidget(arrow);
+    }
+    row->addSpacing(12);
 }
 
 QString StrumEditor::StrumName(int listPosition) const

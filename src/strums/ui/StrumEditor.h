@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+class QHBoxLayout;
 class QLabel;
 class QSlider;
 class QToolButton;
@@ -91,6 +92,8 @@ private:
     enum class Mode { Closed, Practice, Edit };
 
     void BuildToolBar();
+    // The nudge caption and its two arrows, which move the selected entry.
+    void AddNudgeArrows(QHBoxLayout* row);
     QToolButton* ToolButton(Tool tool) const { return m_tools[static_cast<size_t>(tool)]; }
     void Open(Mode mode);
     void SelectItem(int index);
