@@ -1,5 +1,6 @@
 #pragma once
 
+#include "program/TempoScale.h"
 #include "sequence/PickSequenceHost.h"
 
 namespace fingrove {
@@ -18,9 +19,6 @@ public:
     // half times them; 128 plays them as stored.
     static constexpr int LowestAttack = 32;
     static constexpr int HighestAttack = 320;
-    // The tempo slider's place for 120 beats a minute (its value / 320 is the
-    // engine's tempo).
-    static constexpr int StandardTempoSlider = 123;
 
     explicit CatalogueStrumHost(RunContext& context);
     ~CatalogueStrumHost() override;
@@ -47,7 +45,7 @@ public:
 
 private:
     RunContext& m_catalogue;
-    int m_tempoSlider = StandardTempoSlider;
+    int m_tempoSlider = TempoScale::StandardPosition;
 };
 
 } // namespace fingrove

@@ -1,5 +1,6 @@
 #include "sequence/PickSequenceClass.h"
 
+#include "program/TempoScale.h"
 #include "sequence/PickSequenceHost.h"
 #include "sequence/SequenceClass.h"
 #include "util/ListFileReader.h"
@@ -17,8 +18,6 @@ namespace {
 // Delay units to MIDI time units.
 constexpr double MidiUnitsPerDelayUnit = 2.6042;
 constexpr int16_t LoudestPick = 127;
-// The tempo slider at 120 beats a minute, saved when no window shows one.
-constexpr int StandardTempoSlider = 123;
 // Marks every used strum of a saved pick block.
 constexpr int UsedStrumFlag = -1;
 
@@ -273,7 +272,8 @@ void PickSequenceClass::FillList()
 void PickSequenceClass::Save(ListFileWriter& writer)
 {
     writer.WriteNumber(PickLast);
-    writer.WriteNumber(m_host ? m_host->TempoSlider() : StandardTempoSlider);
+    // The tempo slider at 120 beats a minute is saved when no window shows one.
+    writer.WriteNumber(m_host ? m_host->TempoSlider() : TempoScale::StandardPosition);
     for (int i = 0; i <= PickLast; ++i) {
         const PickEntry entry =
             static_cast<size_t>(i) < m_table.size() ? m_table[static_cast<size_t>(i)] : PickEntry{};
@@ -316,7 +316,8 @@ void PickSequenceClass::Retrieve(ListFileReader& reader, FileRevision revision)
         if (static_cast<size_t>(PickLast) >= m_table.size())
             m_table.resize(static_cast<size_t>(PickLast) + 1);
     }
-    int16_t tempo = m_host ? static_cast<int16_t>(m_host->TempoSlider()) : StandardTempoSlider;
+    int16_t tempo =
+        m_host ? static_cast<int16_t>(m_host->TempoSlider()) : TempoScale::StandardPosition;
     const bool tempoRead = reader.ReadInt16(tempo);
     for (int i = 0; i <= PickLast && !reader.Failed(); ++i) {
         PickEntry& entry = m_table[static_cast<size_t>(i)];

@@ -97,7 +97,7 @@ public:
     void InitialiseSound();
     void InitialiseJazz();
 
-    // The tempo factor: the tempo slider writes its value / 320.
+    // The tempo factor: the tempo slider writes TempoScale::FactorAt(its value).
     double Tempo() const { return m_tempo; }
     void SetTempo(double value);
     // Practice speed factor (1, or 0.5 for half tempo); re-reads the tempo slider.

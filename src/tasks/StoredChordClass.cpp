@@ -11,6 +11,7 @@
 #include "guitar/ui/Guitar.h"
 #include "guitar/ui/TuningPanel.h"
 #include "program/Dialogs.h"
+#include "program/TempoScale.h"
 #include "run/RunContext.h"
 #include "sequence/SequenceClass.h"
 #include "sound/MCIClass.h"
@@ -209,8 +210,8 @@ void StoredChordClass::Reset()
         strums->FillList();
         strums->ChooseStrum(0);
     }
-    window.TempoSlider()->setValue(MainWindow::StandardTempoSlider);
-    c.MCI().SetTempo(MainWindow::StandardTempoSlider / 320.0);
+    window.TempoSlider()->setValue(TempoScale::StandardPosition);
+    c.MCI().SetTempo(TempoScale::FactorAt(TempoScale::StandardPosition));
     c.Chord().SetRoot(1);
     if (auto* tuning = window.findChild<GuitarEvents*>())
         GuitarTuning(c, c, c.Run, c.Texts, c.Filer, c.Dialog(), c.Board(), c.Tuning,

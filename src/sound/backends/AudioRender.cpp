@@ -2,6 +2,7 @@
 
 #include "util/AtomicFile.h"
 
+#include "midifile/MidiFileDefaults.h"
 #include "midifile/MidiFileReader.h"
 #include "midifile/MidiStatus.h"
 #include "sound/backends/FluidSynthBackend.h"
@@ -22,8 +23,6 @@ namespace {
 
 // The synthesizer is fed this many frames at a time between events.
 constexpr int BlockFrames = 4096;
-// Microseconds a quarter note before the file's first tempo event.
-constexpr double StandardTempo = 500000.0;
 
 // An event of any track at its time from the start of the file.
 struct TimedEvent {
@@ -41,7 +40,7 @@ public:
         : m_division(division)
     {
         for (const TimedEvent& e : events) {
-            if (e.Event.IsMeta() && e.Event.Data1 == MidiFileEvent::MetaTempo &&
+            if (e.Event.IsMeta() && e.Event.Data1 == MidiStatus::MetaTempo &&
                 e.Event.Data.size() == 3) {
                 const auto* d = reinterpret_cast<const uint8_t*>(e.Event.Data.constData());
                 const double tempo = (d[0] << 16) | (d[1] << 8) | d[2];
@@ -61,7 +60,8 @@ public:
         const double perQuarter = std::max(m_division.TicksPerQuarter, 1);
         double seconds = 0;
         uint64_t from = 0;
-        double tempo = StandardTempo;
+        // Before the file's first tempo event.
+        double tempo = MidiFileDefaults::Tempo;
         for (const auto& [at, next] : m_tempi) {
             if (at >= tick)
                 break;
@@ -79,12 +79,12 @@ private:
 
 void Apply(fluid_synth_t* synth, const MidiFileEvent& e)
 {
-    if (e.Status < 0x80 || e.Status >= 0xF0)
+    if (!MidiStatus::IsChannelMessage(e.Status))
         return;
-    const int channel = e.Status & 0x0F;
+    const int channel = MidiStatus::ChannelOf(e.Status);
     const int data1 = e.Data1 & 0x7F;
     const int data2 = e.Data2 & 0x7F;
-    switch (e.Status & 0xF0) {
+    switch (MidiStatus::KindOf(e.Status)) {
     case MidiStatus::NoteOff: fluid_synth_noteoff(synth, channel, data1); break;
     case MidiStatus::NoteOn:
         if (data2 == 0)

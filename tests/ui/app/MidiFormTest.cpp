@@ -4,6 +4,7 @@
 
 #include "app/MidiForm.h"
 #include "midifile/MidiFileReader.h"
+#include "midifile/MidiStatus.h"
 #include "sequence/SequenceClass.h"
 #include "sequence/ui/SequencerGrid.h"
 #include "sequence/ui/StoredChordDrag.h"
@@ -136,7 +137,7 @@ protected:
     static long TempoOf(const MidiFileReader& file)
     {
         for (const MidiFileEvent& e : file.Tracks().value(0).Events) {
-            if (e.IsMeta() && e.Data1 == MidiFileEvent::MetaTempo && e.Data.size() == 3)
+            if (e.IsMeta() && e.Data1 == MidiStatus::MetaTempo && e.Data.size() == 3)
                 return (uint8_t(e.Data[0]) << 16) | (uint8_t(e.Data[1]) << 8) | uint8_t(e.Data[2]);
         }
         return -1;
@@ -144,7 +145,7 @@ protected:
     static int NumeratorOf(const MidiFileReader& file)
     {
         for (const MidiFileEvent& e : file.Tracks().value(0).Events) {
-            if (e.IsMeta() && e.Data1 == MidiFileEvent::MetaTimeSignature && e.Data.size() == 4)
+            if (e.IsMeta() && e.Data1 == MidiStatus::MetaTimeSignature && e.Data.size() == 4)
                 return uint8_t(e.Data[0]);
         }
         return -1;
