@@ -232,6 +232,7 @@ MidiForm::MidiForm(RunContext& context, MainWindow& window, StrumPlayer& player,
     BuildTargetPage(m_targetPage);
     BuildButtons();
     c.Run.MidiFileWindowOpen = -1;
+    mci.Mode.MidiFile = true;
 
     ScaleToScreen();
     WatchPointer();
@@ -914,6 +915,7 @@ void MidiForm::CloseExport()
     RunContext& c = m_context;
     MCIClass& mci = c.MCI();
     c.Run.MidiFileWindowOpen = 0;
+    mci.Mode.MidiFile = false;
     Stop();
     mci.SetPracticeTempo(1.0);
     mci.MIDIToggle = false;

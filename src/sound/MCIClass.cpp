@@ -276,19 +276,19 @@ void MCIClass::QueueEmpty()
 {
     if (DemoFlag != -1) {
         m_output->SetAction(MidiOutput::ActionStop);
-        if (m_run.TaskMode == Task::Sequencer && m_run.StrumSetupActive == 0)
+        if (m_run.TaskMode == Task::Sequencer && !Mode.StrumSetup)
             Trigger(0);
         else
             PlaySequence(0);
-    } else if (m_run.DemoActive) {
+    } else if (Mode.Demonstration) {
         StartStopStrum();
     }
 }
 
 void MCIClass::OnQueueEmpty()
 {
-    // The MIDI-file window plays and ends its own queue.
-    if (m_run.MidiFileWindowOpen)
+    // A MIDI file plays and ends its own queue.
+    if (Mode.MidiFile)
         return;
     QueueEmpty();
 }

@@ -3,6 +3,7 @@
 #include "sound/AccompanimentSettings.h"
 #include "sound/EventPump.h"
 #include "sound/MidiOutput.h"
+#include "sound/PlayerMode.h"
 #include "sound/SoundSettings.h"
 
 #include <QString>
@@ -48,6 +49,8 @@ public:
     // The device and instruments, and the accompaniment's choices.
     SoundSettings Sound;
     AccompanimentSettings Jazz;
+    // What the open windows ask of playing; the windows set it.
+    PlayerMode Mode;
 
     // State, by the names the program has always used.
     int16_t Channel = 12;

@@ -183,6 +183,7 @@ TEST_F(MidiFormRun, TheFileMenuExportWritesTheSequenceAtTheDefaultTiming)
         EXPECT_EQ(Find<QTabWidget>(*form, "SSTab1")->currentIndex(), 2); // "Target output"
         EXPECT_EQ(run.context.Run.DialogOpen, -1);
         EXPECT_EQ(run.context.Run.MidiFileWindowOpen, -1);
+        EXPECT_TRUE(run.context.MCI().Mode.MidiFile);
         EXPECT_FALSE(MainWindowEnabled());
         EXPECT_TRUE(Find<QRadioButton>(*form, "Option1")->isChecked());
         // The selection is the whole sequence: there is no other to choose.
@@ -240,6 +241,7 @@ TEST_F(MidiFormRun, TheFileMenuExportWritesTheSequenceAtTheDefaultTiming)
 
     EXPECT_EQ(run.context.Run.DialogOpen, 0);
     EXPECT_EQ(run.context.Run.MidiFileWindowOpen, 0);
+    EXPECT_FALSE(run.context.MCI().Mode.MidiFile);
     EXPECT_TRUE(MainWindowEnabled());
 }
 
@@ -367,6 +369,7 @@ TEST_F(MidiFormRun, EveryWayOfClosingLeavesTheEngineOnChannel13AndTheMainWindowE
         EXPECT_TRUE(MainWindowEnabled()) << c.name;
         EXPECT_EQ(run.context.Run.DialogOpen, 0) << c.name;
         EXPECT_EQ(run.context.Run.MidiFileWindowOpen, 0) << c.name;
+        EXPECT_FALSE(run.context.MCI().Mode.MidiFile) << c.name;
     }
     // The file OK wrote plays on the channel chosen.
     const std::vector<Played> played = ChannelEvents(Read(Path(QStringLiteral("OK.mid"))));
