@@ -3,6 +3,7 @@
 #include "app/AboutForm.h"
 #include "app/ScratchRun.h"
 #include "program/QuietDialogs.h"
+#include "program/TempoScale.h"
 #include "run/CatalogueStrumHost.h"
 #include "run/RunContext.h"
 #include "sequence/SequenceClass.h"
@@ -299,7 +300,7 @@ int CommandLineExport::Run(const QStringList& arguments, QTextStream& err, bool 
     // at the tempo the sequence file keeps.
     CatalogueStrumHost host(context);
     host.Install();
-    host.SetTempoSlider(CatalogueStrumHost::StandardTempoSlider);
+    host.SetTempoSlider(TempoScale::StandardPosition);
     context.Strums().Init();
     host.SelectStrum(0);
     context.Sequence().SetPointer(0);

@@ -106,10 +106,6 @@ public:
 
     explicit MainWindow(RunContext& context, QWidget* parent = nullptr);
 
-    // The tempo slider's place for 120 beats a minute (its value / 320 is the
-    // engine's tempo).
-    static constexpr int StandardTempoSlider = 123;
-
     // Root and Transpose menu captions and root-button pictures from the current
     // note spellings.
     void CaptionNoteMenus();

@@ -10,6 +10,7 @@
 #include "program/DialogueClass.h"
 #include "program/RunAppClass.h"
 #include "program/TaskObject.h"
+#include "program/TempoScale.h"
 #include "run/RunContext.h"
 #include "sound/MCIClass.h"
 #include "tasks/ChordSelector.h"
@@ -382,7 +383,7 @@ void MainWindowEvents::ConnectCommands()
     // About 40 to 240 beats a minute; 123 is 120.
     tempo->setRange(41, 246);
     connect(tempo, &QSlider::valueChanged, this, [this](int value) {
-        m_context.MCI().SetTempo(value / 320.0);
+        m_context.MCI().SetTempo(TempoScale::FactorAt(value));
         m_window.TempoBox()->setTitle(
             QStringLiteral("Tempo-%1 beats/m").arg(m_context.MCI().BeatsPerMinute()));
     });

@@ -5,6 +5,7 @@
 #include "app/GUIClass.h"
 #include "app/MainWindow.h"
 #include "guitar/ui/ArrowSpin.h"
+#include "midifile/MidiFileDefaults.h"
 #include "midifile/MidiFileEvent.h"
 #include "midifile/MidiStatus.h"
 #include "program/Dialogs.h"
@@ -231,6 +232,7 @@ MidiForm::MidiForm(RunContext& context, MainWindow& window, StrumPlayer& player,
     BuildTargetPage(m_targetPage);
     BuildButtons();
     c.Run.MidiFileWindowOpen = -1;
+    mci.Mode.MidiFile = true;
 
     ScaleToScreen();
     WatchPointer();
@@ -731,8 +733,8 @@ void MidiForm::Play()
         const double factor =
             division.Smpte
                 ? double(division.FramesPerSecond) * division.TicksPerFrame / double(m_clockScale)
-                : division.TicksPerQuarter / 500.0 * double(m_startTempo) /
-                      double(m_export.Timing().Tempo);
+                : double(division.TicksPerQuarter) / MidiFileDefaults::TicksPerQuarter *
+                      double(m_startTempo) / double(m_export.Timing().Tempo);
         mci.SetPracticeTempo(factor);
         m_exportChanged = false;
     }
@@ -762,10 +764,10 @@ void MidiForm::PlayMIDIFile()
     long time = 0;
     m_playEnd = 0;
     for (const MidiFileEvent& event : m_export.Writer().Events()) {
-        if (event.IsMeta() || event.Status >= 0xF0)
+        if (!MidiStatus::IsChannelMessage(event.Status))
             continue;
         total += static_cast<long>(event.Delta);
-        const int kind = event.Status & 0xF0;
+        const int kind = MidiStatus::KindOf(event.Status);
         const bool note = kind == MidiStatus::NoteOn || kind == MidiStatus::NoteOff;
         if (note && total < m_start)
             continue;
@@ -913,6 +915,7 @@ void MidiForm::CloseExport()
     RunContext& c = m_context;
     MCIClass& mci = c.MCI();
     c.Run.MidiFileWindowOpen = 0;
+    mci.Mode.MidiFile = false;
     Stop();
     mci.SetPracticeTempo(1.0);
     mci.MIDIToggle = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/WindowLayout.h"
+#include "midifile/MidiFileDefaults.h"
 #include "song/MidiExport.h"
 #include "song/MidiExportSettings.h"
 
@@ -129,7 +130,7 @@ private:
     int m_beatsPerMinute = 120;
     // Beats a minute / 120 x 1000: the SMPTE playback speed's yardstick.
     long m_clockScale = 1000;
-    long m_startTempo = 500000;
+    long m_startTempo = MidiFileDefaults::Tempo;
     bool m_exportChanged = false;
     bool m_playing = false;
     // Playback start position in ticks, and where the last queued event stands.

@@ -65,6 +65,7 @@ StandardDemoClass::~StandardDemoClass()
     // Whatever happened, the pointer is the user's again.
     m_pointer.Free();
     m_context.Run.DemoActive = 0;
+    m_context.MCI().Mode.Demonstration = false;
     m_context.MCI().DemoFlag = 0;
 }
 
@@ -73,6 +74,7 @@ void StandardDemoClass::Starter()
     const QPoint centre = m_window.screen()->geometry().center();
     m_pointer.ConfineTo(centre);
     m_context.Run.DemoActive = -1;
+    m_context.MCI().Mode.Demonstration = true;
     if (Guitar* guitar = m_window.GuitarWindow())
         guitar->setEnabled(true);
 }
@@ -85,6 +87,7 @@ void StandardDemoClass::Stop()
     m_pointer.Free();
     m_context.Run.DemoActive = 0;
     MCIClass& mci = m_context.MCI();
+    mci.Mode.Demonstration = false;
     if (mci.MIDIToggle)
         mci.StartStopStrum();
     // The neck of the Standard chords task only shows the chord.
@@ -277,6 +280,7 @@ bool StandardDemoClass::SelectorEntry(int entry)
     selector->SelectLine(entry);
     // The chord plays once, on its own: a pass's end must not stop or restart it.
     m_context.Run.DemoActive = 0;
+    m_context.MCI().Mode.Demonstration = false;
     m_context.MCI().TimerDelay(PassWait);
     if (m_stopped)
         return false;
@@ -289,6 +293,7 @@ bool StandardDemoClass::SelectorEntry(int entry)
     if (!Pause(ControlPause))
         return false;
     m_context.Run.DemoActive = -1;
+    m_context.MCI().Mode.Demonstration = true;
     return true;
 }
 

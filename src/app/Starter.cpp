@@ -9,6 +9,7 @@
 #include "program/ErrorClass.h"
 #include "program/ScreenScale.h"
 #include "program/StartupLayout.h"
+#include "program/TempoScale.h"
 #include "run/RunContext.h"
 #include "sequence/SequenceClass.h"
 #include "sound/MCIClass.h"
@@ -258,8 +259,8 @@ void Starter::StartFirstTask()
 {
     RunContext& c = m_context;
     // The tempo slider's first position is 120 beats a minute.
-    m_window.TempoSlider()->setValue(MainWindow::StandardTempoSlider);
-    c.MCI().SetTempo(MainWindow::StandardTempoSlider / 320.0);
+    m_window.TempoSlider()->setValue(TempoScale::StandardPosition);
+    c.MCI().SetTempo(TempoScale::FactorAt(TempoScale::StandardPosition));
     m_window.unsetCursor();
     // Standard tuning first.
     m_window.TuningList()->setCurrentIndex(0);

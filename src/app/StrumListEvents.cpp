@@ -1,6 +1,7 @@
 #include "app/StrumListEvents.h"
 
 #include "app/MainWindow.h"
+#include "program/TempoScale.h"
 #include "run/RunContext.h"
 #include "sequence/SequenceClass.h"
 #include "sequence/StrumLoading.h"
@@ -151,7 +152,7 @@ void StrumListEvents::SetTempoSlider(int position)
 {
     m_window.TempoSlider()->setValue(position);
     // The engine follows even when the slider stood there already.
-    m_context.MCI().SetTempo(m_window.TempoSlider()->value() / 320.0);
+    m_context.MCI().SetTempo(TempoScale::FactorAt(m_window.TempoSlider()->value()));
 }
 
 } // namespace fingrove

@@ -76,6 +76,7 @@ void StrumSetupPanel::Open()
     m_openedTempo = m_window.TempoSlider()->value();
     Enable(m_window.HelpEntries().StandardChordsDemo, false);
     c.Run.StrumSetupActive = -1;
+    c.MCI().Mode.StrumSetup = true;
     StopPlaying();
     RestControls(true);
     c.Sequence().SetPointer(0);
@@ -252,6 +253,7 @@ void StrumSetupPanel::Finish()
         m_strums.ChooseStrum(placed);
     }
     c.Run.StrumSetupActive = 0;
+    c.MCI().Mode.StrumSetup = false;
     m_open = false;
     RestControls(false);
     if (c.Run.CurrentTask)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "midifile/MidiFileDefaults.h"
+
 #include <cstdint>
 #include <optional>
 
@@ -11,7 +13,7 @@ namespace fingrove {
 // byte the ticks per frame.
 struct MidiFileDivision {
     bool Smpte = false;
-    int TicksPerQuarter = 500;
+    int TicksPerQuarter = MidiFileDefaults::TicksPerQuarter;
     int FramesPerSecond = 0;
     int TicksPerFrame = 0;
 

@@ -1,5 +1,7 @@
 #include "midifile/MidiFileReader.h"
 
+#include "midifile/MidiStatus.h"
+
 #include <QFile>
 
 namespace fingrove {
@@ -107,7 +109,7 @@ bool MidiFileReader::ReadTrack(const QByteArray& body, int number)
         if (pos >= body.size())
             return Fail(where + QStringLiteral("an event is missing"));
         uint8_t status = ByteAt(body, pos);
-        if (status & 0x80)
+        if (MidiStatus::IsStatus(status))
             ++pos;
         else if (runningStatus == 0)
             return Fail(where + QStringLiteral("data without a status byte"));
@@ -115,10 +117,10 @@ bool MidiFileReader::ReadTrack(const QByteArray& body, int number)
             status = runningStatus;
         event.Status = status;
 
-        if (status == MidiFileEvent::Meta || status == 0xF0 || status == 0xF7) {
+        if (status == MidiStatus::Meta || MidiStatus::IsSystemExclusive(status)) {
             // Meta and system-exclusive events cancel running status.
             runningStatus = 0;
-            if (status == MidiFileEvent::Meta) {
+            if (status == MidiStatus::Meta) {
                 if (pos >= body.size())
                     return Fail(where + QStringLiteral("a meta event is cut short"));
                 event.Data1 = ByteAt(body, pos++);
@@ -128,16 +130,16 @@ bool MidiFileReader::ReadTrack(const QByteArray& body, int number)
                 return Fail(where + QStringLiteral("an event's data is cut short"));
             event.Data = body.mid(pos, static_cast<qsizetype>(length));
             pos += static_cast<qsizetype>(length);
-            if (event.IsMeta() && event.Data1 == MidiFileEvent::MetaEndOfTrack) {
+            if (event.IsMeta() && event.Data1 == MidiStatus::MetaEndOfTrack) {
                 track.Closed = true;
                 track.EndTime = time;
                 continue;
             }
-        } else if (status >= 0xF0) {
+        } else if (!MidiStatus::IsChannelMessage(status)) {
             return Fail(where + QStringLiteral("a system message has no place in a file"));
         } else {
             runningStatus = status;
-            const int count = MidiFileEvent::ChannelDataBytes(status);
+            const int count = MidiStatus::DataBytes(status);
             if (body.size() - pos < count)
                 return Fail(where + QStringLiteral("a channel message is cut short"));
             event.Data1 = ByteAt(body, pos++);

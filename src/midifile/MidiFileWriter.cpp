@@ -1,5 +1,6 @@
 #include "midifile/MidiFileWriter.h"
 
+#include "midifile/MidiStatus.h"
 #include "util/AtomicFile.h"
 
 #include <algorithm>
@@ -32,14 +33,14 @@ void MidiFileWriter::NewEventList()
 
 bool MidiFileWriter::AppendEvent(const MidiFileEvent& event)
 {
-    if (event.Track < 1 || event.Delta > MaxVariableLength || event.Status < 0x80)
+    if (event.Track < 1 || event.Delta > MaxVariableLength || !MidiStatus::IsStatus(event.Status))
         return false;
     if (event.IsMeta()) {
-        if (event.Data1 > 0x7F || event.Data1 == MidiFileEvent::MetaEndOfTrack)
+        if (event.Data1 > 0x7F || event.Data1 == MidiStatus::MetaEndOfTrack)
             return false;
-    } else if (event.Status == 0xF0 || event.Status == 0xF7) {
+    } else if (MidiStatus::IsSystemExclusive(event.Status)) {
         // System exclusive: the bytes follow as they are.
-    } else if (event.Status >= 0xF0) {
+    } else if (!MidiStatus::IsChannelMessage(event.Status)) {
         // System common and real-time messages have no place in a file.
         return false;
     } else if (event.Data1 > 0x7F || event.Data2 > 0x7F) {
@@ -55,14 +56,14 @@ bool MidiFileWriter::AppendEvent(const MidiFileEvent& event)
 bool MidiFileWriter::AppendChannelEvent(int track, uint8_t status, uint8_t data1, uint8_t data2,
                                         uint32_t delta)
 {
-    if (status < 0x80 || status >= 0xF0)
+    if (!MidiStatus::IsChannelMessage(status))
         return false;
     MidiFileEvent event;
     event.Track = track;
     event.Delta = delta;
     event.Status = status;
     event.Data1 = data1;
-    event.Data2 = MidiFileEvent::ChannelDataBytes(status) == 1 ? 0 : data2;
+    event.Data2 = MidiStatus::DataBytes(status) == 1 ? 0 : data2;
     return AppendEvent(event);
 }
 
@@ -71,7 +72,7 @@ bool MidiFileWriter::AppendMeta(int track, uint8_t metaType, QByteArray data, ui
     MidiFileEvent event;
     event.Track = track;
     event.Delta = delta;
-    event.Status = MidiFileEvent::Meta;
+    event.Status = MidiStatus::Meta;
     event.Data1 = metaType;
     event.Data = std::move(data);
     return AppendEvent(event);
@@ -88,7 +89,7 @@ bool MidiFileWriter::AppendTempo(int track, uint32_t microsecondsPerQuarter, uin
         return false;
     QByteArray data;
     AppendBigEndian(data, microsecondsPerQuarter, 3);
-    return AppendMeta(track, MidiFileEvent::MetaTempo, data, delta);
+    return AppendMeta(track, MidiStatus::MetaTempo, data, delta);
 }
 
 bool MidiFileWriter::AppendTimeSignature(int track, int numerator, int denominatorPower,
@@ -102,7 +103,7 @@ bool MidiFileWriter::AppendTimeSignature(int track, int numerator, int denominat
     QByteArray data;
     for (const int value : {numerator, denominatorPower, clocksPerClick, thirtySecondsPerQuarter})
         data.append(static_cast<char>(value));
-    return AppendMeta(track, MidiFileEvent::MetaTimeSignature, data, delta);
+    return AppendMeta(track, MidiStatus::MetaTimeSignature, data, delta);
 }
 
 void MidiFileWriter::AppendVariableLength(QByteArray& bytes, uint32_t value)
@@ -128,16 +129,20 @@ QByteArray MidiFileWriter::TrackChunk(int track) const
             body.append(static_cast<char>(event.Data1));
             AppendVariableLength(body, static_cast<uint32_t>(event.Data.size()));
             body.append(event.Data);
-        } else if (event.Status == 0xF0 || event.Status == 0xF7) {
+        } else if (MidiStatus::IsSystemExclusive(event.Status)) {
             AppendVariableLength(body, static_cast<uint32_t>(event.Data.size()));
             body.append(event.Data);
         } else {
             body.append(static_cast<char>(event.Data1));
-            if (MidiFileEvent::ChannelDataBytes(event.Status) == 2)
+            if (MidiStatus::DataBytes(event.Status) == 2)
                 body.append(static_cast<char>(event.Data2));
         }
     }
-    body.append("\x00\xFF\x2F\x00", 4);
+    // The track closes at once after its last event: no delta, no data.
+    AppendVariableLength(body, 0);
+    body.append(static_cast<char>(MidiStatus::Meta));
+    body.append(static_cast<char>(MidiStatus::MetaEndOfTrack));
+    AppendVariableLength(body, 0);
     return body;
 }
 

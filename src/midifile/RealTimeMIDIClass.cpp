@@ -1,6 +1,7 @@
 #include "midifile/RealTimeMIDIClass.h"
 
 #include "midifile/MidiFileWriter.h"
+#include "midifile/MidiStatus.h"
 
 namespace fingrove {
 
@@ -25,7 +26,8 @@ long RealTimeMIDIClass::SustainLastBarTicks() const
 {
     if (Denominator < 0 || Denominator > 16)
         return 0;
-    return Numerator * 2000L / (1L << Denominator);
+    // A whole note is four quarters.
+    return Numerator * 4L * MidiFileDefaults::TicksPerQuarter / (1L << Denominator);
 }
 
 bool RealTimeMIDIClass::WriteTimeSignature(MidiFileWriter& writer, int track) const
@@ -40,7 +42,7 @@ bool RealTimeMIDIClass::WriteHeaderTrack(MidiFileWriter& writer, const QString& 
     writer.SetDivision(Division());
     if (Tempo < 1 || Tempo > 0xFFFFFF)
         return false;
-    return writer.AppendText(HeaderTrack, MidiFileEvent::MetaCopyright, ShortText(copyright)) &&
+    return writer.AppendText(HeaderTrack, MidiStatus::MetaCopyright, ShortText(copyright)) &&
            writer.AppendTempo(HeaderTrack, static_cast<uint32_t>(Tempo)) &&
            WriteTimeSignature(writer, HeaderTrack);
 }
@@ -48,20 +50,22 @@ bool RealTimeMIDIClass::WriteHeaderTrack(MidiFileWriter& writer, const QString& 
 bool RealTimeMIDIClass::WriteTitleTrack(MidiFileWriter& writer, const QString& songName) const
 {
     return WriteTimeSignature(writer, TitleTrack) &&
-           writer.AppendText(TitleTrack, MidiFileEvent::MetaTrackName, ShortText(songName));
+           writer.AppendText(TitleTrack, MidiStatus::MetaTrackName, ShortText(songName));
 }
 
 bool RealTimeMIDIClass::WriteInstrumentTrack(MidiFileWriter& writer, int channel) const
 {
     if (channel < 0 || channel > 15 || Instrument < 0 || Instrument > 127 || Pan < 0 || Pan > 127)
         return false;
-    const auto status = [channel](int kind) { return static_cast<uint8_t>(kind + channel); };
     return WriteTimeSignature(writer, InstrumentTrack) &&
-           writer.AppendText(InstrumentTrack, MidiFileEvent::MetaInstrumentName,
+           writer.AppendText(InstrumentTrack, MidiStatus::MetaInstrumentName,
                              ShortText(InstrumentReturnString)) &&
-           writer.AppendChannelEvent(InstrumentTrack, status(0xC0),
+           writer.AppendChannelEvent(InstrumentTrack,
+                                     MidiStatus::OnChannel(MidiStatus::ProgramChange, channel),
                                      static_cast<uint8_t>(Instrument)) &&
-           writer.AppendChannelEvent(InstrumentTrack, status(0xB0), 10, static_cast<uint8_t>(Pan));
+           writer.AppendChannelEvent(InstrumentTrack,
+                                     MidiStatus::OnChannel(MidiStatus::ControlChange, channel),
+                                     MidiStatus::PanController, static_cast<uint8_t>(Pan));
 }
 
 bool RealTimeMIDIClass::WriteTracks(MidiFileWriter& writer, const QString& copyright,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "midifile/MidiFileDefaults.h"
 #include "midifile/MidiFileDivision.h"
 
 #include <QString>
@@ -23,10 +24,10 @@ public:
     static constexpr int MaxTextLength = 50;
 
     // Microseconds per quarter note.
-    long Tempo = 500000;
+    long Tempo = MidiFileDefaults::Tempo;
     // The division word: ticks per quarter note, or for SMPTE timing minus 256
     // times the frames per second plus the ticks per frame (SmpteDeltaTime).
-    long DeltaTime = 500;
+    long DeltaTime = MidiFileDefaults::TicksPerQuarter;
     // -1 for SMPTE timing, 0 for ticks per quarter note.
     int SMPTETime = 0;
     // Frames per second under SMPTE timing: 24, 25, 29 (30 drop-frame) or 30.
@@ -52,7 +53,7 @@ public:
     // The file's division from DeltaTime, SMPTETime and FrameRate.
     MidiFileDivision Division() const;
     // How much later the final note-offs come when the last bar is sustained: one
-    // bar of the time signature at 500 ticks a quarter note (2000 for 4/4).
+    // bar of the time signature at the default ticks a quarter note (2000 for 4/4).
     long SustainLastBarTicks() const;
 
     // Each appends its track's set-up events at the start of the track (delta 0)

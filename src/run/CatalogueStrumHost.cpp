@@ -60,7 +60,7 @@ void CatalogueStrumHost::SetTempoSlider(int position)
 {
     m_tempoSlider = position;
     if (m_catalogue.HasMCI())
-        m_catalogue.MCI().SetTempo(position / 320.0);
+        m_catalogue.MCI().SetTempo(TempoScale::FactorAt(position));
 }
 
 } // namespace fingrove

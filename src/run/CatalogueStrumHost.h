@@ -1,5 +1,6 @@
 #pragma once
 
+#include "program/TempoScale.h"
 #include "sequence/PickSequenceHost.h"
 #include "strums/StrumListClass.h"
 
@@ -18,9 +19,6 @@ public:
     // The attack slider's range.
     static constexpr int LowestAttack = StrumListClass::LowestAttack;
     static constexpr int HighestAttack = StrumListClass::HighestAttack;
-    // The tempo slider's place for 120 beats a minute (its value / 320 is the
-    // engine's tempo).
-    static constexpr int StandardTempoSlider = 123;
 
     explicit CatalogueStrumHost(RunContext& context);
     ~CatalogueStrumHost() override;
@@ -46,7 +44,7 @@ public:
 
 private:
     RunContext& m_catalogue;
-    int m_tempoSlider = StandardTempoSlider;
+    int m_tempoSlider = TempoScale::StandardPosition;
 };
 
 } // namespace fingrove

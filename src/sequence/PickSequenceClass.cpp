@@ -1,5 +1,6 @@
 #include "sequence/PickSequenceClass.h"
 
+#include "program/TempoScale.h"
 #include "sequence/PickSequenceHost.h"
 #include "sequence/SequenceClass.h"
 #include "sequence/SequenceFileData.h"
@@ -16,8 +17,6 @@ namespace {
 // Delay units to MIDI time units.
 constexpr double MidiUnitsPerDelayUnit = 2.6042;
 constexpr int16_t LoudestPick = 127;
-// The tempo slider at 120 beats a minute, saved when no window shows one.
-constexpr int StandardTempoSlider = 123;
 // Marks every used strum of a saved pick block.
 constexpr int UsedStrumFlag = -1;
 
@@ -280,7 +279,9 @@ void PickSequenceClass::FillList()
 
 void PickSequenceClass::GatherFileBlock(SequenceFileData& data)
 {
-    data.Tempo = static_cast<int16_t>(m_host ? m_host->TempoSlider() : StandardTempoSlider);
+    // The tempo slider at 120 beats a minute is saved when no window shows one.
+    data.Tempo =
+        static_cast<int16_t>(m_host ? m_host->TempoSlider() : TempoScale::StandardPosition);
     data.Picks.clear();
     for (int i = 0; i <= PickLast; ++i) {
         const PickEntry entry =

@@ -23,7 +23,7 @@ public:
     virtual int StrumAttack(int position) const = 0;
 
     // The tempo slider's position. Setting it also sets the sound engine's
-    // tempo to position / 320.
+    // tempo to the factor TempoScale gives for it.
     virtual int TempoSlider() const = 0;
     virtual void SetTempoSlider(int position) = 0;
 

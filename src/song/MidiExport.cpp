@@ -1,5 +1,6 @@
 #include "song/MidiExport.h"
 
+#include "midifile/MidiFileDefaults.h"
 #include "midifile/MidiStatus.h"
 #include "program/RunModels.h"
 #include "sequence/PickSequenceClass.h"
@@ -18,9 +19,8 @@ namespace fingrove {
 
 namespace {
 
-// The default timing: this many ticks a quarter note, or a frame at 25 frames
-// a second and 120 beats a minute.
-constexpr int DefaultTicksPerQuarter = 500;
+// The default timing under SMPTE: this many ticks a frame at 25 frames a
+// second and 120 beats a minute.
 constexpr int DefaultFramesPerSecond = 25;
 constexpr int DefaultTicksPerFrame = 40;
 // The division word keeps ticks per frame in one byte.
@@ -47,8 +47,8 @@ void MidiExport::ApplyDefaultTiming(MidiExportSettings& settings, int beatsPerMi
     // An engine whose tempo was never set plays at 120 beats a minute.
     const double beats = beatsPerMinute > 0 ? beatsPerMinute : 120.0;
     if (settings.FramesPerSecond == 0) {
-        settings.Ticks = DefaultTicksPerQuarter;
-        settings.Tempo = Round(60000000.0 / beats);
+        settings.Ticks = MidiFileDefaults::TicksPerQuarter;
+        settings.Tempo = MidiFileDefaults::TempoAt(beats);
     } else {
         settings.FramesPerSecond = DefaultFramesPerSecond;
         settings.Ticks = Round(beats / 120.0 * DefaultTicksPerFrame);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "midifile/MidiFileDefaults.h"
+
 #include <QString>
 
 namespace fingrove {
@@ -13,12 +15,12 @@ struct MidiExportSettings {
     int FramesPerSecond = 0;
     // Ticks per quarter note, or per frame under SMPTE timing. 0 or less keeps
     // the timing of the build before.
-    int Ticks = 500;
+    int Ticks = MidiFileDefaults::TicksPerQuarter;
     // The timing follows the engine's beats per minute: ticks, tempo and, under
     // SMPTE timing, the frame rate are set from it when the file is built.
     bool DefaultTiming = true;
     // Microseconds per quarter note.
-    long Tempo = 500000;
+    long Tempo = MidiFileDefaults::Tempo;
     // Time signature: numerator 1..32, denominator as a power of two (2 = quarter).
     int Numerator = 4;
     int DenominatorPower = 2;

@@ -1,5 +1,6 @@
 #include "song/MidiExportValues.h"
 
+#include "midifile/MidiFileDefaults.h"
 #include "util/Rounding.h"
 
 #include <algorithm>
@@ -10,7 +11,6 @@ namespace fingrove {
 namespace {
 
 constexpr int MostTicks = 32767;
-constexpr int FallbackTicks = 500;
 constexpr int MostNumerator = 32;
 constexpr int FallbackNumerator = 4;
 constexpr int MostTicksPerFrame = 255;
@@ -40,7 +40,7 @@ int MidiExportValues::TypedTicks(const QString& text)
 {
     const std::optional<long> ticks = WholeNumber(text);
     if (!ticks || *ticks > MostTicks)
-        return FallbackTicks;
+        return MidiFileDefaults::TicksPerQuarter;
     // Far negative values are as good as 0: leaving the box makes them 1.
     return static_cast<int>(std::max<long>(*ticks, -MostTicks));
 }

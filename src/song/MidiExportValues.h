@@ -18,7 +18,8 @@ public:
     // negative gives FallbackTempo; TooLargeTempo or more gives LargeTempo;
     // anything else is taken as typed.
     static long TypedTempo(const QString& text);
-    // The ticks box as it is typed: not a number or more than 32767 gives 500.
+    // The ticks box as it is typed: not a number or more than 32767 gives the
+    // default ticks a quarter note.
     static int TypedTicks(const QString& text);
     // The ticks box as it is left: 0 or less becomes 1.
     static int TicksOnLeaving(int ticks);

@@ -3,6 +3,7 @@
 #include "midifile/MidiStatus.h"
 #include "program/Dialogs.h"
 #include "program/RunVariables.h"
+#include "program/TempoScale.h"
 #include "sound/MessageTag.h"
 #include "sound/SequencePlayer.h"
 #include "sound/SoundView.h"
@@ -22,8 +23,9 @@ namespace {
 // A delay unit of the strum files is this many MIDI time units; the tempo slider
 // works in delay units.
 constexpr double DelayUnit = 2.6042;
-// The tempo slider's value at 120 beats per minute.
-constexpr double StartTempoSlider = 320.0 / DelayUnit;
+// Where the tempo slider would stand for exactly 120 beats per minute, taken
+// when no window shows one.
+constexpr double StartTempoSlider = TempoScale::PositionsPerFactor / DelayUnit;
 
 // Random numbers in [0, 1) from a generator seeded once from the clock.
 std::function<double()> ClockSeededRandom()
@@ -232,7 +234,7 @@ void MCIClass::SetTempo(double value)
 void MCIClass::SetPracticeTempo(double factor)
 {
     m_practiceFactor = factor;
-    SetTempo((m_view ? m_view->TempoSliderValue() : StartTempoSlider) / 320.0);
+    SetTempo(TempoScale::FactorAt(m_view ? m_view->TempoSliderValue() : StartTempoSlider));
 }
 
 void MCIClass::Delay(double msec)
@@ -274,19 +276,19 @@ void MCIClass::QueueEmpty()
 {
     if (DemoFlag != -1) {
         m_output->SetAction(MidiOutput::ActionStop);
-        if (m_run.TaskMode == Task::Sequencer && m_run.StrumSetupActive == 0)
+        if (m_run.TaskMode == Task::Sequencer && !Mode.StrumSetup)
             Trigger(0);
         else
             PlaySequence(0);
-    } else if (m_run.DemoActive) {
+    } else if (Mode.Demonstration) {
         StartStopStrum();
     }
 }
 
 void MCIClass::OnQueueEmpty()
 {
-    // The MIDI-file window plays and ends its own queue.
-    if (m_run.MidiFileWindowOpen)
+    // A MIDI file plays and ends its own queue.
+    if (Mode.MidiFile)
         return;
     QueueEmpty();
 }

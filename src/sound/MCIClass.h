@@ -3,6 +3,7 @@
 #include "sound/AccompanimentSettings.h"
 #include "sound/EventPump.h"
 #include "sound/MidiOutput.h"
+#include "sound/PlayerMode.h"
 #include "sound/SoundSettings.h"
 
 #include <QString>
@@ -48,6 +49,8 @@ public:
     // The device and instruments, and the accompaniment's choices.
     SoundSettings Sound;
     AccompanimentSettings Jazz;
+    // What the open windows ask of playing; the windows set it.
+    PlayerMode Mode;
 
     // State, by the names the program has always used.
     int16_t Channel = 12;
@@ -97,7 +100,7 @@ public:
     void InitialiseSound();
     void InitialiseJazz();
 
-    // The tempo factor: the tempo slider writes its value / 320.
+    // The tempo factor: the tempo slider writes TempoScale::FactorAt(its value).
     double Tempo() const { return m_tempo; }
     void SetTempo(double value);
     // Practice speed factor (1, or 0.5 for half tempo); re-reads the tempo slider.

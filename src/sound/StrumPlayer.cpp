@@ -43,7 +43,7 @@ bool StrumPlayer::SoundOn() const
 
 bool StrumPlayer::SequencerPlays() const
 {
-    return m_models.Sequence().Active && !m_run.StrumSetupActive;
+    return m_models.Sequence().Active && !m_engine.Mode.StrumSetup;
 }
 
 SequenceClass& StrumPlayer::Seq() const
@@ -217,7 +217,7 @@ bool StrumPlayer::BeginPass(int16_t fileOut)
     // The accompaniment plays when a scale is chosen (or the MIDI setup tries
     // it) or with the sequencer, never beside the strum setup panel or into a
     // MIDI file.
-    m_withAccompaniment = !m_toFile && !m_run.StrumSetupActive && !m_run.MidiFileWindowOpen &&
+    m_withAccompaniment = !m_toFile && !e.Mode.StrumSetup && !e.Mode.MidiFile &&
                           (e.Jazz.PlayJazz != 0 || (e.Jazz.JazzSequence && Seq().Active != 0));
     if (m_withAccompaniment) {
         e.InitialiseJazz();
@@ -364,7 +364,7 @@ bool StrumPlayer::RepeatSilently()
         return false;
     // Without sound the pass repeats in real time until stopped.
     ++e.DemoFlag;
-    if (e.DemoFlag < 0 || !m_run.DemoActive) {
+    if (e.DemoFlag < 0 || !e.Mode.Demonstration) {
         SilenceStrings(m_noteOn);
         ResetPlayPosition();
         return true;
@@ -382,7 +382,7 @@ void StrumPlayer::FinishPass(bool passEnded)
     // Stopped during a wait: nothing is left to wait for.
     if (!passEnded)
         m_pending = 0;
-    if (SoundOn() && m_run.StrumSetupActive && m_fileOut == 0) {
+    if (SoundOn() && e.Mode.StrumSetup && m_fileOut == 0) {
         // Marks the end of the strum's time; the strings ring into the next pass.
         e.SendMIDIOut(m_noteOff, m_sounding[1], 0, e.TotalTime + m_pending, MidiOutput::ActionQueue,
                       0);

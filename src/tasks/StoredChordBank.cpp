@@ -10,6 +10,7 @@
 #include "guitar/ui/TuningPanel.h"
 #include "program/Dialogs.h"
 #include "program/TaskObject.h"
+#include "program/TempoScale.h"
 #include "run/RunContext.h"
 #include "sequence/SequenceClass.h"
 #include "sound/MCIClass.h"
@@ -195,8 +196,8 @@ void StoredChordBank::Reset()
     c.Strums().Init();
     m_strums.FillList();
     m_strums.ChooseStrum(0);
-    window.TempoSlider()->setValue(MainWindow::StandardTempoSlider);
-    c.MCI().SetTempo(MainWindow::StandardTempoSlider / 320.0);
+    window.TempoSlider()->setValue(TempoScale::StandardPosition);
+    c.MCI().SetTempo(TempoScale::FactorAt(TempoScale::StandardPosition));
     c.Chord().SetRoot(1);
     GuitarTuning(c, c, c.Run, c.Texts, c.Filer, c.Dialog(), c.Board(), c.Tuning, m_tuning.Panel(),
                  expert)

@@ -1,6 +1,7 @@
 #include "FuzzProgram.h"
 
 #include "FuzzSupport.h"
+#include "program/TempoScale.h"
 #include "program/Version.h"
 #include "sequence/SequenceClass.h"
 #include "sound/MCIClass.h"
@@ -33,7 +34,7 @@ FuzzProgram::FuzzProgram()
     SystemLists(Context.Folder).FillChordData(Context.Filer);
     SystemLists(Context.Folder).AddScales(Context.Filer, Context.Texts, Context.Chord());
     Host.Install();
-    Host.SetTempoSlider(CatalogueStrumHost::StandardTempoSlider);
+    Host.SetTempoSlider(TempoScale::StandardPosition);
     Context.Strums().Init();
     Host.SelectStrum(0);
     Context.Sequence().SetPointer(0);

@@ -1,10 +1,11 @@
 #include "sound/backends/AudioRender.h"
 
-#include "util/AtomicFile.h"
-
+#include "midifile/MidiFileDefaults.h"
 #include "midifile/MidiFileReader.h"
 #include "midifile/MidiStatus.h"
+#include "sound/backends/ApplyToSynth.h"
 #include "sound/backends/FluidSynthBackend.h"
+#include "util/AtomicFile.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
@@ -22,8 +23,6 @@ namespace {
 
 // The synthesizer is fed this many frames at a time between events.
 constexpr int BlockFrames = 4096;
-// Microseconds a quarter note before the file's first tempo event.
-constexpr double StandardTempo = 500000.0;
 
 // An event of any track at its time from the start of the file.
 struct TimedEvent {
@@ -41,7 +40,7 @@ public:
         : m_division(division)
     {
         for (const TimedEvent& e : events) {
-            if (e.Event.IsMeta() && e.Event.Data1 == MidiFileEvent::MetaTempo &&
+            if (e.Event.IsMeta() && e.Event.Data1 == MidiStatus::MetaTempo &&
                 e.Event.Data.size() == 3) {
                 const auto* d = reinterpret_cast<const uint8_t*>(e.Event.Data.constData());
                 const double tempo = (d[0] << 16) | (d[1] << 8) | d[2];
@@ -61,7 +60,8 @@ public:
         const double perQuarter = std::max(m_division.TicksPerQuarter, 1);
         double seconds = 0;
         uint64_t from = 0;
-        double tempo = StandardTempo;
+        // Before the file's first tempo event.
+        double tempo = MidiFileDefaults::Tempo;
         for (const auto& [at, next] : m_tempi) {
             if (at >= tick)
                 break;
@@ -77,29 +77,71 @@ private:
     std::vector<std::pair<uint64_t, double>> m_tempi; // in time order
 };
 
-void Apply(fluid_synth_t* synth, const MidiFileEvent& e)
+// Every track's events in one time line; at one tick the earlier track goes
+// first, so a tempo on the first track rules the notes beside it. `endTick`
+// is where the longest track ends.
+std::vector<TimedEvent> InTimeOrder(const MidiFileReader& reader, uint64_t& endTick)
 {
-    if (e.Status < 0x80 || e.Status >= 0xF0)
-        return;
-    const int channel = e.Status & 0x0F;
-    const int data1 = e.Data1 & 0x7F;
-    const int data2 = e.Data2 & 0x7F;
-    switch (e.Status & 0xF0) {
-    case MidiStatus::NoteOff: fluid_synth_noteoff(synth, channel, data1); break;
-    case MidiStatus::NoteOn:
-        if (data2 == 0)
-            fluid_synth_noteoff(synth, channel, data1);
-        else
-            fluid_synth_noteon(synth, channel, data1, data2);
-        break;
-    case MidiStatus::KeyPressure: fluid_synth_key_pressure(synth, channel, data1, data2); break;
-    case MidiStatus::ControlChange: fluid_synth_cc(synth, channel, data1, data2); break;
-    case MidiStatus::ProgramChange: fluid_synth_program_change(synth, channel, data1); break;
-    case MidiStatus::ChannelPressure: fluid_synth_channel_pressure(synth, channel, data1); break;
-    case MidiStatus::PitchBend: fluid_synth_pitch_bend(synth, channel, data1 | (data2 << 7)); break;
-    default: break;
+    std::vector<TimedEvent> events;
+    endTick = 0;
+    for (int t = 0; t < reader.Tracks().size(); ++t) {
+        const MidiFileReader::Track& track = reader.Tracks()[t];
+        endTick = std::max(endTick, track.EndTime);
+        for (const MidiFileEvent& e : track.Events)
+            events.push_back({e.Time, t, e});
     }
+    std::stable_sort(events.begin(), events.end(), [](const TimedEvent& a, const TimedEvent& b) {
+        return a.Tick != b.Tick ? a.Tick < b.Tick : a.Track < b.Track;
+    });
+    return events;
 }
+
+// Runs the synthesizer into the file, a block at a time, as far as it is
+// told; after the first failed write it writes nothing more.
+class SampleWriter {
+public:
+    SampleWriter(fluid_synth_t* synth, QSaveFile& file, qint64 total,
+                 const std::function<void(double)>& progress)
+        : m_synth(synth), m_file(file), m_total(total), m_progress(progress),
+          m_block(static_cast<size_t>(BlockFrames) * AudioRender::Channels)
+    {
+    }
+
+    void Write(const QByteArray& bytes)
+    {
+        m_written = m_written && m_file.write(bytes) == bytes.size();
+    }
+
+    // Renders the frames up to frame `until`.
+    void RenderUntil(qint64 until)
+    {
+        constexpr int channels = AudioRender::Channels;
+        while (m_written && m_done < until) {
+            const int frames = static_cast<int>(std::min<qint64>(until - m_done, BlockFrames));
+            fluid_synth_write_s16(m_synth, frames, m_block.data(), 0, channels, m_block.data(), 1,
+                                  channels);
+            for (size_t i = 0; i < static_cast<size_t>(frames) * channels; ++i)
+                m_block[i] = qToLittleEndian(m_block[i]);
+            const qint64 length = qint64(frames) * channels * AudioRender::BytesPerSample;
+            m_written =
+                m_file.write(reinterpret_cast<const char*>(m_block.data()), length) == length;
+            m_done += frames;
+            if (m_progress)
+                m_progress(static_cast<double>(m_done) / static_cast<double>(m_total));
+        }
+    }
+
+    bool Written() const { return m_written; }
+
+private:
+    fluid_synth_t* m_synth;
+    QSaveFile& m_file;
+    qint64 m_total;
+    const std::function<void(double)>& m_progress;
+    std::vector<int16_t> m_block;
+    qint64 m_done = 0;
+    bool m_written = true;
+};
 
 struct SynthDeleter {
     void operator()(fluid_synth_t* synth) const { delete_fluid_synth(synth); }
@@ -138,6 +180,12 @@ QByteArray WavHeader(qint64 frames)
 
 } // namespace
 
+// The synthesizer of one render and its settings, freed in reverse order.
+struct AudioRender::RenderingSynth {
+    std::unique_ptr<fluid_settings_t, SynthDeleter> Settings;
+    std::unique_ptr<fluid_synth_t, SynthDeleter> Synth;
+};
+
 AudioRender::AudioRender(QString soundFont)
     : m_soundFont(soundFont.isEmpty() ? FluidSynthBackend::DefaultSoundFont()
                                       : std::move(soundFont))
@@ -157,76 +205,31 @@ bool AudioRender::Render(const QByteArray& midi, const QString& wavPath)
     MidiFileReader reader;
     if (!reader.Read(midi))
         return Fail(QStringLiteral("The MIDI data cannot be read: %1").arg(reader.Error()));
-
-    // Every track's events in one time line; at one tick the earlier track
-    // goes first, so a tempo on the first track rules the notes beside it.
-    std::vector<TimedEvent> events;
     uint64_t endTick = 0;
-    for (int t = 0; t < reader.Tracks().size(); ++t) {
-        const MidiFileReader::Track& track = reader.Tracks()[t];
-        endTick = std::max(endTick, track.EndTime);
-        for (const MidiFileEvent& e : track.Events)
-            events.push_back({e.Time, t, e});
-    }
-    std::stable_sort(events.begin(), events.end(), [](const TimedEvent& a, const TimedEvent& b) {
-        return a.Tick != b.Tick ? a.Tick < b.Tick : a.Track < b.Track;
-    });
+    const std::vector<TimedEvent> events = InTimeOrder(reader, endTick);
     const TickClock clock(reader.Division(), events);
     const auto frameAt = [&clock](uint64_t tick) {
         return static_cast<qint64>(std::llround(clock.Seconds(tick) * SampleRate));
     };
     const qint64 total = frameAt(endTick) + static_cast<qint64>(TailSeconds * SampleRate);
 
-    const QFileInfo font(m_soundFont);
-    if (!font.isFile() || !font.isReadable())
-        return Fail(QStringLiteral("No General MIDI SoundFont: %1 was not found (install "
-                                   "fluid-soundfont-gm or set FINGROVE_SOUNDFONT).")
-                        .arg(m_soundFont));
-    std::unique_ptr<fluid_settings_t, SynthDeleter> settings(new_fluid_settings());
-    fluid_settings_setnum(settings.get(), "synth.sample-rate", SampleRate);
-    // Only the instruments played are read from the SoundFont.
-    fluid_settings_setint(settings.get(), "synth.dynamic-sample-loading", 1);
-    fluid_settings_setint(settings.get(), "synth.reverb.active", 1);
-    fluid_settings_setint(settings.get(), "synth.chorus.active", 1);
-    // As loud as the built-in synthesizer at the stored volume's default.
-    fluid_settings_setnum(settings.get(), "synth.gain", FluidSynthBackend::FullGain * 0.7);
-    std::unique_ptr<fluid_synth_t, SynthDeleter> synth(new_fluid_synth(settings.get()));
-    if (!synth)
-        return Fail(QStringLiteral("The synthesizer could not start."));
-    if (fluid_synth_sfload(synth.get(), QFile::encodeName(m_soundFont).constData(), 1) ==
-        FLUID_FAILED)
-        return Fail(QStringLiteral("The SoundFont %1 could not be loaded.").arg(m_soundFont));
-
+    RenderingSynth synth;
+    if (!StartSynth(synth))
+        return false;
     QSaveFile file(wavPath);
     if (!file.open(QIODevice::WriteOnly))
         return Fail(QStringLiteral("Cannot write %1: %2").arg(wavPath, file.errorString()));
-    const QByteArray header = WavHeader(total);
-    bool written = file.write(header) == header.size();
-
-    std::vector<int16_t> block(static_cast<size_t>(BlockFrames) * Channels);
-    qint64 done = 0;
-    const auto renderUntil = [&](qint64 until) {
-        while (written && done < until) {
-            const int frames = static_cast<int>(std::min<qint64>(until - done, BlockFrames));
-            fluid_synth_write_s16(synth.get(), frames, block.data(), 0, Channels, block.data(), 1,
-                                  Channels);
-            for (size_t i = 0; i < static_cast<size_t>(frames) * Channels; ++i)
-                block[i] = qToLittleEndian(block[i]);
-            const qint64 length = qint64(frames) * Channels * BytesPerSample;
-            written = file.write(reinterpret_cast<const char*>(block.data()), length) == length;
-            done += frames;
-            if (Progress)
-                Progress(static_cast<double>(done) / static_cast<double>(total));
-        }
-    };
+    SampleWriter samples(synth.Synth.get(), file, total, Progress);
+    samples.Write(WavHeader(total));
     for (const TimedEvent& e : events) {
-        renderUntil(std::min(frameAt(e.Tick), total));
-        Apply(synth.get(), e.Event);
+        samples.RenderUntil(std::min(frameAt(e.Tick), total));
+        if (MidiStatus::IsChannelMessage(e.Event.Status))
+            ApplyToSynth(synth.Synth.get(), {e.Event.Status, e.Event.Data1, e.Event.Data2});
     }
-    renderUntil(total);
+    samples.RenderUntil(total);
 
     QString reason = file.errorString();
-    if (!written) {
+    if (!samples.Written()) {
         file.cancelWriting();
         file.commit();
         return Fail(QStringLiteral("Cannot write %1: %2").arg(wavPath, reason));
@@ -234,6 +237,31 @@ bool AudioRender::Render(const QByteArray& midi, const QString& wavPath)
     if (!CommitWhole(file, &reason))
         return Fail(QStringLiteral("Cannot write %1: %2").arg(wavPath, reason));
     m_frames = total;
+    return true;
+}
+
+bool AudioRender::StartSynth(RenderingSynth& synth)
+{
+    const QFileInfo font(m_soundFont);
+    if (!font.isFile() || !font.isReadable())
+        return Fail(QStringLiteral("No General MIDI SoundFont: %1 was not found (install "
+                                   "fluid-soundfont-gm or set FINGROVE_SOUNDFONT).")
+                        .arg(m_soundFont));
+    synth.Settings.reset(new_fluid_settings());
+    fluid_settings_t* settings = synth.Settings.get();
+    fluid_settings_setnum(settings, "synth.sample-rate", SampleRate);
+    // Only the instruments played are read from the SoundFont.
+    fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
+    fluid_settings_setint(settings, "synth.reverb.active", 1);
+    fluid_settings_setint(settings, "synth.chorus.active", 1);
+    // As loud as the built-in synthesizer at the stored volume's default.
+    fluid_settings_setnum(settings, "synth.gain", FluidSynthBackend::FullGain * 0.7);
+    synth.Synth.reset(new_fluid_synth(settings));
+    if (!synth.Synth)
+        return Fail(QStringLiteral("The synthesizer could not start."));
+    if (fluid_synth_sfload(synth.Synth.get(), QFile::encodeName(m_soundFont).constData(), 1) ==
+        FLUID_FAILED)
+        return Fail(QStringLiteral("The SoundFont %1 could not be loaded.").arg(m_soundFont));
     return true;
 }
 

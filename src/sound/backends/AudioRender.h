@@ -41,7 +41,12 @@ public:
     static double Seconds(qint64 frames) { return static_cast<double>(frames) / SampleRate; }
 
 private:
+    struct RenderingSynth;
+
     bool Fail(const QString& reason);
+    // Starts a synthesizer with the SoundFont loaded; false, with the error
+    // set, when the SoundFont is missing or will not load.
+    bool StartSynth(RenderingSynth& synth);
 
     QString m_soundFont;
     QString m_error;

@@ -2,6 +2,7 @@
 
 #include "midifile/MidiStatus.h"
 #include "sound/MidiOutput.h"
+#include "sound/backends/ApplyToSynth.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -185,7 +186,7 @@ bool FluidSynthBackend::LoadSoundFont()
         std::lock_guard lock(m_pendingMutex);
         if (loaded) {
             for (const MidiMessage& message : m_replay)
-                ApplyToSynth(message);
+                ApplyToSynth(m_synth, message);
             if (m_pendingGain)
                 fluid_synth_set_gain(m_synth, static_cast<float>(*m_pendingGain));
             m_loaded = true;
@@ -282,7 +283,7 @@ MidiResult FluidSynthBackend::SendNow(const MidiMessage& message)
     }
     if (!m_loaded)
         return MidiResult::Failure(QStringLiteral("The built-in synthesizer has no SoundFont."));
-    ApplyToSynth(message);
+    ApplyToSynth(m_synth, message);
     return MidiResult::Success();
 }
 
@@ -290,33 +291,6 @@ void FluidSynthBackend::Reset()
 {
     if (m_loaded)
         fluid_synth_all_notes_off(m_synth, -1);
-}
-
-void FluidSynthBackend::ApplyToSynth(const MidiMessage& message)
-{
-    const int channel = message.Channel();
-    const int data1 = message.Data1 & 0x7F;
-    const int data2 = message.Data2 & 0x7F;
-    switch (message.Kind()) {
-    case MidiStatus::NoteOff: fluid_synth_noteoff(m_synth, channel, data1); break;
-    case MidiStatus::NoteOn:
-        if (data2 == 0)
-            fluid_synth_noteoff(m_synth, channel, data1);
-        else
-            fluid_synth_noteon(m_synth, channel, data1, data2);
-        break;
-    case MidiStatus::KeyPressure: fluid_synth_key_pressure(m_synth, channel, data1, data2); break;
-    case MidiStatus::ControlChange: fluid_synth_cc(m_synth, channel, data1, data2); break;
-    case MidiStatus::ProgramChange: fluid_synth_program_change(m_synth, channel, data1); break;
-    case MidiStatus::ChannelPressure: fluid_synth_channel_pressure(m_synth, channel, data1); break;
-    case MidiStatus::PitchBend:
-        fluid_synth_pitch_bend(m_synth, channel, data1 | (data2 << 7));
-        break;
-    default:
-        if (message.Status == MidiStatus::SystemReset)
-            fluid_synth_system_reset(m_synth);
-        break;
-    }
 }
 
 void FluidSynthBackend::OnSequencerEvent(unsigned int, fluid_event_t* event, fluid_sequencer_t*,
@@ -330,7 +304,7 @@ void FluidSynthBackend::OnSequencerEvent(unsigned int, fluid_event_t* event, flu
     if (entry->Sent.exchange(true))
         return;
     if (self->m_loaded.load())
-        self->ApplyToSynth(entry->Message.Message);
+        ApplyToSynth(self->m_synth, entry->Message.Message);
     if (self->m_events.Sent)
         self->m_events.Sent(entry->Message.Batch, entry->Message.Tag);
 }

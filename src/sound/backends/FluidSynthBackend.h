@@ -109,7 +109,6 @@ private:
     bool LoadSoundFont();
     static void OnSequencerEvent(unsigned int time, fluid_event_t* event,
                                  fluid_sequencer_t* sequencer, void* data);
-    void ApplyToSynth(const MidiMessage& message);
     double Now() const;
     void Schedule(Entry& entry);
     void ScheduleUnsent();

@@ -2,6 +2,8 @@
 #include "core/sequence/CatalogueHost.h"
 #include "core/sound/WavFile.h"
 #include "midifile/MidiFileReader.h"
+#include "midifile/MidiStatus.h"
+#include "program/TempoScale.h"
 #include "sequence/PickSequenceClass.h"
 #include "sequence/SequenceClass.h"
 #include "song/MidiExport.h"
@@ -107,7 +109,7 @@ WindowExport(const QString& path,
     s.c.MCI().Sound.InstrumentType = StoredInstrument;
     EXPECT_TRUE(s.Saver().Retrieve(path));
     EXPECT_EQ(s.host.Tempo, SavedTempoSlider);
-    s.c.MCI().SetTempo(s.host.Tempo / 320.0);
+    s.c.MCI().SetTempo(TempoScale::FactorAt(s.host.Tempo));
     StrumPlayer player(s.c, s.c.Run, s.c.MCI(), s.c.ScalePlayer());
     MidiExport exporter(s.c, s.c.MCI(), player, QStringLiteral("(c)"));
     MidiExportSettings settings = exporter.InitialSettings();
@@ -149,7 +151,7 @@ protected:
 long MetaTempo(const MidiFileReader& reader)
 {
     for (const MidiFileEvent& e : reader.Tracks().value(0).Events)
-        if (e.IsMeta() && e.Data1 == MidiFileEvent::MetaTempo && e.Data.size() == 3)
+        if (e.IsMeta() && e.Data1 == MidiStatus::MetaTempo && e.Data.size() == 3)
             return (uint8_t(e.Data[0]) << 16) | (uint8_t(e.Data[1]) << 8) | uint8_t(e.Data[2]);
     return 0;
 }
@@ -212,7 +214,7 @@ TEST_F(CommandLineExport, MidiFileIsTheWindowsExport)
         ASSERT_EQ(written.Tracks().size(), 3);
         ASSERT_EQ(expected.Tracks().size(), 3);
         EXPECT_EQ(written.Tracks()[0].Events.mid(1), expected.Tracks()[0].Events.mid(1));
-        EXPECT_EQ(written.Tracks()[0].Events.value(0).Data1, MidiFileEvent::MetaCopyright);
+        EXPECT_EQ(written.Tracks()[0].Events.value(0).Data1, MidiStatus::MetaCopyright);
         for (int t = 1; t < 3; ++t) {
             EXPECT_EQ(written.Tracks()[t].Events, expected.Tracks()[t].Events) << t;
             EXPECT_EQ(written.Tracks()[t].EndTime, expected.Tracks()[t].EndTime) << t;

@@ -2,6 +2,7 @@
 #include "core/sequence/SampleExport.h"
 #include "midifile/MidiFileReader.h"
 #include "midifile/MidiFileWriter.h"
+#include "midifile/MidiStatus.h"
 
 #include <gtest/gtest.h>
 
@@ -96,9 +97,9 @@ TEST(RealTimeMIDIClass, TextsAreCutToFiftyCharactersAndTrimmed)
                 return event.Data;
         return QByteArray("missing");
     };
-    EXPECT_EQ(textOf(1, MidiFileEvent::MetaCopyright), QByteArray("(c)"));
-    EXPECT_EQ(textOf(2, MidiFileEvent::MetaTrackName), QByteArray(48, 'A'));
-    EXPECT_EQ(textOf(3, MidiFileEvent::MetaInstrumentName), QByteArray("Acoustic Guitar (nylon)"));
+    EXPECT_EQ(textOf(1, MidiStatus::MetaCopyright), QByteArray("(c)"));
+    EXPECT_EQ(textOf(2, MidiStatus::MetaTrackName), QByteArray(48, 'A'));
+    EXPECT_EQ(textOf(3, MidiStatus::MetaInstrumentName), QByteArray("Acoustic Guitar (nylon)"));
 }
 
 TEST(RealTimeMIDIClass, TimeSignatureAndSustainedBar)
@@ -120,7 +121,7 @@ TEST(RealTimeMIDIClass, TimeSignatureAndSustainedBar)
         ASSERT_TRUE(settings.WriteTracks(writer, {}, {}, 0));
         int signatures = 0;
         for (const MidiFileEvent& event : writer.Events())
-            if (event.IsMeta() && event.Data1 == MidiFileEvent::MetaTimeSignature) {
+            if (event.IsMeta() && event.Data1 == MidiStatus::MetaTimeSignature) {
                 ++signatures;
                 EXPECT_EQ(event.Data, Bytes({c.numerator, c.power, 24, 8}));
             }

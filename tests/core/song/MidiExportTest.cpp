@@ -1,6 +1,7 @@
 #include "song/MidiExport.h"
 #include "core/sound/SoundFixture.h"
 #include "midifile/MidiFileReader.h"
+#include "midifile/MidiStatus.h"
 #include "sequence/PickSequenceClass.h"
 #include "sequence/SequenceClass.h"
 #include "sound/StrumPlayer.h"
@@ -125,7 +126,7 @@ int MetaTempo(const MidiFileReader& reader)
     if (reader.Tracks().isEmpty())
         return 0;
     for (const MidiFileEvent& e : reader.Tracks().first().Events)
-        if (e.IsMeta() && e.Data1 == MidiFileEvent::MetaTempo && e.Data.size() == 3)
+        if (e.IsMeta() && e.Data1 == MidiStatus::MetaTempo && e.Data.size() == 3)
             return (uint8_t(e.Data[0]) << 16) | (uint8_t(e.Data[1]) << 8) | uint8_t(e.Data[2]);
     return 0;
 }
@@ -182,7 +183,7 @@ TEST_F(MidiExportRun, DefaultExportHoldsTheLivePassAtItsTimes)
         // the first.
         for (const auto& [track, at] : {std::pair{0, 2}, {1, 0}, {2, 0}}) {
             const MidiFileEvent signature = file.Tracks()[track].Events.value(at);
-            EXPECT_EQ(signature.Data1, MidiFileEvent::MetaTimeSignature) << track;
+            EXPECT_EQ(signature.Data1, MidiStatus::MetaTimeSignature) << track;
             EXPECT_EQ(signature.Data, QByteArray::fromHex("04021808")) << track;
         }
 

@@ -140,8 +140,8 @@ struct Choice {
     int16_t playJazz;
     bool jazzSequence;
     int16_t sequencer;
-    int16_t strumSetup;
-    int16_t midiFileWindow;
+    bool strumSetup;
+    bool midiFile;
     bool plays;
 };
 
@@ -159,8 +159,8 @@ TEST_P(AccompanimentChoice, DecidesWhetherTheAccompanimentPlaysAndHowLoudTheGuit
     engine().Jazz.PlayJazz = c.playJazz;
     engine().Jazz.JazzSequence = c.jazzSequence;
     context.Sequence().Active = c.sequencer;
-    context.Run.StrumSetupActive = c.strumSetup;
-    context.Run.MidiFileWindowOpen = c.midiFileWindow;
+    engine().Mode.StrumSetup = c.strumSetup;
+    engine().Mode.MidiFile = c.midiFile;
     SetStrum();
     Strum();
     const auto notes = Sent(1900);
@@ -175,12 +175,12 @@ TEST_P(AccompanimentChoice, DecidesWhetherTheAccompanimentPlaysAndHowLoudTheGuit
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, AccompanimentChoice,
-    ::testing::Values(Choice{"NothingAsksForIt", 0, false, 0, 0, 0, false},
-                      Choice{"AScaleIsChosen", -1, false, 0, 0, 0, true},
-                      Choice{"ForTheSequencerOutsideIt", 0, true, 0, 0, 0, false},
-                      Choice{"ForTheSequencerInIt", 0, true, -1, 0, 0, true},
-                      Choice{"BesideTheStrumSetupPanel", -1, true, -1, -1, 0, false},
-                      Choice{"IntoAMidiFile", -1, true, -1, 0, -1, false}),
+    ::testing::Values(Choice{"NothingAsksForIt", 0, false, 0, false, false, false},
+                      Choice{"AScaleIsChosen", -1, false, 0, false, false, true},
+                      Choice{"ForTheSequencerOutsideIt", 0, true, 0, false, false, false},
+                      Choice{"ForTheSequencerInIt", 0, true, -1, false, false, true},
+                      Choice{"BesideTheStrumSetupPanel", -1, true, -1, true, false, false},
+                      Choice{"WhileAMidiFilePlays", -1, true, -1, false, true, false}),
     [](const ::testing::TestParamInfo<Choice>& param) { return param.param.name; });
 
 TEST_F(AccompanimentRun, GuitarAndAccompanimentAreQueuedTogetherAndRepeatTogether)

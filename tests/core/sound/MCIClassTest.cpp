@@ -236,29 +236,29 @@ TEST_F(Engine, QueueEmptyRepeatsOrEndsPlaying)
     const struct {
         const char* what;
         int16_t taskMode;
-        int16_t strumSetup;
-        int16_t midiFileWindow;
+        bool strumSetup;
+        bool midiFile;
         int16_t demoFlag;
-        int16_t demoActive;
+        bool demonstration;
         std::size_t plays; // in 35 ms, each pass 10 ms long
         int reopenings;    // device closed and opened again by the repeats
         int startStops;
     } cases[] = {
-        {"strum repeats", 1, 0, 0, 0, 0, 4, 0, 0},
-        {"sequencer repeats through Trigger", 5, 0, 0, 0, 0, 4, 3, 0},
-        {"sequencer with the strum panel open", 5, -1, 0, 0, 0, 4, 0, 0},
-        {"played once", 1, 0, 0, -2, 0, 1, 0, 0},
-        {"a demonstration's count runs out", 1, 0, 0, -2, -1, 1, 0, 1},
-        {"the MIDI-file window plays its own", 1, 0, -1, 0, 0, 1, 0, 0},
+        {"strum repeats", 1, false, false, 0, false, 4, 0, 0},
+        {"sequencer repeats through Trigger", 5, false, false, 0, false, 4, 3, 0},
+        {"sequencer with the strum panel open", 5, true, false, 0, false, 4, 0, 0},
+        {"played once", 1, false, false, -2, false, 1, 0, 0},
+        {"a demonstration's count runs out", 1, false, false, -2, true, 1, 0, 1},
+        {"a MIDI file plays its own", 1, false, true, 0, false, 1, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         SoundRun f;
         f.context.Run.TaskMode = static_cast<Task>(c.taskMode);
-        f.context.Run.StrumSetupActive = c.strumSetup;
-        f.context.Run.MidiFileWindowOpen = c.midiFileWindow;
-        f.context.Run.DemoActive = c.demoActive;
         MCIClass& e = f.engine();
+        e.Mode.StrumSetup = c.strumSetup;
+        e.Mode.MidiFile = c.midiFile;
+        e.Mode.Demonstration = c.demonstration;
         f.player.OnPlay = [&e] {
             e.SendMIDIOut(0x9C, 60, 100, 10, MidiOutput::ActionQueue, 1);
             e.Play();

@@ -226,7 +226,7 @@ TEST_F(StrumRun, WithoutSoundTheStringsStillLightAtTheStrumsPace)
     SetStrum(0, {{2, 0}, {3, 2}, {4, 96}, {1, -670}});
     // A demonstration's count: one pass, then playing stops by itself.
     engine().DemoFlag = -2;
-    context.Run.DemoActive = -1;
+    engine().Mode.Demonstration = true;
     world.Waited = 0;
     Strum();
     EXPECT_TRUE(device().QueuedLog().empty());

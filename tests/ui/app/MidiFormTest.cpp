@@ -4,6 +4,7 @@
 
 #include "app/MidiForm.h"
 #include "midifile/MidiFileReader.h"
+#include "midifile/MidiStatus.h"
 #include "sequence/SequenceClass.h"
 #include "sequence/ui/SequencerGrid.h"
 #include "sequence/ui/StoredChordDrag.h"
@@ -136,7 +137,7 @@ protected:
     static long TempoOf(const MidiFileReader& file)
     {
         for (const MidiFileEvent& e : file.Tracks().value(0).Events) {
-            if (e.IsMeta() && e.Data1 == MidiFileEvent::MetaTempo && e.Data.size() == 3)
+            if (e.IsMeta() && e.Data1 == MidiStatus::MetaTempo && e.Data.size() == 3)
                 return (uint8_t(e.Data[0]) << 16) | (uint8_t(e.Data[1]) << 8) | uint8_t(e.Data[2]);
         }
         return -1;
@@ -144,7 +145,7 @@ protected:
     static int NumeratorOf(const MidiFileReader& file)
     {
         for (const MidiFileEvent& e : file.Tracks().value(0).Events) {
-            if (e.IsMeta() && e.Data1 == MidiFileEvent::MetaTimeSignature && e.Data.size() == 4)
+            if (e.IsMeta() && e.Data1 == MidiStatus::MetaTimeSignature && e.Data.size() == 4)
                 return uint8_t(e.Data[0]);
         }
         return -1;
@@ -182,6 +183,7 @@ TEST_F(MidiFormRun, TheFileMenuExportWritesTheSequenceAtTheDefaultTiming)
         EXPECT_EQ(Find<QTabWidget>(*form, "SSTab1")->currentIndex(), 2); // "Target output"
         EXPECT_EQ(run.context.Run.DialogOpen, -1);
         EXPECT_EQ(run.context.Run.MidiFileWindowOpen, -1);
+        EXPECT_TRUE(run.context.MCI().Mode.MidiFile);
         EXPECT_FALSE(MainWindowEnabled());
         EXPECT_TRUE(Find<QRadioButton>(*form, "Option1")->isChecked());
         // The selection is the whole sequence: there is no other to choose.
@@ -239,6 +241,7 @@ TEST_F(MidiFormRun, TheFileMenuExportWritesTheSequenceAtTheDefaultTiming)
 
     EXPECT_EQ(run.context.Run.DialogOpen, 0);
     EXPECT_EQ(run.context.Run.MidiFileWindowOpen, 0);
+    EXPECT_FALSE(run.context.MCI().Mode.MidiFile);
     EXPECT_TRUE(MainWindowEnabled());
 }
 
@@ -366,6 +369,7 @@ TEST_F(MidiFormRun, EveryWayOfClosingLeavesTheEngineOnChannel13AndTheMainWindowE
         EXPECT_TRUE(MainWindowEnabled()) << c.name;
         EXPECT_EQ(run.context.Run.DialogOpen, 0) << c.name;
         EXPECT_EQ(run.context.Run.MidiFileWindowOpen, 0) << c.name;
+        EXPECT_FALSE(run.context.MCI().Mode.MidiFile) << c.name;
     }
     // The file OK wrote plays on the channel chosen.
     const std::vector<Played> played = ChannelEvents(Read(Path(QStringLiteral("OK.mid"))));

@@ -182,6 +182,7 @@ TEST_F(StandardDemoRun, TheTourStoresStrumsShowsAndClearsCFAndEMinor)
     const size_t before = run.world.Backend->QueuedLog().size();
     DemoEntry()->trigger();
     EXPECT_EQ(run.context.Run.DemoActive, -1);
+    EXPECT_TRUE(run.context.MCI().Mode.Demonstration);
     ASSERT_NE(Arrow(), nullptr);
     EXPECT_TRUE(Arrow()->isVisible());
     EXPECT_EQ(Arrow()->mapToGlobal(QPoint(0, 0)), run.window.screen()->geometry().center());
@@ -216,6 +217,7 @@ TEST_F(StandardDemoRun, TheTourStoresStrumsShowsAndClearsCFAndEMinor)
     EXPECT_EQ(run.context.Run.TaskMode, Task::StandardChords);
     EXPECT_EQ(run.window.TaskTabs()->currentIndex(), 0);
     EXPECT_EQ(run.context.Run.DemoActive, 0);
+    EXPECT_FALSE(run.context.MCI().Mode.Demonstration);
     EXPECT_EQ(run.context.Run.SequenceLoading, 0);
     EXPECT_EQ(run.windows.Demos.Demo(), nullptr);
     EXPECT_FALSE(ArrowShown());
@@ -245,6 +247,7 @@ TEST_F(StandardDemoRun, EscapeEndsTheTourAtOnceAndFreesThePointer)
     EXPECT_EQ(Chord().Count(), 2);
     EXPECT_TRUE(Passes(atEscape).empty());
     EXPECT_EQ(run.context.Run.DemoActive, 0);
+    EXPECT_FALSE(run.context.MCI().Mode.Demonstration);
     EXPECT_EQ(run.windows.Demos.Demo(), nullptr);
     EXPECT_FALSE(ArrowShown());
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
@@ -258,6 +261,7 @@ TEST_F(StandardDemoRun, EscapeBeforeTheTourStartsLetsThePointerGo)
 {
     DemoEntry()->trigger();
     ASSERT_EQ(run.context.Run.DemoActive, -1);
+    EXPECT_TRUE(run.context.MCI().Mode.Demonstration);
     // While held, the user's clicks rest.
     QTest::mouseClick(run.window.Root(5), Qt::LeftButton);
     EXPECT_NE(Chord().SelectedRoot, 6);
@@ -265,6 +269,7 @@ TEST_F(StandardDemoRun, EscapeBeforeTheTourStartsLetsThePointerGo)
     PressEscape();
     QCoreApplication::processEvents();
     EXPECT_EQ(run.context.Run.DemoActive, 0);
+    EXPECT_FALSE(run.context.MCI().Mode.Demonstration);
     EXPECT_EQ(run.windows.Demos.Demo(), nullptr);
     EXPECT_FALSE(ArrowShown());
     // Moving over the guitar now starts nothing.
@@ -303,6 +308,7 @@ TEST_F(StandardDemoRun, WithoutSoundTheTourStillStoresButSkipsItsStrumWaits)
     EXPECT_EQ(Chord().Count(), 0);
     EXPECT_EQ(run.context.Run.TaskMode, Task::StandardChords);
     EXPECT_EQ(run.context.Run.DemoActive, 0);
+    EXPECT_FALSE(run.context.MCI().Mode.Demonstration);
     EXPECT_TRUE(Passes(heard).empty());
     // Silent strums play their passes in real time; the tour adds none of its
     // own waits after them, so it ends sooner than with sound (where it waits

@@ -79,6 +79,7 @@ TEST_F(StrumSetupRun, CancelGoesBackToTheStrumAndTempoItOpenedWith)
     Click(run.window.SetupButtons().StrumSetup);
     ASSERT_TRUE(Setup().Frame->isVisible());
     EXPECT_TRUE(run.context.Run.StrumSetupActive);
+    EXPECT_TRUE(run.context.MCI().Mode.StrumSetup);
     EXPECT_FALSE(run.window.TaskTabs()->isEnabled());
     EXPECT_FALSE(run.window.SetupButtons().Tuner->isEnabled());
     EXPECT_TRUE(run.window.StrumTaskList()->isEnabled());
@@ -93,6 +94,7 @@ TEST_F(StrumSetupRun, CancelGoesBackToTheStrumAndTempoItOpenedWith)
     Click(Setup().Cancel);
     EXPECT_FALSE(Setup().Frame->isVisible());
     EXPECT_FALSE(run.context.Run.StrumSetupActive);
+    EXPECT_FALSE(run.context.MCI().Mode.StrumSetup);
     EXPECT_TRUE(run.window.TaskTabs()->isEnabled());
     EXPECT_EQ(run.context.Run.StrumListIndex, strum);
     EXPECT_EQ(run.window.AttackSlider()->value(), attack);
