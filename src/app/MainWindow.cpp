@@ -220,31 +220,7 @@ void MainWindow::BuildMenus()
         m_rootEntries[size_t(i)] = entry;
     }
 
-    QMenu* chords = AddMenu(nullptr, QStringLiteral("ChordNames"));
-    const struct {
-        ChordMenuFamily family;
-        const char* menu;
-        const char* caption;
-        const char* entry;
-        int count;
-    } families[] = {
-        {ChordMenuFamily::Major, "MajorM", "&Major", "Major", MajorEntries},
-        {ChordMenuFamily::Minor, "MinorM", "M&inor", "Minor", MinorEntries},
-        {ChordMenuFamily::Augmented, "AugmentedM", "&Augmented", "Augmented", AugmentedEntries}};
-    for (const auto& family : families) {
-        QMenu* sub = AddMenu(chords, QString::fromLatin1(family.menu));
-        sub->setTitle(QString::fromLatin1(family.caption));
-        m_chordMenus[FamilyIndex(family.family)] = sub;
-        // The entries follow their menu's enabling; those the catalogue does
-        // not fill stay hidden.
-        for (int i = 0; i < family.count; ++i) {
-            QAction* entry = AddAction(sub, Indexed(QString::fromLatin1(family.entry), i), true);
-            entry->setVisible(false);
-            m_chordEntries[FamilyIndex(family.family)].push_back(entry);
-        }
-    }
-    m_diminishedEntry = AddAction(chords, QStringLiteral("Diminished_0"));
-    m_diminishedEntry->setText(QStringLiteral("&Diminished"));
+    BuildChordMenus();
 
     QMenu* tasks = AddMenu(nullptr, QStringLiteral("TaskM"));
     for (int i = 0; i < 5; ++i)
@@ -282,6 +258,35 @@ void MainWindow::BuildMenus()
     m_helpEntries.About = AddAction(help, QStringLiteral("HelpAbout"), true);
     connect(m_helpEntries.About, &QAction::triggered, this, &MainWindow::AboutRequested);
     m_helpEntries.WebPage = AddAction(help, QStringLiteral("HelpWeb"));
+}
+
+void MainWindow::BuildChordMenus()
+{
+    QMenu* chords = AddMenu(nullptr, QStringLiteral("ChordNames"));
+    const struct {
+        ChordMenuFamily family;
+        const char* menu;
+        const char* caption;
+        const char* entry;
+        int count;
+    } families[] = {
+        {ChordMenuFamily::Major, "MajorM", "&Major", "Major", MajorEntries},
+        {ChordMenuFamily::Minor, "MinorM", "M&inor", "Minor", MinorEntries},
+        {ChordMenuFamily::Augmented, "AugmentedM", "&Augmented", "Augmented", AugmentedEntries}};
+    for (const auto& family : families) {
+        QMenu* sub = AddMenu(chords, QString::fromLatin1(family.menu));
+        sub->setTitle(QString::fromLatin1(family.caption));
+        m_chordMenus[FamilyIndex(family.family)] = sub;
+        // The entries follow their menu's enabling; those the catalogue does
+        // not fill stay hidden.
+        for (int i = 0; i < family.count; ++i) {
+            QAction* entry = AddAction(sub, Indexed(QString::fromLatin1(family.entry), i), true);
+            entry->setVisible(false);
+            m_chordEntries[FamilyIndex(family.family)].push_back(entry);
+        }
+    }
+    m_diminishedEntry = AddAction(chords, QStringLiteral("Diminished_0"));
+    m_diminishedEntry->setText(QStringLiteral("&Diminished"));
 }
 
 void MainWindow::BuildTopBand(QWidget* surface)

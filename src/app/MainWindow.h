@@ -280,6 +280,8 @@ private:
     void WindowResized();
     void ShowRootPicture(int root);
     void BuildMenus();
+    // The Chord name menu: the major, minor and augmented families and Diminished.
+    void BuildChordMenus();
     void BuildTopBand(QWidget* surface);
     void BuildTaskBand(QWidget* surface);
     void BuildTunerPanel(QWidget* surface);

@@ -293,6 +293,33 @@ void MainWindowEvents::Exec(Command code)
 
 void MainWindowEvents::ConnectCommands()
 {
+    ConnectTaskTabs();
+    ConnectTaskCommands();
+    ConnectPlaying();
+    connect(m_window.FoundChordsList(), &QListWidget::itemClicked, this,
+            [this] { Exec(Command::ChooseFoundChord); });
+    m_window.ChordNamePanel()->installEventFilter(this);
+    m_dispatcher.UnloadChordSelector = [this] { UnloadChordSelector(); };
+    connect(&m_window, &MainWindow::Minimized, this, [this] { UnloadChordSelector(); });
+    connect(&m_window, &MainWindow::Restored, this, [this] {
+        if (m_context.Run.ChordSelectorState == 5 && !m_selector)
+            ShowChordSelector();
+    });
+    for (int i = 0; i < 5; ++i) {
+        QWidget* picture = m_window.StandardPicture(i);
+        picture->setToolTip(m_context.UiText(143));
+        picture->installEventFilter(this);
+    }
+    QSpinBox* bank = m_window.BankArrows();
+    bank->setRange(1, 7);
+    connect(bank, &QSpinBox::valueChanged, this, [this](int page) {
+        if (page != m_context.Chord().BankNumber())
+            m_context.Chord().SetBankNumber(page);
+    });
+}
+
+void MainWindowEvents::ConnectTaskTabs()
+{
     QTabBar* tabs = m_window.TaskTabs();
     const int tips[] = {98, 99, 100, 101, 266};
     for (int i = 0; i < 5; ++i)
@@ -307,7 +334,10 @@ void MainWindowEvents::ConnectCommands()
         connect(m_window.TaskMenuEntry(i), &QAction::triggered, this,
                 [this, i] { m_window.TaskTabs()->setCurrentIndex(i); });
     }
+}
 
+void MainWindowEvents::ConnectTaskCommands()
+{
     const MainWindow::TaskButtonSet& buttons = m_window.TaskButtons();
     const MainWindow::EditEntrySet& entries = m_window.EditEntries();
     const struct {
@@ -336,7 +366,10 @@ void MainWindowEvents::ConnectCommands()
         if (m_context.Run.CurrentTask)
             m_context.Run.CurrentTask->Paste();
     });
+}
 
+void MainWindowEvents::ConnectPlaying()
+{
     QPushButton* sound = m_window.SoundButton();
     connect(sound, &QPushButton::clicked, this, [this] {
         m_context.Run.CommandCode = Command::SwitchSound;
@@ -357,27 +390,6 @@ void MainWindowEvents::ConnectCommands()
     strum->installEventFilter(this);
     connect(m_window.PauseButton(), &QPushButton::clicked, this,
             [this] { m_context.MCI().Pause(); });
-
-    connect(m_window.FoundChordsList(), &QListWidget::itemClicked, this,
-            [this] { Exec(Command::ChooseFoundChord); });
-    m_window.ChordNamePanel()->installEventFilter(this);
-    m_dispatcher.UnloadChordSelector = [this] { UnloadChordSelector(); };
-    connect(&m_window, &MainWindow::Minimized, this, [this] { UnloadChordSelector(); });
-    connect(&m_window, &MainWindow::Restored, this, [this] {
-        if (m_context.Run.ChordSelectorState == 5 && !m_selector)
-            ShowChordSelector();
-    });
-    for (int i = 0; i < 5; ++i) {
-        QWidget* picture = m_window.StandardPicture(i);
-        picture->setToolTip(m_context.UiText(143));
-        picture->installEventFilter(this);
-    }
-    QSpinBox* bank = m_window.BankArrows();
-    bank->setRange(1, 7);
-    connect(bank, &QSpinBox::valueChanged, this, [this](int page) {
-        if (page != m_context.Chord().BankNumber())
-            m_context.Chord().SetBankNumber(page);
-    });
 
     QSlider* tempo = m_window.TempoSlider();
     // About 40 to 240 beats a minute; 123 is 120.

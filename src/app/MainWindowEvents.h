@@ -59,6 +59,12 @@ protected:
 private:
     void ConnectRootChoice();
     void ConnectCommands();
+    // The task tabs and the Task menu.
+    void ConnectTaskTabs();
+    // The task buttons and their Edit menu entries, Copy and Paste.
+    void ConnectTaskCommands();
+    // Sound, Strum, Pause and the tempo slider.
+    void ConnectPlaying();
     void ConnectStrings();
     void ConnectHover();
     void ConnectHelpAndDialogs();
