@@ -180,10 +180,10 @@ void MidiTargetPage::NumeratorLeft()
 void MidiTargetPage::ShowPosition(long ticks, long length)
 {
     const QSignalBlocker block(m_position);
-    m_position->setValue(
-        length > 0 ? static_cast<int>(std::clamp<long>(
-                         Round(double(ticks) / double(length) * PositionMaximum), 0, PositionMaximum))
-                   : 0);
+    m_position->setValue(length > 0 ? static_cast<int>(std::clamp<long>(
+                                          Round(double(ticks) / double(length) * PositionMaximum),
+                                          0, PositionMaximum))
+                                    : 0);
 }
 
 long MidiTargetPage::TicksAt(int value, long length)

@@ -138,9 +138,9 @@ void MidiTimingPage::Connect()
             DefaultTiming();
     });
     // Reaching for the timing by hand leaves the default timing.
-    for (QWidget* control : {static_cast<QWidget*>(m_formats), static_cast<QWidget*>(m_ticks),
-                             static_cast<QWidget*>(m_ticks->lineEdit()),
-                             static_cast<QWidget*>(m_tempo)})
+    for (QWidget* control :
+         {static_cast<QWidget*>(m_formats), static_cast<QWidget*>(m_ticks),
+          static_cast<QWidget*>(m_ticks->lineEdit()), static_cast<QWidget*>(m_tempo)})
         control->installEventFilter(this);
 }
 
