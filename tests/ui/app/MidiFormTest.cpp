@@ -3,6 +3,8 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "app/MidiForm.h"
+#include "app/MidiPlaybackControls.h"
+#include "app/MidiTargetPage.h"
 #include "midifile/MidiFileReader.h"
 #include "midifile/MidiStatus.h"
 #include "sequence/SequenceClass.h"
@@ -389,9 +391,9 @@ TEST_F(MidiFormRun, PlayQueuesTheFileFromThePositionChosenAndStopsAtItsEnd)
 
     // Halfway along: the notes of the second bar.
     auto* position = Find<QSlider>(*form, "PositionSlider");
-    for (int i = 0; i < MidiForm::PositionMaximum / 2 / position->pageStep(); ++i)
+    for (int i = 0; i < MidiTargetPage::PositionMaximum / 2 / position->pageStep(); ++i)
         QTest::keyClick(position, Qt::Key_PageUp);
-    ASSERT_EQ(position->value(), MidiForm::PositionMaximum / 2);
+    ASSERT_EQ(position->value(), MidiTargetPage::PositionMaximum / 2);
     const size_t before = run.world.Backend->Log.size();
     Click(*form, "PlayButton");
     EXPECT_TRUE(Find<QPushButton>(*form, "PlayButton")->isChecked());
@@ -415,11 +417,12 @@ TEST_F(MidiFormRun, PlayQueuesTheFileFromThePositionChosenAndStopsAtItsEnd)
     EXPECT_EQ(std::labs(run.context.MCI().Stage), file.back().Time);
 
     // The position timer sees the end and presses Stop.
-    QTest::qWait(MidiForm::PositionPeriod * 2);
-    EXPECT_FALSE(Find<QPushButton>(*form, "PlayButton")->isChecked());
+    auto* play = Find<QPushButton>(*form, "PlayButton");
+    EXPECT_TRUE(QTest::qWaitFor([play] { return !play->isChecked(); },
+                                MidiPlaybackControls::PositionPeriod * 10));
     EXPECT_FALSE(Find<QPushButton>(*form, "PauseButton")->isEnabled());
     EXPECT_FALSE(run.world.Backend->IsOpen());
-    EXPECT_EQ(position->value(), MidiForm::PositionMaximum / 2);
+    EXPECT_EQ(position->value(), MidiTargetPage::PositionMaximum / 2);
     Click(*form, "Cancel");
 }
 
