@@ -79,14 +79,12 @@ MidiForm::MidiForm(RunContext& context, MainWindow& window, StrumPlayer& player,
       m_filename(std::move(filename))
 {
     RunContext& c = context;
-    MCIClass& mci = c.MCI();
     setObjectName(QStringLiteral("MidiForm"));
     setWindowTitle(QStringLiteral("Export Midi"));
     setModal(true);
     QApplication::setOverrideCursor(Qt::WaitCursor);
 
-    SequenceClass& sequence = c.Sequence();
-    mci.Finish = sequence.Last;
+    const SequenceClass& sequence = c.Sequence();
     m_settings = m_export.InitialSettings();
     c.Run.DialogOpen = -1;
     GUIClass(window, c).EnableAll(0);
@@ -102,8 +100,7 @@ MidiForm::MidiForm(RunContext& context, MainWindow& window, StrumPlayer& player,
     // The selection is offered only when it is not the whole sequence.
     m_target->OfferSelection(sequence.Last > 0 &&
                              (sequence.Start() != 1 || sequence.Finish() != sequence.Last));
-    mci.Start = static_cast<int16_t>(sequence.Last > 0 ? 1 : 0);
-    mci.Finish = sequence.Last;
+    m_export.RangeOverWholeSequence();
 
     m_tabs->setCurrentWidget(m_target);
     m_timing->Start();

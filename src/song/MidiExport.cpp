@@ -112,9 +112,7 @@ void MidiExport::OverCells(bool selectionOnly, const std::function<void()>& play
         m_engine.Start = static_cast<int16_t>(sequence.Start());
         m_engine.Finish = static_cast<int16_t>(sequence.Finish());
     } else {
-        // An empty sequence plays its cell 0, the current chord.
-        m_engine.Start = sequence.Last > 0 ? 1 : 0;
-        m_engine.Finish = sequence.Last;
+        RangeOverWholeSequence();
     }
     play();
     // The window stays open over the sequence: it is left on the cell and
@@ -123,6 +121,14 @@ void MidiExport::OverCells(bool selectionOnly, const std::function<void()>& play
     m_engine.Finish = finish;
     m_models.Sequence().SetPointer(pointer);
     m_models.Chord().SetSelection(chord);
+}
+
+void MidiExport::RangeOverWholeSequence()
+{
+    const SequenceClass& sequence = m_models.Sequence();
+    // An empty sequence plays its cell 0, the current chord.
+    m_engine.Start = static_cast<int16_t>(sequence.Last > 0 ? 1 : 0);
+    m_engine.Finish = sequence.Last;
 }
 
 bool MidiExport::PlayIntoFile(const MidiExportSettings& settings)

@@ -50,6 +50,11 @@ public:
     bool AppendAccompaniment(ScalePlayerClass& accompaniment);
     static constexpr int AccompanimentTrack = RealTimeMIDIClass::InstrumentTrack + 1;
 
+    // Sets the engine's range to every cell of the sequence (cell 0, the
+    // current chord, when it is empty): what a build plays unless the
+    // selection is chosen, and where the export window leaves the engine.
+    void RangeOverWholeSequence();
+
     const MidiFileWriter& Writer() const { return m_writer; }
     // The values of the last build.
     const RealTimeMIDIClass& Timing() const { return m_timing; }
