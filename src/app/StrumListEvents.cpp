@@ -4,7 +4,6 @@
 #include "program/TempoScale.h"
 #include "run/RunContext.h"
 #include "sequence/SequenceClass.h"
-#include "sequence/StrumLoading.h"
 #include "sound/MCIClass.h"
 #include "strums/StrumListClass.h"
 

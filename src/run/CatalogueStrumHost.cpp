@@ -6,8 +6,6 @@
 #include "sound/MCIClass.h"
 #include "strums/StrumListClass.h"
 
-#include <algorithm>
-
 namespace fingrove {
 
 CatalogueStrumHost::CatalogueStrumHost(RunContext& context) : m_catalogue(context) {}

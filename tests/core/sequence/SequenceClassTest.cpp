@@ -1,6 +1,4 @@
 #include "sequence/SequenceClass.h"
-#include "util/ListFileReader.h"
-#include "util/ListFileWriter.h"
 
 #include <QList>
 #include <gtest/gtest.h>

@@ -248,7 +248,6 @@ QString Load(const QByteArray& bytes, bool inSequencer)
     EXPECT_EQ(SystemLists(c.Folder).FillChordData(c.Filer).Number, 0);
     c.Strums().Init();
     host.SelectStrum(0);
-    host.Selected.clear();
     if (inSequencer) {
         c.Run.TaskMode = Task::Sequencer;
         c.Sequence().Active = -1;
