@@ -5,14 +5,11 @@
 // program allows (a full bank and a long sequence).
 
 #include "program/QuietDialogs.h"
-#include "run/RunContext.h"
+#include "run/HeadlessRun.h"
 #include "sequence/PickSequenceClass.h"
 #include "sequence/SequenceClass.h"
 #include "sound/MCIClass.h"
-#include "sound/MidiOutput.h"
-#include "sound/backends/SilentBackend.h"
 #include "theory/ChordObject.h"
-#include "theory/SystemLists.h"
 
 #include <QTemporaryDir>
 #include <memory>
@@ -24,21 +21,17 @@ constexpr int Cells = 2000;
 
 struct BenchRun {
     BenchRun()
-        : context(ProgramFolder(QStringLiteral(FINGROVE_BUILD_DATA), user.path()),
-                  SettingsStore(user.filePath(QStringLiteral("fingrove.ini"))), dialogs)
+        : headless(ProgramFolder(QStringLiteral(FINGROVE_BUILD_DATA), user.path()),
+                   SettingsStore(user.filePath(QStringLiteral("fingrove.ini"))), dialogs)
     {
-        context.SetMCI(std::make_unique<MCIClass>(
-            context.Run, context.Texts, dialogs,
-            std::make_unique<MidiOutput>(std::make_unique<SilentBackend>(),
-                                         [](std::function<void()> work) { work(); }),
-            std::make_unique<NoWaits>()));
         context.Run.VersionTag = QStringLiteral("^1.0h");
-        Ready = SystemLists(context.Folder).FillChordData(context.Filer).Number == 0;
+        Ready = headless.LoadCatalogue(false).Ok();
     }
 
     QTemporaryDir user;
     QuietDialogs dialogs;
-    RunContext context;
+    HeadlessRun headless;
+    RunContext& context = headless.Context;
     bool Ready = false;
 };
 

@@ -7,14 +7,12 @@
 #include "song/MidiExport.h"
 #include "BenchMain.h"
 #include "program/QuietDialogs.h"
-#include "run/RunContext.h"
+#include "run/HeadlessRun.h"
 #include "sequence/PickSequenceClass.h"
 #include "sequence/SequenceClass.h"
 #include "sound/MCIClass.h"
-#include "sound/MidiOutput.h"
 #include "sound/ScalePlayerClass.h"
 #include "sound/StrumPlayer.h"
-#include "sound/backends/SilentBackend.h"
 #include "theory/ChordObject.h"
 
 #include <QCoreApplication>
@@ -34,13 +32,9 @@ void BM_ExportSequenceToMemory(benchmark::State& state)
 {
     QTemporaryDir user;
     QuietDialogs dialogs;
-    RunContext context(ProgramFolder(QStringLiteral(FINGROVE_BUILD_DATA), user.path()),
-                       SettingsStore(user.filePath(QStringLiteral("fingrove.ini"))), dialogs);
-    context.SetMCI(std::make_unique<MCIClass>(
-        context.Run, context.Texts, dialogs,
-        std::make_unique<MidiOutput>(std::make_unique<SilentBackend>(),
-                                     [](std::function<void()> work) { work(); }),
-        std::make_unique<NoWaits>()));
+    HeadlessRun headless(ProgramFolder(QStringLiteral(FINGROVE_BUILD_DATA), user.path()),
+                         SettingsStore(user.filePath(QStringLiteral("fingrove.ini"))), dialogs);
+    RunContext& context = headless.Context;
     MCIClass& engine = context.MCI();
     engine.SetTempo(1 / 2.6042); // 120 beats a minute
     StrumPlayer player(context, context.Run, engine, context.ScalePlayer());

@@ -1,11 +1,10 @@
 #include "app/CommandLineExport.h"
 
 #include "app/AboutForm.h"
-#include "app/ScratchRun.h"
 #include "program/QuietDialogs.h"
-#include "program/TempoScale.h"
 #include "run/CatalogueStrumHost.h"
 #include "run/RunContext.h"
+#include "run/ScratchRun.h"
 #include "sequence/SequenceClass.h"
 #include "song/MidiExport.h"
 #include "song/MidiExportValues.h"
@@ -18,7 +17,6 @@
 #include "sound/backends/AudioRender.h"
 #include "sound/backends/FluidSynthBackend.h"
 #include "strums/StrumListClass.h"
-#include "theory/SystemLists.h"
 
 #include <QDir>
 #include <QFile>
@@ -272,39 +270,15 @@ bool CheckRequest(const QStringList& arguments, ExportRequest& request, QString&
     return true;
 }
 
-// The sound engine of an export: its device never opens, since an export
-// writes its notes into the file; the stored instruments and volumes, as at
-// start-up.
-void InstallSilentEngine(RunContext& context, Dialogs& dialogs)
+// The device of an export's sound engine: it never opens, since an export
+// writes its notes into the file.
+HeadlessDevice SilentSynthesizer()
 {
     FluidSynthBackend::Options silent;
     silent.AudioOutput = false;
     silent.LoadInBackground = false;
-    context.SetMCI(std::make_unique<MCIClass>(
-        context.Run, context.Texts, dialogs,
-        std::make_unique<MidiOutput>(std::make_unique<FluidSynthBackend>(silent),
-                                     QtEventPump::QueuedPost()),
-        std::make_unique<QtEventPump>()));
-    MIDIFiler(context.MCI(), context.Settings, true);
-}
-
-// The chord catalogue and the scales, and the strum list and the tempo
-// slider without windows: an export plays at the tempo the sequence file
-// keeps. False, with `error` saying why, when the catalogue cannot be read.
-bool StartCatalogues(RunContext& context, CatalogueStrumHost& host, QString& error)
-{
-    const FileError catalogue = SystemLists(context.Folder).FillChordData(context.Filer);
-    if (!catalogue.Ok()) {
-        error = catalogue.Description;
-        return false;
-    }
-    SystemLists(context.Folder).AddScales(context.Filer, context.Texts, context.Chord());
-    host.Install();
-    host.SetTempoSlider(TempoScale::StandardPosition);
-    context.Strums().Init();
-    host.SelectStrum(0);
-    context.Sequence().SetPointer(0);
-    return true;
+    return {std::make_unique<FluidSynthBackend>(silent), QtEventPump::QueuedPost(),
+            std::make_unique<QtEventPump>()};
 }
 
 // The run an export plays in: a run of its own, so that loading (which keeps
@@ -320,15 +294,22 @@ struct ExportRun {
 // any of it cannot be done.
 bool SetUpRun(ExportRun& run, const ExportRequest& request, QString& error)
 {
-    error = run.Scratch.Start();
+    error = run.Scratch.Start(SilentSynthesizer());
     if (!error.isEmpty())
         return false;
-    RunContext& context = *run.Scratch.Context;
+    RunContext& context = run.Scratch.Context();
     QuietDialogs& dialogs = run.Scratch.Dialogs;
     context.Run.TaskMode = Task::StandardChords;
-    InstallSilentEngine(context, dialogs);
-    if (!StartCatalogues(context, run.Host.emplace(context), error))
+    // The stored instruments and volumes, as at start-up.
+    MIDIFiler(context.MCI(), context.Settings, true);
+    // The catalogues and the strum list without windows: an export plays at
+    // the tempo the sequence file keeps.
+    const FileError catalogue = run.Scratch.Headless().LoadCatalogue(true);
+    if (!catalogue.Ok()) {
+        error = catalogue.Description;
         return false;
+    }
+    run.Scratch.Headless().StartStrums(run.Host.emplace(context));
     SequenceSaverClass saver(context, context.Run, context.Texts, dialogs, context.Folder,
                              context.Board(), context.MCI());
     if (saver.Retrieve(request.Input))
@@ -463,7 +444,7 @@ int CommandLineExport::Run(const QStringList& arguments, QTextStream& err, bool 
     if (!SetUpRun(run, request, error))
         return Fail(err, error);
 
-    RunContext& context = *run.Scratch.Context;
+    RunContext& context = run.Scratch.Context();
     StrumPlayer player(context, context.Run, context.MCI(), context.ScalePlayer());
     MidiExport exporter(context, context.MCI(), player, AboutForm::CopyrightLine());
     MidiExportSettings settings = exporter.InitialSettings();

@@ -2,16 +2,15 @@
 
 #include "app/Executives.h"
 #include "app/RunWindows.h"
-#include "app/ScratchRun.h"
 #include "guitar/FingeringNamer.h"
 #include "guitar/Fretboard.h"
 #include "guitar/ShapeLister.h"
 #include "program/QuietDialogs.h"
 #include "run/RunContext.h"
+#include "run/ScratchRun.h"
 #include "sequence/SequenceClass.h"
 #include "sound/MCIClass.h"
 #include "sound/QtEventPump.h"
-#include "sound/backends/SilentBackend.h"
 #include "util/AtomicFile.h"
 
 #include <QDir>
@@ -179,20 +178,18 @@ int CommandLinePrint::Run(const QStringList& arguments, QTextStream& err)
 
     // A run of its own, so printing changes nothing of the user's.
     ScratchRun run;
-    const QString notStarted = run.Start([&request](SettingsStore& settings) {
+    HeadlessDevice device = HeadlessDevice::Silent();
+    device.Post = QtEventPump::QueuedPost();
+    const QString notStarted = run.Start(std::move(device), [&request](SettingsStore& settings) {
         if (request.LeftHanded)
             settings.SaveNumber(QStringLiteral("Guitar size"), QStringLiteral("Left handed"), -1);
     });
     if (!notStarted.isEmpty())
         return fail(notStarted);
-    RunContext& context = *run.Context;
+    RunContext& context = run.Context();
     QuietDialogs& dialogs = run.Dialogs;
     context.Run.FormWidth = 1;
     context.Run.FullFormWidth = 1;
-    context.SetMCI(std::make_unique<MCIClass>(
-        context.Run, context.Texts, dialogs,
-        std::make_unique<MidiOutput>(std::make_unique<SilentBackend>(), QtEventPump::QueuedPost()),
-        std::make_unique<NoWaits>()));
 
     RunWindows windows(context);
     if (!Executives::ShowSplashAndStart(context, windows, request.Sequence))

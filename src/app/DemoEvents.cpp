@@ -30,7 +30,7 @@ DemoEvents::DemoEvents(RunContext& context, MainWindow& window, ExpertClass& exp
     : QObject(&window), m_context(context), m_window(window), m_expert(expert), m_events(events),
       m_bank(bank)
 {
-    connect(window.HelpEntries().StandardChordsDemo, &QAction::triggered, this,
+    connect(window.Menus().HelpEntries().StandardChordsDemo, &QAction::triggered, this,
             [this] { StartStandardDemo(); });
     if (Guitar* guitar = window.GuitarWindow())
         guitar->DemoProceed = [this](int y) { GuitarMoved(y); };

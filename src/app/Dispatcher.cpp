@@ -7,6 +7,7 @@
 #include "run/RunContext.h"
 #include "sequence/SequenceClass.h"
 #include "sound/MCIClass.h"
+#include "text/UiTextId.h"
 #include "theory/ChordObject.h"
 
 #include <QCoreApplication>
@@ -137,11 +138,15 @@ Task Dispatcher::CheckStoredChords(int selectedTab)
     if (c.Chord().Count() > 0)
         return Task::None;
     if (selectedTab == TabOf(Task::Sequencer)) {
-        c.Dialog().MessageBox(c.UiText(281), c.UiText(282), DialogButtons::Ok, DialogIcon::Warning);
+        c.Dialog().MessageBox(c.UiText(TextId::NoChordsForSequencer),
+                              c.UiText(TextId::NoChordsForSequencerTitle), DialogButtons::Ok,
+                              DialogIcon::Warning);
         return c.Run.PreviousTask == Task::StoredChords ? Task::DesignerChords : c.Run.TaskMode;
     }
     if (selectedTab == TabOf(Task::StoredChords)) {
-        c.Dialog().MessageBox(c.UiText(61), c.UiText(62), DialogButtons::Ok, DialogIcon::Warning);
+        c.Dialog().MessageBox(c.UiText(TextId::NoStoredChords),
+                              c.UiText(TextId::NoStoredChordsTitle), DialogButtons::Ok,
+                              DialogIcon::Warning);
         return c.Run.TaskMode;
     }
     return Task::None;

@@ -19,11 +19,6 @@ namespace fingrove {
 
 namespace {
 
-bool On(int16_t flag)
-{
-    return flag != 0;
-}
-
 void Show(QWidget* widget, bool on)
 {
     widget->setVisible(on);
@@ -38,110 +33,103 @@ void SetHighlight(QWidget* widget, bool on)
 
 } // namespace
 
-void GUIClass::EnableTaskChoice(int16_t on)
+void GUIClass::EnableTaskChoice(bool on)
 {
-    Enable(m_window.TaskTabs(), On(on));
+    Enable(m_window.TaskTabs(), on);
     for (int i = 0; i < 5; ++i)
-        Enable(m_window.TaskMenuEntry(i), On(on));
+        Enable(m_window.Menus().TaskMenuEntry(i), on);
 }
 
-void GUIClass::EnableSetup(int16_t on)
+void GUIClass::EnableSetup(bool on)
 {
-    Enable(m_window.StoredChordsPanel(), On(on));
+    Enable(m_window.StoredChordsPanel(), on);
     const MainWindow::SetupButtonSet& buttons = m_window.SetupButtons();
     for (QWidget* button :
          {buttons.MidiSetup, buttons.GuitarPicture, buttons.Tuner, buttons.StrumSetup}) {
-        Enable(button, On(on));
+        Enable(button, on);
         SetHighlight(button, false);
     }
     SetHighlight(buttons.Sequencer, false);
-    const MainWindow::SetupEntrySet& entries = m_window.SetupEntries();
-    for (QAction* entry : {entries.GuitarPicture, entries.StrumSetup, m_window.SoundMenuEntry(),
-                           entries.MidiSetup, entries.Tuner})
-        Enable(entry, On(on));
+    const MainMenus::SetupEntrySet& entries = m_window.Menus().SetupEntries();
+    for (QAction* entry : {entries.GuitarPicture, entries.StrumSetup,
+                           m_window.Menus().SoundMenuEntry(), entries.MidiSetup, entries.Tuner})
+        Enable(entry, on);
 }
 
-void GUIClass::EnableFileChoice(int16_t on)
+void GUIClass::EnableFileChoice(bool on)
 {
-    m_window.EnableFileChoice(On(on));
+    m_window.EnableFileChoice(on);
 }
 
-void GUIClass::EnableOpenPrint(int16_t on)
+void GUIClass::EnableOpenPrint(bool on)
 {
-    Enable(m_window.FileEntry(0), On(on));
-    Enable(m_window.HelpEntries().Lessons, On(on));
-    Enable(m_window.PrintEntry(0), On(on));
-    Enable(m_window.PrintEntry(1), On(on));
+    Enable(m_window.Menus().FileEntry(0), on);
+    Enable(m_window.Menus().HelpEntries().Lessons, on);
+    Enable(m_window.Menus().PrintEntry(0), on);
+    Enable(m_window.Menus().PrintEntry(1), on);
 }
 
-void GUIClass::EnableRootChoice(int16_t on)
+void GUIClass::EnableRootChoice(bool on)
 {
-    m_window.EnableRootChoice(On(on));
+    m_window.EnableRootChoice(on);
 }
 
-void GUIClass::EnableChordChoice(int16_t on)
+void GUIClass::EnableChordChoice(bool on)
 {
-    m_window.EnableChordChoice(On(on));
+    m_window.EnableChordChoice(on);
 }
 
-void GUIClass::EnableControls(int16_t deleteAll, int16_t deleteOne, int16_t restart, int16_t store,
-                              int16_t deleteAllMenu, int16_t deleteMenu, int16_t restartMenu,
-                              int16_t storeMenu, int16_t pasteMenu, int16_t copyMenu)
+void GUIClass::EnableControls(const CommandChoice& on)
 {
     const MainWindow::TaskButtonSet& b = m_window.TaskButtons();
-    const struct {
-        QWidget* button;
-        int16_t flag;
-    } buttons[] = {
-        {b.DeleteAll, deleteAll}, {b.Delete, deleteOne}, {b.Restart, restart}, {b.Store, store}};
-    for (const auto& button : buttons)
-        Enable(button.button, On(button.flag));
-    const MainWindow::EditEntrySet& e = m_window.EditEntries();
-    const struct {
-        QAction* action;
-        int16_t flag;
-    } entries[] = {{e.DeleteAll, deleteAllMenu}, {e.Delete, deleteMenu}, {e.Restart, restartMenu},
-                   {e.Store, storeMenu},         {e.Paste, pasteMenu},   {e.Copy, copyMenu}};
-    for (const auto& entry : entries)
-        Enable(entry.action, On(entry.flag));
+    Enable(b.DeleteAll, on.Buttons.DeleteAll);
+    Enable(b.Delete, on.Buttons.Delete);
+    Enable(b.Restart, on.Buttons.Restart);
+    Enable(b.Store, on.Buttons.Store);
+    const MainMenus::EditEntrySet& e = m_window.Menus().EditEntries();
+    Enable(e.DeleteAll, on.Entries.DeleteAll);
+    Enable(e.Delete, on.Entries.Delete);
+    Enable(e.Restart, on.Entries.Restart);
+    Enable(e.Store, on.Entries.Store);
+    Enable(e.Paste, on.Paste);
+    Enable(e.Copy, on.Copy);
 }
 
-void GUIClass::VisibleControls(int16_t deleteAll, int16_t deleteOne, int16_t restart, int16_t store,
-                               int16_t list)
+void GUIClass::VisibleControls(const TaskCommands& shown, bool foundChords)
 {
     const MainWindow::TaskButtonSet& buttons = m_window.TaskButtons();
-    Show(buttons.DeleteAll, On(deleteAll));
-    Show(buttons.Delete, On(deleteOne));
-    Show(buttons.Restart, On(restart));
-    Show(buttons.Store, On(store));
-    Show(m_window.FoundChordsList(), On(list));
+    Show(buttons.DeleteAll, shown.DeleteAll);
+    Show(buttons.Delete, shown.Delete);
+    Show(buttons.Restart, shown.Restart);
+    Show(buttons.Store, shown.Store);
+    Show(m_window.FoundChordsList(), foundChords);
 }
 
-void GUIClass::ShowAllChordButtons(int16_t on)
+void GUIClass::ShowAllChordButtons(bool on)
 {
-    Show(m_window.ChordPicturesPanel(), On(on));
+    Show(m_window.ChordPicturesPanel(), on);
     for (int i = 0; i < 5; ++i) {
         QWidget* picture = m_window.StandardPicture(i);
-        Show(picture, On(on));
-        picture->setFocusPolicy(On(on) ? Qt::StrongFocus : Qt::NoFocus);
+        Show(picture, on);
+        picture->setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
     }
 }
 
-void GUIClass::EnableAll(int16_t on)
+void GUIClass::EnableAll(bool on)
 {
     EnableTaskChoice(on);
     EnableSetup(on);
     EnableFileChoice(on);
     EnableOpenPrint(on);
-    Enable(m_window.RootBand(), On(on));
-    Enable(m_window.TaskBand(), On(on));
-    if (On(on)) {
+    Enable(m_window.RootBand(), on);
+    Enable(m_window.TaskBand(), on);
+    if (on) {
         if (m_context.Run.CurrentTask)
             m_context.Run.CurrentTask->Initialize();
     } else {
-        EnableRootChoice(0);
-        EnableChordChoice(0);
-        EnableControls(0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+        EnableRootChoice(false);
+        EnableChordChoice(false);
+        EnableControls({});
     }
 }
 
@@ -149,56 +137,59 @@ void GUIClass::ApplyTaskControls(Task mode)
 {
     switch (mode) {
     case Task::StandardChords: // Standard chords
-        VisibleControls(0, 0, 0, -1, 0);
-        EnableControls(0, 0, 0, -1, 0, 0, 0, -1, 0, 0);
-        ShowAllChordButtons(-1);
-        EnableChordChoice(-1);
-        EnableRootChoice(-1);
-        EnableTaskChoice(-1);
+        VisibleControls({.Store = true}, false);
+        EnableControls({.Buttons = {.Store = true}, .Entries = {.Store = true}});
+        ShowAllChordButtons(true);
+        EnableChordChoice(true);
+        EnableRootChoice(true);
+        EnableTaskChoice(true);
         break;
     case Task::DesignerChords: // Designer chords
-        VisibleControls(0, 0, -1, -1, 0);
-        EnableControls(0, 0, -1, -1, 0, 0, -1, -1, 0, 0);
-        ShowAllChordButtons(0);
-        EnableChordChoice(-1);
-        EnableRootChoice(-1);
-        EnableTaskChoice(-1);
+        VisibleControls({.Restart = true, .Store = true}, false);
+        EnableControls({.Buttons = {.Restart = true, .Store = true},
+                        .Entries = {.Restart = true, .Store = true}});
+        ShowAllChordButtons(false);
+        EnableChordChoice(true);
+        EnableRootChoice(true);
+        EnableTaskChoice(true);
         break;
     case Task::UnknownChords: // Unknown chords
-        VisibleControls(0, 0, -1, -1, -1);
-        EnableControls(0, 0, -1, -1, 0, 0, -1, -1, 0, 0);
-        ShowAllChordButtons(0);
-        EnableChordChoice(0);
-        EnableRootChoice(0);
-        EnableTaskChoice(-1);
+        VisibleControls({.Restart = true, .Store = true}, true);
+        EnableControls({.Buttons = {.Restart = true, .Store = true},
+                        .Entries = {.Restart = true, .Store = true}});
+        ShowAllChordButtons(false);
+        EnableChordChoice(false);
+        EnableRootChoice(false);
+        EnableTaskChoice(true);
         break;
     case Task::StoredChords: // Stored chords: Store saves them on disk
-        VisibleControls(-1, -1, 0, -1, 0);
-        EnableControls(-1, -1, 0, -1, -1, -1, 0, -1, 0, 0);
-        ShowAllChordButtons(0);
-        EnableChordChoice(0);
-        EnableRootChoice(0);
-        EnableTaskChoice(-1);
+        VisibleControls({.DeleteAll = true, .Delete = true, .Store = true}, false);
+        EnableControls({.Buttons = {.DeleteAll = true, .Delete = true, .Store = true},
+                        .Entries = {.DeleteAll = true, .Delete = true, .Store = true}});
+        ShowAllChordButtons(false);
+        EnableChordChoice(false);
+        EnableRootChoice(false);
+        EnableTaskChoice(true);
         break;
     case Task::Sequencer: // Sequencer: its own buttons are set by the sequencer
-        VisibleControls(-1, -1, -1, -1, -1);
+        VisibleControls({.DeleteAll = true, .Delete = true, .Restart = true, .Store = true}, true);
         // Its edit commands rest until cells are selected.
-        EnableControls(0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-        ShowAllChordButtons(0);
-        EnableChordChoice(0);
-        EnableRootChoice(0);
-        EnableTaskChoice(-1);
+        EnableControls({});
+        ShowAllChordButtons(false);
+        EnableChordChoice(false);
+        EnableRootChoice(false);
+        EnableTaskChoice(true);
         break;
     case Task::None: // The tuner runs
-        VisibleControls(0, 0, 0, 0, 0);
-        EnableControls(0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-        ShowAllChordButtons(0);
-        EnableChordChoice(0);
-        EnableRootChoice(0);
-        EnableTaskChoice(0);
-        EnableSetup(0);
-        EnableFileChoice(0);
-        EnableOpenPrint(0);
+        VisibleControls({}, false);
+        EnableControls({});
+        ShowAllChordButtons(false);
+        EnableChordChoice(false);
+        EnableRootChoice(false);
+        EnableTaskChoice(false);
+        EnableSetup(false);
+        EnableFileChoice(false);
+        EnableOpenPrint(false);
         break;
     }
 }

@@ -12,6 +12,7 @@
 #include "program/TaskObject.h"
 #include "run/RunContext.h"
 #include "sound/MCIClass.h"
+#include "text/UiTextId.h"
 #include "theory/ChordObject.h"
 
 #include <QAction>
@@ -38,7 +39,6 @@ constexpr int FirstNoteLength = 1200;    // ms
 constexpr int SilenceBetweenNotes = 300; // ms
 constexpr int HighEString = 6;
 constexpr int DesignerChordsTab = TabOf(Task::DesignerChords);
-constexpr int ChordPicturesCaption = 272;
 
 } // namespace
 
@@ -75,7 +75,8 @@ GuitarEvents::GuitarEvents(RunContext& context, MainWindow& window, ExpertClass&
     m_blink->setObjectName(QStringLiteral("Timer2"));
     connect(m_blink, &QTimer::timeout, this, &GuitarEvents::Blink);
     connect(window.SetupButtons().Tuner, &QPushButton::clicked, this, &GuitarEvents::StartTuner);
-    connect(window.SetupEntries().Tuner, &QAction::triggered, this, &GuitarEvents::StartTuner);
+    connect(window.Menus().SetupEntries().Tuner, &QAction::triggered, this,
+            &GuitarEvents::StartTuner);
     connect(window.TunerFinishButton(), &QPushButton::clicked, this, &GuitarEvents::FinishTuner);
     AttachArrows(window.NoteLengthArrows(), this, [this](bool up) { NoteLengthArrow(up); });
 }
@@ -126,12 +127,12 @@ void GuitarEvents::StartTuner()
 
     // The task's controls rest; nothing else sounds while tuning.
     GUIClass(m_window, c).ApplyTaskControls(Task::None);
-    m_window.HelpEntries().StandardChordsDemo->setEnabled(false);
+    m_window.Menus().HelpEntries().StandardChordsDemo->setEnabled(false);
     if (c.MCI().MIDIToggle)
         c.MCI().StartStopStrum();
     m_window.StrumButton()->setEnabled(false);
     m_window.SoundButton()->setEnabled(false);
-    m_window.StrumMenuEntry()->setEnabled(false);
+    m_window.Menus().StrumMenuEntry()->setEnabled(false);
 
     // The panel beside the guitar's head: on the left of a right-handed guitar.
     QWidget* panel = m_window.TunerPanel();
@@ -164,15 +165,15 @@ void GuitarEvents::FinishTuner()
     m_tuning.reset();
     if (PositionGuitar)
         PositionGuitar();
-    m_window.ChordPicturesPanel()->setTitle(c.UiText(ChordPicturesCaption));
+    m_window.ChordPicturesPanel()->setTitle(c.UiText(TextId::FretPositions));
 
     GUIClass gui(m_window, c);
-    gui.EnableSetup(-1);
-    gui.EnableFileChoice(-1);
-    gui.EnableOpenPrint(-1);
+    gui.EnableSetup(true);
+    gui.EnableFileChoice(true);
+    gui.EnableOpenPrint(true);
     m_window.SoundButton()->setEnabled(true);
     m_window.StrumButton()->setEnabled(c.MCI().HasPlayer());
-    m_window.StrumMenuEntry()->setEnabled(c.MCI().HasPlayer());
+    m_window.Menus().StrumMenuEntry()->setEnabled(c.MCI().HasPlayer());
     if (changeTask == -1) {
         // A non-standard tuning was taken for a task that needs standard tuning.
         m_window.TaskTabs()->setCurrentIndex(DesignerChordsTab);

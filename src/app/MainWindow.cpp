@@ -2,6 +2,7 @@
 
 #include "app/ButtonIcons.h"
 #include "app/ControlEnabling.h"
+#include "app/MainWindowStyle.h"
 #include "app/RootButton.h"
 #include "guitar/ui/Guitar.h"
 #include "run/RunContext.h"
@@ -41,76 +42,10 @@ const QColor NoteColours[7] = {QColor(255, 255, 0),   QColor(0, 255, 0),   QColo
                                QColor(255, 255, 255), QColor(255, 0, 255), QColor(0, 255, 255),
                                QColor(128, 128, 255)};
 
-// Room in the Chord menu for each family.
-constexpr int MajorEntries = 21;
-constexpr int MinorEntries = 9;
-constexpr int AugmentedEntries = 10;
-
 QString Indexed(const QString& name, int index)
 {
     return name + u'_' + QString::number(index);
 }
-
-size_t FamilyIndex(ChordMenuFamily family)
-{
-    return static_cast<size_t>(family);
-}
-
-const char* StyleSheet = R"(
-#DesignSurface { background: #1b2030; }
-#SSPanel1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2e3750, stop:1 #1e2433);
-            border-bottom: 1px solid #0e1118; }
-#SSPanel2 { background: #252b3b; border-bottom: 1px solid #0e1118; }
-#SSPanel4 { background: #2d3446; border: 1px solid #3b4459; border-radius: 6px; }
-#SSPanel3, #SSPanel5, #StrumSetupPanel { background: #252b3b; border-left: 1px solid #0e1118;
-                        border-right: 1px solid #0e1118; }
-#Picture2 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #1c2130, stop:1 #131722);
-            border-top: 1px solid #3b4459; }
-#GuitarHost { background: #121620; }
-#Picture3 { background: #1a1f2c; border: 1px solid #3b4459; border-radius: 4px; }
-QPlainTextEdit#Label2 { background: #fff7d6; color: #2b2410; border: 1px solid #c9b878;
-                        border-radius: 4px; }
-QGroupBox#Panel3d4 { background: #f3efe4; border: 1px solid #9a937c; border-radius: 4px;
-                     margin-top: 0px; color: #4a4535; }
-QGroupBox#Panel3d4::title { subcontrol-origin: padding; left: 8px; top: 1px;
-                            background: #f3efe4; color: #4a4535; }
-QLabel#Panel3D3 { background: #0f121a; color: #ffe27a; border: 1px solid #4b5572;
-                  border-radius: 5px; padding-left: 10px; font-weight: bold; }
-QLabel#Panel3D3:disabled { color: #6b7080; }
-QLabel#Label3 { color: #ffe27a; font-weight: bold; }
-#DesignSurface QLabel { color: #d0d6e4; }
-#DesignSurface fingrove--StrumEditor QLabel { color: #20242e; }
-#DesignSurface fingrove--StrumEditor QLabel:disabled { color: #8a8f9c; }
-#DesignSurface fingrove--StrumEditor QGroupBox { color: #20242e; }
-QListWidget#List1 { background: #fff8a8; color: #1d1a00; border: 1px solid #b4a640; }
-QListWidget#List1[strums="true"] { background: #d6f3cf; color: #10240c; border-color: #5f9a52; }
-QListWidget#List1[strums="true"]::item:selected { background: #2f8a55; color: white; }
-QTabBar::tab { background: #30384b; color: #c9d1e2; padding: 0.25em 1em; border: 1px solid #0e1118;
-               border-bottom: none; border-top-left-radius: 6px; border-top-right-radius: 6px;
-               margin-right: 2px; }
-QTabBar::tab:selected { background: #4a78c2; color: white; }
-QTabBar::tab:disabled { color: #8a91a4; }
-QTabBar::tab:selected:disabled { background: #3d5f96; color: #e6eaf3; }
-#DesignSurface QPushButton { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,
-                   stop:0 #47516a, stop:1 #363f54); color: #eef1f7; border: 1px solid #11141c;
-                   border-radius: 5px; padding: 1px 4px; }
-#DesignSurface QPushButton:hover, #DesignSurface QPushButton[highlight="true"] {
-                   background: #56627f; border-color: #7fa6e6; }
-#DesignSurface QPushButton:checked { background: #2c5fa8; }
-#DesignSurface QPushButton:disabled { color: #7d8499; background: #30374a; }
-QPushButton#StrummerButton { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,
-                   stop:0 #3c9a62, stop:1 #2a774a); font-weight: bold; }
-QPushButton#StrummerButton:disabled { background: #2a4638; }
-QPushButton#StrummerButton[playing="true"] { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,
-                   stop:0 #c0443a, stop:1 #8f2a24); }
-#DesignSurface QGroupBox { color: #c9d1e2; border: 1px solid #3b4459; border-radius: 5px;
-                           margin-top: 7px; }
-#DesignSurface QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 3px; }
-QTreeWidget#Outline1 { background: #d6f3cf; color: #10240c; border-radius: 4px; }
-QTreeWidget#Outline1::item:selected { background: #2f8a55; color: white; }
-#SSRibbon1_0, #SSRibbon1_1, #SSRibbon1_2, #SSRibbon1_3, #SSRibbon1_4, #SSRibbon1_5 {
-                   background: #3a5a8a; }
-)";
 
 } // namespace
 
@@ -122,7 +57,7 @@ MainWindow::MainWindow(RunContext& context, QWidget* parent)
     m_surface = new QWidget(this);
     m_surface->setObjectName(QStringLiteral("DesignSurface"));
     m_surface->setAttribute(Qt::WA_StyledBackground, true);
-    m_surface->setStyleSheet(QString::fromLatin1(StyleSheet));
+    m_surface->setStyleSheet(MainWindowStyleSheet());
     setCentralWidget(m_surface);
     BuildTopBand(m_surface);
     BuildTaskBand(m_surface);
@@ -140,12 +75,6 @@ MainWindow::MainWindow(RunContext& context, QWidget* parent)
     m_resizeTimer.setSingleShot(true);
     m_resizeTimer.setInterval(500);
     connect(&m_resizeTimer, &QTimer::timeout, this, &MainWindow::LayoutPassDue);
-    MarkFeaturesToCome();
-}
-
-void MainWindow::MarkFeaturesToCome()
-{
-    // Every menu entry and button has its action now.
 }
 
 QWidget* MainWindow::Place(QWidget* widget, const QString& name, QWidget* parent, QRect design,
@@ -162,131 +91,11 @@ RootButton* MainWindow::Root(int index) const
     return static_cast<RootButton*>(m_rootButtons->button(index));
 }
 
-QAction* MainWindow::ChordMenuEntry(ChordMenuFamily family, int index) const
-{
-    return At(m_chordEntries[FamilyIndex(family)], index);
-}
-
-int MainWindow::ChordMenuEntries(ChordMenuFamily family) const
-{
-    return int(m_chordEntries[FamilyIndex(family)].size());
-}
-
-QAction* MainWindow::AddAction(QMenu* menu, const QString& name, bool enabled)
-{
-    auto* action = menu->addAction(name);
-    action->setObjectName(name);
-    action->setEnabled(enabled);
-    return action;
-}
-
-QMenu* MainWindow::AddMenu(QMenu* parentMenu, const QString& name)
-{
-    QMenu* menu = parentMenu ? parentMenu->addMenu(name) : menuBar()->addMenu(name);
-    menu->setObjectName(name);
-    return menu;
-}
-
 void MainWindow::BuildMenus()
 {
-    QMenu* file = AddMenu(nullptr, QStringLiteral("FileM"));
-    m_newEntry = AddAction(file, QStringLiteral("NewM"));
-    for (int i = 0; i < 4; ++i)
-        m_fileEntries[size_t(i)] = AddAction(file, Indexed(QStringLiteral("FileChoice"), i));
-    file->addSeparator();
-    for (int i = 0; i < 2; ++i)
-        m_printEntries[size_t(i)] = AddAction(file, Indexed(QStringLiteral("PrintChoice"), i));
-    file->addSeparator();
-    connect(AddAction(file, QStringLiteral("ExitChoice"), true), &QAction::triggered, this,
-            &MainWindow::close);
-
-    QMenu* edit = AddMenu(nullptr, QStringLiteral("EditM"));
-    m_editMenu = edit;
-    m_editEntries.CopyScreen = AddAction(edit, QStringLiteral("CopyM"));
-    edit->addSeparator();
-    m_editEntries.Copy = AddAction(edit, QStringLiteral("Copy2M"));
-    m_editEntries.Paste = AddAction(edit, QStringLiteral("PasteM"));
-    m_editEntries.DeleteAll = AddAction(edit, QStringLiteral("DeleteAllM"));
-    m_editEntries.Delete = AddAction(edit, QStringLiteral("DeleteM"));
-    edit->addSeparator();
-    m_editEntries.Restart = AddAction(edit, QStringLiteral("RestartM"));
-    edit->addSeparator();
-    m_editEntries.Store = AddAction(edit, QStringLiteral("StoreM"));
-
-    QMenu* root = AddMenu(nullptr, QStringLiteral("KeyList"));
-    for (int i = 0; i < 12; ++i) {
-        QAction* entry = AddAction(root, Indexed(QStringLiteral("key"), i));
-        entry->setCheckable(true);
-        m_rootEntries[size_t(i)] = entry;
-    }
-
-    BuildChordMenus();
-
-    QMenu* tasks = AddMenu(nullptr, QStringLiteral("TaskM"));
-    for (int i = 0; i < 5; ++i)
-        m_taskEntries[size_t(i)] = AddAction(tasks, Indexed(QStringLiteral("TaskMenu"), i));
-
-    QMenu* play = AddMenu(nullptr, QStringLiteral("PlayM"));
-    m_strumEntry = AddAction(play, QStringLiteral("StrumM"));
-    m_soundEntry = AddAction(play, QStringLiteral("SoundMenu"));
-
-    QMenu* setup = AddMenu(nullptr, QStringLiteral("Setup"));
-    m_setupEntries.MidiSetup = AddAction(setup, QStringLiteral("MIDIMenu"));
-    m_setupEntries.StrumSetup = AddAction(setup, QStringLiteral("StrumMenu"));
-    m_setupEntries.Tuner = AddAction(setup, QStringLiteral("TuningMenu"));
-    QMenu* display = AddMenu(setup, QStringLiteral("GuitarMen"));
-    m_setupEntries.GuitarPicture = AddAction(display, QStringLiteral("BackMenu"));
-    m_setupEntries.Sequencer = AddAction(display, QStringLiteral("SeqM"));
-    m_setupEntries.Sequencer->setCheckable(true);
-
-    m_transposeMenu = AddMenu(nullptr, QStringLiteral("Transpose"));
-    for (int i = 0; i < 12; ++i) {
-        QAction* entry = AddAction(m_transposeMenu, Indexed(QStringLiteral("Trans"), i));
-        entry->setCheckable(true);
-        m_transposeEntries[size_t(i)] = entry;
-    }
-
-    QMenu* help = AddMenu(nullptr, QStringLiteral("BusterHelp"));
-    m_helpEntries.Contents = AddAction(help, QStringLiteral("HelpContents"));
-    m_helpEntries.Search = AddAction(help, QStringLiteral("HelpSearch"));
-    m_helpEntries.HowTo = AddAction(help, QStringLiteral("HelpHowTo"));
-    help->addSeparator();
-    m_helpEntries.Lessons = AddAction(help, QStringLiteral("Lessons"));
-    m_helpEntries.BackingTrackDemo = AddAction(help, QStringLiteral("JazzHelp"));
-    m_helpEntries.StandardChordsDemo = AddAction(help, QStringLiteral("DemoHelp"));
-    help->addSeparator();
-    m_helpEntries.About = AddAction(help, QStringLiteral("HelpAbout"), true);
-    connect(m_helpEntries.About, &QAction::triggered, this, &MainWindow::AboutRequested);
-    m_helpEntries.WebPage = AddAction(help, QStringLiteral("HelpWeb"));
-}
-
-void MainWindow::BuildChordMenus()
-{
-    QMenu* chords = AddMenu(nullptr, QStringLiteral("ChordNames"));
-    const struct {
-        ChordMenuFamily family;
-        const char* menu;
-        const char* caption;
-        const char* entry;
-        int count;
-    } families[] = {
-        {ChordMenuFamily::Major, "MajorM", "&Major", "Major", MajorEntries},
-        {ChordMenuFamily::Minor, "MinorM", "M&inor", "Minor", MinorEntries},
-        {ChordMenuFamily::Augmented, "AugmentedM", "&Augmented", "Augmented", AugmentedEntries}};
-    for (const auto& family : families) {
-        QMenu* sub = AddMenu(chords, QString::fromLatin1(family.menu));
-        sub->setTitle(QString::fromLatin1(family.caption));
-        m_chordMenus[FamilyIndex(family.family)] = sub;
-        // The entries follow their menu's enabling; those the catalogue does
-        // not fill stay hidden.
-        for (int i = 0; i < family.count; ++i) {
-            QAction* entry = AddAction(sub, Indexed(QString::fromLatin1(family.entry), i), true);
-            entry->setVisible(false);
-            m_chordEntries[FamilyIndex(family.family)].push_back(entry);
-        }
-    }
-    m_diminishedEntry = AddAction(chords, QStringLiteral("Diminished_0"));
-    m_diminishedEntry->setText(QStringLiteral("&Diminished"));
+    m_menus = std::make_unique<MainMenus>(menuBar());
+    connect(m_menus->ExitEntry(), &QAction::triggered, this, &MainWindow::close);
+    connect(m_menus->HelpEntries().About, &QAction::triggered, this, &MainWindow::AboutRequested);
 }
 
 void MainWindow::BuildTopBand(QWidget* surface)
@@ -596,7 +405,7 @@ void MainWindow::WindowResized()
     } else {
         emit Restored();
         if (!isMaximized())
-            m_helpEntries.StandardChordsDemo->setEnabled(false);
+            m_menus->HelpEntries().StandardChordsDemo->setEnabled(false);
         if (m_context.Run.StartUpDone && !m_wasMinimized && !m_context.Run.DialogOpen)
             m_resizeTimer.start();
     }
@@ -630,10 +439,7 @@ void MainWindow::EnableRootChoice(bool on)
         button->setChecked(false);
         button->SetHighlighted(false);
         button->setEnabled(on);
-        for (QAction* entry : {RootMenuEntry(i), TransposeMenuEntry(i)}) {
-            entry->setEnabled(on);
-            entry->setChecked(false);
-        }
+        m_menus->EnableNoteEntries(i, on);
     }
     m_rootButtons->setExclusive(on);
 }
@@ -642,9 +448,7 @@ void MainWindow::EnableChordChoice(bool on)
 {
     m_chordName->setText(on ? m_context.Filer.LongName(m_context.Chord().Subscript) : QString());
     m_chordName->setEnabled(on);
-    for (QMenu* menu : m_chordMenus)
-        menu->setEnabled(on);
-    m_diminishedEntry->setEnabled(on);
+    m_menus->EnableChordMenus(on);
 }
 
 void MainWindow::DisableRootAndChordChoice()
@@ -664,28 +468,18 @@ void MainWindow::SetRootButtonPictures(int index, int, int)
 
 void MainWindow::CaptionNoteEntries(int index, const QString& name)
 {
-    // Natural notes get an accelerator: "&A".
-    const QString caption = name.size() == 1 ? u'&' + name : name;
-    RootMenuEntry(index)->setText(caption);
-    TransposeMenuEntry(index)->setText(caption);
+    m_menus->CaptionNoteEntries(index, name);
     Root(index)->setText(name);
 }
 
 void MainWindow::UncheckRootEntry(int index)
 {
-    // An index outside the menu (no root chosen) is passed over.
-    if (index >= 0 && size_t(index) < m_rootEntries.size())
-        RootMenuEntry(index)->setChecked(false);
+    m_menus->UncheckRootEntry(index);
 }
 
 void MainWindow::CaptionChordMenu(ChordMenuFamily family, int index, const QString& caption)
 {
-    // A catalogue with more types than the menu has room for shows those that fit.
-    if (index < 0 || index >= ChordMenuEntries(family))
-        return;
-    QAction* entry = ChordMenuEntry(family, index);
-    entry->setText(caption);
-    entry->setVisible(true);
+    m_menus->CaptionChordMenu(family, index, caption);
 }
 
 void MainWindow::ShowFoundChords(const QStringList& lines)
@@ -746,8 +540,8 @@ void MainWindow::EnableFileChoice(bool enable)
     if (enable && m_context.Chord().Count() == 0)
         return;
     for (int i = 1; i <= 3; ++i)
-        Enable(FileEntry(i), enable);
-    Enable(m_newEntry, enable);
+        Enable(m_menus->FileEntry(i), enable);
+    Enable(m_menus->NewEntry(), enable);
     // The sequence's "changed" mark follows here once sequences exist.
 }
 
@@ -779,7 +573,7 @@ void MainWindow::DisplaySavedChord(int slot)
 
 void MainWindow::SetSoundMenuCaption(const QString& caption)
 {
-    m_soundEntry->setText(caption);
+    m_menus->SoundMenuEntry()->setText(caption);
 }
 
 void MainWindow::ShowSoundState(bool on)
@@ -787,7 +581,7 @@ void MainWindow::ShowSoundState(bool on)
     m_soundButton->setChecked(on);
     m_soundButton->setIcon(ButtonIcons::Sound(on));
     m_soundButton->setToolTip(m_context.UiText(on ? 140 : 331));
-    m_soundEntry->setText(m_context.UiText(on ? 121 : 122));
+    m_menus->SoundMenuEntry()->setText(m_context.UiText(on ? 121 : 122));
 }
 
 void MainWindow::ShowSoundingStrings(int strings)
@@ -808,7 +602,7 @@ void MainWindow::ShowStrumming(bool playing)
     strum->setProperty("playing", playing);
     strum->style()->unpolish(strum);
     strum->style()->polish(strum);
-    m_strumEntry->setText(m_context.UiText(playing ? 305 : 302));
+    m_menus->StrumMenuEntry()->setText(m_context.UiText(playing ? 305 : 302));
 }
 
 void MainWindow::ReleasePauseButton()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/MainMenus.h"
 #include "app/WindowLayout.h"
 #include "guitar/ui/GuitarHost.h"
 #include "sound/SoundView.h"
@@ -9,6 +10,7 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <array>
+#include <memory>
 #include <vector>
 
 class QAction;
@@ -57,17 +59,6 @@ public:
         QPushButton* Delete = nullptr;
         QPushButton* DeleteAll = nullptr;
     };
-    // The Edit menu's entries for the task commands ("StoreM", "RestartM",
-    // "DeleteM", "DeleteAllM") and the chord clipboard ("PasteM", "Copy2M").
-    struct EditEntrySet {
-        QAction* CopyScreen = nullptr;
-        QAction* Store = nullptr;
-        QAction* Restart = nullptr;
-        QAction* Delete = nullptr;
-        QAction* DeleteAll = nullptr;
-        QAction* Paste = nullptr;
-        QAction* Copy = nullptr;
-    };
     // The small buttons that open the set-up windows ("Command3D2",
     // "BackGrndButton", "Command3d4", "Command3D5") and the sequencer display
     // ("SeqDisp"); they light up under the pointer.
@@ -81,27 +72,6 @@ public:
         {
             return {MidiSetup, GuitarPicture, Tuner, StrumSetup, Sequencer};
         }
-    };
-    // The Setup menu's entries ("MIDIMenu", "StrumMenu", "TuningMenu",
-    // "BackMenu", "SeqM").
-    struct SetupEntrySet {
-        QAction* MidiSetup = nullptr;
-        QAction* StrumSetup = nullptr;
-        QAction* Tuner = nullptr;
-        QAction* GuitarPicture = nullptr;
-        QAction* Sequencer = nullptr;
-    };
-    // The Help menu's entries ("HelpContents", "HelpSearch", "HelpHowTo",
-    // "Lessons", "JazzHelp", "DemoHelp", "HelpAbout", "HelpWeb").
-    struct HelpEntrySet {
-        QAction* Contents = nullptr;
-        QAction* Search = nullptr;
-        QAction* HowTo = nullptr;
-        QAction* Lessons = nullptr;
-        QAction* BackingTrackDemo = nullptr;
-        QAction* StandardChordsDemo = nullptr;
-        QAction* About = nullptr;
-        QAction* WebPage = nullptr;
     };
 
     explicit MainWindow(RunContext& context, QWidget* parent = nullptr);
@@ -225,28 +195,8 @@ public:
     StoredChordStrip& StoredChords() const { return *m_storedChords; }
     QSpinBox* BankArrows() const { return m_bankArrows; }
 
-    // Menu entries: File ("NewM", "FileChoice" 0..3, "PrintChoice" 0..1), Edit,
-    // Root ("key" 0..11), Transpose ("Trans" 0..11), Chord, Task ("TaskMenu"
-    // 0..4), Play ("StrumM", "SoundMenu"), Setup and Help.
-    QAction* NewEntry() const { return m_newEntry; }
-    QAction* FileEntry(int index) const { return At(m_fileEntries, index); }
-    QAction* PrintEntry(int index) const { return At(m_printEntries, index); }
-    const EditEntrySet& EditEntries() const { return m_editEntries; }
-    // The Edit menu, which the sequencer grid pops up on a right click.
-    QMenu* EditMenu() const { return m_editMenu; }
-    QAction* RootMenuEntry(int index) const { return At(m_rootEntries, index); }
-    QAction* TransposeMenuEntry(int index) const { return At(m_transposeEntries, index); }
-    QMenu* TransposeMenu() const { return m_transposeMenu; }
-    // Entry `index` of a Chord menu family (of ChordMenuEntries(family)); the
-    // entries the catalogue does not fill stay hidden.
-    QAction* ChordMenuEntry(ChordMenuFamily family, int index) const;
-    int ChordMenuEntries(ChordMenuFamily family) const;
-    QAction* DiminishedMenuEntry() const { return m_diminishedEntry; }
-    QAction* TaskMenuEntry(int index) const { return At(m_taskEntries, index); }
-    QAction* StrumMenuEntry() const { return m_strumEntry; }
-    QAction* SoundMenuEntry() const { return m_soundEntry; }
-    const SetupEntrySet& SetupEntries() const { return m_setupEntries; }
-    const HelpEntrySet& HelpEntries() const { return m_helpEntries; }
+    // The menu bar and its entries.
+    const MainMenus& Menus() const { return *m_menus; }
 
     // Presses root button `index` from code, as the Root menu and the tasks do.
     void PressRoot(int index) { emit RootPressed(index); }
@@ -280,18 +230,12 @@ private:
     void WindowResized();
     void ShowRootPicture(int root);
     void BuildMenus();
-    // The Chord name menu: the major, minor and augmented families and Diminished.
-    void BuildChordMenus();
     void BuildTopBand(QWidget* surface);
     void BuildTaskBand(QWidget* surface);
     void BuildTunerPanel(QWidget* surface);
     void BuildStrumPanel(QWidget* surface);
     void BuildStrumSetup(QWidget* surface);
     void BuildFoot(QWidget* surface);
-    QAction* AddAction(QMenu* menu, const QString& name, bool enabled = false);
-    // The controls of features still to come stay disabled until they are built.
-    void MarkFeaturesToCome();
-    QMenu* AddMenu(QMenu* parentMenu, const QString& name);
 
     RunContext& m_context;
     WindowLayout m_layout;
@@ -348,23 +292,7 @@ private:
     QGroupBox* m_bankBox = nullptr;
     QSpinBox* m_bankArrows = nullptr;
 
-    // Menus
-    QAction* m_newEntry = nullptr;
-    std::array<QAction*, 4> m_fileEntries{};
-    std::array<QAction*, 2> m_printEntries{};
-    EditEntrySet m_editEntries;
-    QMenu* m_editMenu = nullptr;
-    std::array<QAction*, 12> m_rootEntries{};
-    std::array<QAction*, 12> m_transposeEntries{};
-    QMenu* m_transposeMenu = nullptr;
-    std::array<QMenu*, 3> m_chordMenus{};
-    std::array<std::vector<QAction*>, 3> m_chordEntries;
-    QAction* m_diminishedEntry = nullptr;
-    std::array<QAction*, 5> m_taskEntries{};
-    QAction* m_strumEntry = nullptr;
-    QAction* m_soundEntry = nullptr;
-    SetupEntrySet m_setupEntries;
-    HelpEntrySet m_helpEntries;
+    std::unique_ptr<MainMenus> m_menus;
 
     QTimer m_resizeTimer;
     bool m_wasMinimized = false;

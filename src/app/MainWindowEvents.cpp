@@ -26,8 +26,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -42,27 +40,6 @@ namespace {
 int Fold(int note)
 {
     return ChordFiler::Fold(note);
-}
-
-// The plectrum drawn as the pointer while picking strings with it.
-QCursor PlectrumCursor()
-{
-    QPixmap picture(28, 32);
-    picture.fill(Qt::transparent);
-    QPainter p(&picture);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath shape;
-    shape.moveTo(14, 31);
-    shape.cubicTo(4, 20, 0, 10, 3, 5);
-    shape.cubicTo(7, 0, 21, 0, 25, 5);
-    shape.cubicTo(28, 10, 24, 20, 14, 31);
-    QLinearGradient shell(0, 0, 28, 32);
-    shell.setColorAt(0, QColor(230, 120, 40));
-    shell.setColorAt(1, QColor(150, 60, 20));
-    p.fillPath(shape, shell);
-    p.setPen(QPen(QColor(70, 30, 10), 1.2));
-    p.drawPath(shape);
-    return QCursor(picture, 14, 30);
 }
 
 bool IsChooseKey(int key)
@@ -85,7 +62,6 @@ MainWindowEvents::MainWindowEvents(RunContext& context, MainWindow& window, Disp
 {
     ConnectRootChoice();
     ConnectCommands();
-    ConnectStrings();
     ConnectHover();
     ConnectHelpAndDialogs();
     UpdateSoundCaptions();
@@ -142,7 +118,7 @@ HelpWindow& MainWindowEvents::Help()
 
 void MainWindowEvents::ConnectHelpAndDialogs()
 {
-    const MainWindow::HelpEntrySet& help = m_window.HelpEntries();
+    const MainMenus::HelpEntrySet& help = m_window.Menus().HelpEntries();
     const struct {
         QAction* entry;
         int choice;
@@ -173,8 +149,8 @@ void MainWindowEvents::ConnectHelpAndDialogs()
             m_context.Dialog().MessageBox(problem, QString(), DialogButtons::Ok, DialogIcon::None);
     });
 
-    Enable(m_window.PrintEntry(1), true);
-    connect(m_window.PrintEntry(1), &QAction::triggered, this, [this] {
+    Enable(m_window.Menus().PrintEntry(1), true);
+    connect(m_window.Menus().PrintEntry(1), &QAction::triggered, this, [this] {
         DialogueClass(m_context.Run, m_context.Dialog(), m_context.Texts, [this] {
             m_dispatcher.Dispatch();
         }).Selecter();
@@ -194,8 +170,8 @@ void MainWindowEvents::ConnectRootChoice()
             if (checked)
                 return;
             ChordObject& chord = m_context.Chord();
-            m_window.RootMenuEntry(chord.SelectedRoot - 1)->setChecked(false);
-            m_window.TransposeMenuEntry(chord.TransposedRoot - 1)->setChecked(false);
+            m_window.Menus().RootMenuEntry(chord.SelectedRoot - 1)->setChecked(false);
+            m_window.Menus().TransposeMenuEntry(chord.TransposedRoot - 1)->setChecked(false);
         });
         connect(button, &RootButton::RightPressed, this,
                 [this, i] { m_context.Chord().KeySharpOrFlat(i); });
@@ -203,9 +179,9 @@ void MainWindowEvents::ConnectRootChoice()
             m_window.Root(i)->setToolTip(m_context.Chord().PutRootMessage(i));
             SetRootHighlight(i);
         });
-        connect(m_window.RootMenuEntry(i), &QAction::triggered, this,
+        connect(m_window.Menus().RootMenuEntry(i), &QAction::triggered, this,
                 [this, i] { RootClicked(i); });
-        connect(m_window.TransposeMenuEntry(i), &QAction::triggered, this,
+        connect(m_window.Menus().TransposeMenuEntry(i), &QAction::triggered, this,
                 [this, i] { Transpose(i); });
     }
     connect(&m_window, &MainWindow::RootPressed, this, &MainWindowEvents::RootClicked);
@@ -220,7 +196,7 @@ void MainWindowEvents::ConnectRootChoice()
                     {ChordMenuFamily::Augmented, 10}};
     for (const auto& family : families) {
         for (int i = 0; i < family.count; ++i) {
-            QAction* entry = m_window.ChordMenuEntry(family.family, i);
+            QAction* entry = m_window.Menus().ChordMenuEntry(family.family, i);
             const ChordMenuFamily name = family.family;
             connect(entry, &QAction::triggered, this, [this, name, i] {
                 const ChordFiler& f = m_context.Filer;
@@ -231,7 +207,7 @@ void MainWindowEvents::ConnectRootChoice()
             });
         }
     }
-    connect(m_window.DiminishedMenuEntry(), &QAction::triggered, this, [this] {
+    connect(m_window.Menus().DiminishedMenuEntry(), &QAction::triggered, this, [this] {
         const ChordFiler& f = m_context.Filer;
         ChooseChordType(f.NumberMajor + f.NumberMinor + f.NumberAugmented);
     });
@@ -240,8 +216,8 @@ void MainWindowEvents::ConnectRootChoice()
 void MainWindowEvents::RootClicked(int index)
 {
     ChordObject& chord = m_context.Chord();
-    m_window.RootMenuEntry(chord.SelectedRoot - 1)->setChecked(false);
-    m_window.TransposeMenuEntry(chord.TransposedRoot - 1)->setChecked(false);
+    m_window.Menus().RootMenuEntry(chord.SelectedRoot - 1)->setChecked(false);
+    m_window.Menus().TransposeMenuEntry(chord.TransposedRoot - 1)->setChecked(false);
     if (RootButton* old = m_window.Root(chord.SelectedRoot - 1))
         old->SetHighlighted(false);
     chord.SelectedRoot = static_cast<int16_t>(index + 1);
@@ -255,14 +231,14 @@ void MainWindowEvents::RootClicked(int index)
 void MainWindowEvents::ShowSelectedRoot()
 {
     const ChordObject& chord = m_context.Chord();
-    m_window.RootMenuEntry(chord.SelectedRoot - 1)->setChecked(true);
-    m_window.TransposeMenuEntry(chord.TransposedRoot - 1)->setChecked(true);
+    m_window.Menus().RootMenuEntry(chord.SelectedRoot - 1)->setChecked(true);
+    m_window.Menus().TransposeMenuEntry(chord.TransposedRoot - 1)->setChecked(true);
     m_window.Root(chord.SelectedRoot - 1)->setChecked(true);
     const QString base = m_context.UiText(279) + u' ' + m_context.Filer.Notes(chord.SelectedRoot);
-    m_window.TransposeMenu()->setTitle(chord.TransposedRoot == chord.SelectedRoot
-                                           ? base + QStringLiteral(" to...")
-                                           : base + QStringLiteral(" to ") +
-                                                 m_context.Filer.Notes(chord.TransposedRoot));
+    m_window.Menus().TransposeMenu()->setTitle(
+        chord.TransposedRoot == chord.SelectedRoot
+            ? base + QStringLiteral(" to...")
+            : base + QStringLiteral(" to ") + m_context.Filer.Notes(chord.TransposedRoot));
 }
 
 void MainWindowEvents::Transpose(int index)
@@ -272,10 +248,10 @@ void MainWindowEvents::Transpose(int index)
     QString caption = m_context.UiText(279);
     if (chord.Transposition != 12) {
         caption += u' ' + m_context.Filer.Notes(chord.SelectedRoot) + QStringLiteral(" to ") +
-                   m_window.TransposeMenuEntry(index)->text().remove(u'&');
+                   m_window.Menus().TransposeMenuEntry(index)->text().remove(u'&');
     }
     RootClicked(chord.SelectedRoot - 1);
-    m_window.TransposeMenu()->setTitle(caption);
+    m_window.Menus().TransposeMenu()->setTitle(caption);
 }
 
 void MainWindowEvents::ChooseChordType(int type)
@@ -331,7 +307,7 @@ void MainWindowEvents::ConnectTaskTabs()
         m_lastTab = m_window.TaskTabs()->currentIndex();
     });
     for (int i = 0; i < 5; ++i) {
-        connect(m_window.TaskMenuEntry(i), &QAction::triggered, this,
+        connect(m_window.Menus().TaskMenuEntry(i), &QAction::triggered, this,
                 [this, i] { m_window.TaskTabs()->setCurrentIndex(i); });
     }
 }
@@ -339,7 +315,7 @@ void MainWindowEvents::ConnectTaskTabs()
 void MainWindowEvents::ConnectTaskCommands()
 {
     const MainWindow::TaskButtonSet& buttons = m_window.TaskButtons();
-    const MainWindow::EditEntrySet& entries = m_window.EditEntries();
+    const MainMenus::EditEntrySet& entries = m_window.Menus().EditEntries();
     const struct {
         QPushButton* button;
         QAction* menu;
@@ -376,7 +352,7 @@ void MainWindowEvents::ConnectPlaying()
         m_dispatcher.Dispatch();
         UpdateSoundCaptions();
     });
-    connect(m_window.SoundMenuEntry(), &QAction::triggered, sound, &QPushButton::click);
+    connect(m_window.Menus().SoundMenuEntry(), &QAction::triggered, sound, &QPushButton::click);
 
     QPushButton* strum = m_window.StrumButton();
     const auto startStopStrum = [this] {
@@ -386,8 +362,7 @@ void MainWindowEvents::ConnectPlaying()
         m_dispatcher.Dispatch();
     };
     connect(strum, &QPushButton::clicked, this, startStopStrum);
-    connect(m_window.StrumMenuEntry(), &QAction::triggered, this, startStopStrum);
-    strum->installEventFilter(this);
+    connect(m_window.Menus().StrumMenuEntry(), &QAction::triggered, this, startStopStrum);
     connect(m_window.PauseButton(), &QPushButton::clicked, this,
             [this] { m_context.MCI().Pause(); });
 
@@ -404,41 +379,6 @@ void MainWindowEvents::ConnectPlaying()
 void MainWindowEvents::UpdateSoundCaptions()
 {
     m_window.ShowSoundState(m_context.MCI().MIDIError.isEmpty());
-}
-
-void MainWindowEvents::ConnectStrings()
-{
-    for (int i = 0; i < 6; ++i) {
-        QPushButton* button = m_window.StringButton(i);
-        button->setToolTip(m_context.UiText(92) + QString::number(6 - i) + QStringLiteral(". "));
-        connect(button, &QPushButton::pressed, this, [this, i] { StringPressed(i); });
-        connect(button, &QPushButton::released, this, [this, i] { StringReleased(i); });
-        button->installEventFilter(this);
-    }
-    m_window.StrumPanel()->installEventFilter(this);
-    m_window.StringMarkBox()->installEventFilter(this);
-}
-
-void MainWindowEvents::StringPressed(int index)
-{
-    // The guitar remembers the string as the one whose peg was used last.
-    m_context.Board().PegNumber = static_cast<int16_t>(index + 1);
-    if (m_context.Tuning.TunerActive && TuneString) {
-        TuneString(index);
-        return;
-    }
-    m_window.StringMark(index + 1)->show();
-    MCIClass& mci = m_context.MCI();
-    if (mci.MIDIError.isEmpty())
-        mci.PlayNote(m_context.Chord().Note(index + 1), -1);
-}
-
-void MainWindowEvents::StringReleased(int index)
-{
-    // The tuner keeps sounding the string chosen.
-    if (m_context.Tuning.TunerActive)
-        return;
-    m_window.StringMark(index + 1)->hide();
 }
 
 void MainWindowEvents::ConnectHover()
@@ -463,25 +403,6 @@ void MainWindowEvents::SetRootHighlight(int index)
     }
 }
 
-int MainWindowEvents::StringButtonAt(const QPoint& globalPos) const
-{
-    for (int i = 0; i < 6; ++i) {
-        QWidget* button = m_window.StringButton(i);
-        if (button->isVisible() && button->rect().contains(button->mapFromGlobal(globalPos)))
-            return i;
-    }
-    return -1;
-}
-
-int MainWindowEvents::StringButtonIndex(const QObject* watched) const
-{
-    for (int i = 0; i < 6; ++i) {
-        if (watched == m_window.StringButton(i))
-            return i;
-    }
-    return -1;
-}
-
 bool MainWindowEvents::IsSetupButton(const QObject* watched) const
 {
     for (const QPushButton* button : m_window.SetupButtons().All()) {
@@ -489,29 +410,6 @@ bool MainWindowEvents::IsSetupButton(const QObject* watched) const
             return true;
     }
     return false;
-}
-
-bool MainWindowEvents::StringKeyPressed(QObject* watched, int key)
-{
-    if (watched != m_window.StrumButton() || key < Qt::Key_1 || key > Qt::Key_6)
-        return false;
-    QPushButton* button = m_window.StringButton(key - Qt::Key_1);
-    if (button->isEnabled()) {
-        button->setDown(false);
-        StringReleased(key - Qt::Key_1);
-        button->setDown(true);
-        StringPressed(key - Qt::Key_1);
-    }
-    return true;
-}
-
-bool MainWindowEvents::StringKeyReleased(QObject* watched, int key)
-{
-    if (watched != m_window.StrumButton() || key < Qt::Key_1 || key > Qt::Key_6)
-        return false;
-    m_window.StringButton(key - Qt::Key_1)->setDown(false);
-    StringReleased(key - Qt::Key_1);
-    return true;
 }
 
 int MainWindowEvents::StandardPictureIndex(const QObject* watched) const
@@ -535,29 +433,18 @@ bool MainWindowEvents::StandardPictureChosen(QObject* watched)
 
 void MainWindowEvents::PointerEntered(QObject* watched)
 {
-    if (StringButtonIndex(watched) >= 0) {
-        QPushButton* strum = m_window.StrumButton();
-        if (strum->isEnabled())
-            strum->setFocus();
-        m_window.ShowTutorialText(QStringLiteral("Keyboard keys 1 to 6 will pick the strings. ") +
-                                  m_context.UiText(436));
-    } else if (IsSetupButton(watched)) {
+    if (IsSetupButton(watched))
         SetHighlight(static_cast<QWidget*>(watched), true);
-    }
 }
 
-bool MainWindowEvents::PointerMoved(QObject* watched, const QMouseEvent* mouse)
+void MainWindowEvents::PointerMoved(QObject* watched)
 {
     if (watched == m_window.RootBand()) {
         SetRootHighlight(-1);
     } else if (watched == m_window.CommandPanel()) {
         for (QPushButton* button : m_window.SetupButtons().All())
             SetHighlight(button, false);
-    } else if (m_plectrum) {
-        PlectrumMoved(watched, mouse->globalPosition().toPoint());
-        return true;
     }
-    return false;
 }
 
 bool MainWindowEvents::MousePressed(QObject* watched, const QMouseEvent* mouse)
@@ -569,50 +456,7 @@ bool MainWindowEvents::MousePressed(QObject* watched, const QMouseEvent* mouse)
             ShowChordSelector();
         return true;
     }
-    if (mouse->button() == Qt::RightButton &&
-        (watched == m_window.StrumPanel() || watched == m_window.StringMarkBox() ||
-         StringButtonIndex(watched) >= 0)) {
-        m_plectrum = true;
-        m_plectrumString = -1;
-        static_cast<QWidget*>(watched)->grabMouse(PlectrumCursor());
-        return true;
-    }
     return false;
-}
-
-bool MainWindowEvents::MouseReleased(QObject* watched, const QMouseEvent* mouse)
-{
-    if (!m_plectrum || mouse->button() != Qt::RightButton)
-        return false;
-    m_plectrum = false;
-    static_cast<QWidget*>(watched)->releaseMouse();
-    if (m_plectrumString >= 0) {
-        m_window.StringButton(m_plectrumString)->setDown(false);
-        StringReleased(m_plectrumString);
-    }
-    m_plectrumString = -1;
-    return true;
-}
-
-void MainWindowEvents::PlectrumMoved(QObject* watched, const QPoint& globalPos)
-{
-    const int string = StringButtonAt(globalPos);
-    if (string < 0) {
-        // Off the buttons over the panel: coming back to a string picks it again.
-        if (watched == m_window.StrumPanel() || watched == m_window.StringMarkBox())
-            m_plectrumString = -1;
-    } else if (string != m_plectrumString) {
-        QPushButton* button = m_window.StringButton(string);
-        if (m_plectrumString >= 0) {
-            m_window.StringButton(m_plectrumString)->setDown(false);
-            StringReleased(m_plectrumString);
-        }
-        if (button->isEnabled()) {
-            button->setDown(true);
-            StringPressed(string);
-        }
-        m_plectrumString = string;
-    }
 }
 
 bool MainWindowEvents::eventFilter(QObject* watched, QEvent* event)
@@ -621,21 +465,12 @@ bool MainWindowEvents::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::KeyPress:
         handled =
-            StringKeyPressed(watched, static_cast<QKeyEvent*>(event)->key()) ||
-            (IsChooseKey(static_cast<QKeyEvent*>(event)->key()) && StandardPictureChosen(watched));
-        break;
-    case QEvent::KeyRelease:
-        handled = StringKeyReleased(watched, static_cast<QKeyEvent*>(event)->key());
+            IsChooseKey(static_cast<QKeyEvent*>(event)->key()) && StandardPictureChosen(watched);
         break;
     case QEvent::Enter: PointerEntered(watched); break;
-    case QEvent::MouseMove:
-        handled = PointerMoved(watched, static_cast<QMouseEvent*>(event));
-        break;
+    case QEvent::MouseMove: PointerMoved(watched); break;
     case QEvent::MouseButtonPress:
         handled = MousePressed(watched, static_cast<QMouseEvent*>(event));
-        break;
-    case QEvent::MouseButtonRelease:
-        handled = MouseReleased(watched, static_cast<QMouseEvent*>(event));
         break;
     default: break;
     }

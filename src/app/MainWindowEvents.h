@@ -3,7 +3,6 @@
 #include "program/TaskCodes.h"
 
 #include <QObject>
-#include <functional>
 
 class QAbstractButton;
 class QMouseEvent;
@@ -34,9 +33,6 @@ public:
     void ChooseChordType(int type);
     // Sends `code` to the current task.
     void Exec(Command code);
-    // String button `index` (0..5) pressed or released.
-    void StringPressed(int index);
-    void StringReleased(int index);
     // The chord selector, made when the chord-name panel is first clicked.
     ChordSelector* Selector() const { return m_selector; }
     void ShowChordSelector();
@@ -46,9 +42,6 @@ public:
 
     // The sound toggle, its menu entry and tip follow the sound state.
     void UpdateSoundCaptions();
-
-    // While the tuner runs a string button chooses the string it sounds.
-    std::function<void(int index)> TuneString;
 
     // Opens the help book at the page of help context `context`.
     void ShowHelp(int context);
@@ -65,37 +58,24 @@ private:
     void ConnectTaskCommands();
     // Sound, Strum, Pause and the tempo slider.
     void ConnectPlaying();
-    void ConnectStrings();
     void ConnectHover();
     void ConnectHelpAndDialogs();
     HelpWindow& Help();
     void SetRootHighlight(int index);
-    // The string button under a global mouse position, or -1.
-    int StringButtonAt(const QPoint& globalPos) const;
-    // The index of the string button `watched`, or -1 for another control.
-    int StringButtonIndex(const QObject* watched) const;
     bool IsSetupButton(const QObject* watched) const;
 
     // The event filter's parts; each returns true when it took the event.
-    // Keys 1 to 6 on the Strum button work the string buttons, the low E string first.
-    bool StringKeyPressed(QObject* watched, int key);
-    bool StringKeyReleased(QObject* watched, int key);
     // A standard chord picture taking the focus shows its chord.
     // A click, or Space or Enter on the focused picture, puts its fingering on
     // the neck; the focus alone never does.
     bool StandardPictureChosen(QObject* watched);
     int StandardPictureIndex(const QObject* watched) const;
-    // Over a string button the keys are offered; set-up buttons light up.
+    // Set-up buttons light up under the pointer.
     void PointerEntered(QObject* watched);
-    // Moves over the top band and the command panel put highlights out; with
-    // the plectrum held they pick the strings passed.
-    bool PointerMoved(QObject* watched, const QMouseEvent* mouse);
-    void PlectrumMoved(QObject* watched, const QPoint& globalPos);
-    // A left click on the chord-name panel opens the chord selector; the right
-    // button on the strum panel takes up the plectrum, and letting it go puts
-    // the plectrum down.
+    // Moves over the top band and the command panel put highlights out.
+    void PointerMoved(QObject* watched);
+    // A left click on the chord-name panel opens the chord selector.
     bool MousePressed(QObject* watched, const QMouseEvent* mouse);
-    bool MouseReleased(QObject* watched, const QMouseEvent* mouse);
 
     HelpWindow* m_help = nullptr;
     ChordSelector* m_selector = nullptr;
@@ -104,9 +84,6 @@ private:
     Dispatcher& m_dispatcher;
     int m_lastTab = 0;
     int m_highlightedRoot = -1;
-    // The plectrum: dragging with the right button held picks the strings passed.
-    bool m_plectrum = false;
-    int m_plectrumString = -1;
 };
 
 } // namespace fingrove

@@ -16,6 +16,7 @@
 #include "sound/MCIClass.h"
 #include "sound/StrumPlayer.h"
 #include "text/TutorialListener.h"
+#include "text/UiTextId.h"
 
 #include <QApplication>
 #include <QDir>
@@ -33,15 +34,7 @@ namespace {
 
 constexpr int ExportHelpContext = 10;
 
-// The texts of the window.
-constexpr int OkCaption = 200;
-constexpr int CancelCaption = 201;
-constexpr int OkTip = 402;
-constexpr int CancelTip = 401;
-constexpr int TimingPageCaption = 389;
-constexpr int InstrumentPageCaption = 390;
-constexpr int TargetPageCaption = 391;
-constexpr int WritingCaption = 421;
+// The mouse stands over nothing that explains itself.
 constexpr int NoHint = -1;
 
 // Where the controls stand on the design screen, in twips.
@@ -87,7 +80,7 @@ MidiForm::MidiForm(RunContext& context, MainWindow& window, StrumPlayer& player,
     const SequenceClass& sequence = c.Sequence();
     m_settings = m_export.InitialSettings();
     c.Run.DialogOpen = -1;
-    GUIClass(window, c).EnableAll(0);
+    GUIClass(window, c).EnableAll(false);
     BuildPages();
     BuildButtons();
     c.Run.MidiFileWindowOpen = -1;
@@ -128,21 +121,21 @@ void MidiForm::BuildPages()
     m_timing = new MidiTimingPage(texts, m_layout, m_player.BeatsPerMinute());
     m_instrument = new MidiInstrumentPage(texts, m_layout);
     m_target = new MidiTargetPage(texts, m_layout);
-    m_tabs->addTab(m_timing, texts.UiText(TimingPageCaption));
-    m_tabs->addTab(m_instrument, texts.UiText(InstrumentPageCaption));
-    m_tabs->addTab(m_target, texts.UiText(TargetPageCaption));
+    m_tabs->addTab(m_timing, texts.UiText(TextId::AdvancedTiming));
+    m_tabs->addTab(m_instrument, texts.UiText(TextId::InstrumentAndChannel));
+    m_tabs->addTab(m_target, texts.UiText(TextId::TargetOutput));
 }
 
 void MidiForm::BuildButtons()
 {
     const UiTextTable& texts = m_context.Texts;
     m_playback = new MidiPlaybackControls(*this, m_layout, texts, m_player);
-    m_ok = Named(new QPushButton(texts.UiText(OkCaption)), "OK");
-    m_ok->setToolTip(texts.UiText(OkTip));
+    m_ok = Named(new QPushButton(texts.UiText(TextId::Ok)), "OK");
+    m_ok->setToolTip(texts.UiText(TextId::SaveMidiFileTip));
     m_ok->setDefault(true);
     PlaceAt(m_layout, m_ok, this, OkPlace);
-    m_cancel = Named(new QPushButton(texts.UiText(CancelCaption)), "Cancel");
-    m_cancel->setToolTip(texts.UiText(CancelTip));
+    m_cancel = Named(new QPushButton(texts.UiText(TextId::Cancel)), "Cancel");
+    m_cancel->setToolTip(texts.UiText(TextId::CancelMidiFileTip));
     PlaceAt(m_layout, m_cancel, this, CancelPlace);
 }
 
@@ -224,7 +217,7 @@ bool MidiForm::PrepareToPlay()
 
 void MidiForm::ShowWriting(bool writing)
 {
-    m_target->ShowWriting(writing ? m_context.UiText(WritingCaption) + m_filename : QString());
+    m_target->ShowWriting(writing ? m_context.UiText(TextId::Writing) + m_filename : QString());
 }
 
 void MidiForm::RangeChanged()
@@ -333,7 +326,7 @@ void MidiForm::CloseExport()
     // The engine leaves the file's mode before playing stops.
     m_player.Close();
     m_playback->Stop();
-    GUIClass(m_window, c).EnableAll(-1);
+    GUIClass(m_window, c).EnableAll(true);
     c.Run.DialogOpen = 0;
     m_window.SetMainHelpContext(m_helpContext);
 }

@@ -3,6 +3,7 @@
 #include "app/DesignPlacing.h"
 #include "song/MidiExportSettings.h"
 #include "sound/InstrumentListClass.h"
+#include "text/UiTextId.h"
 #include "text/UiTextTable.h"
 
 #include <QComboBox>
@@ -20,13 +21,7 @@ constexpr int Instruments = 128;
 constexpr int Channels = 16;
 constexpr int NameRole = Qt::UserRole;
 
-// The texts of the page.
-constexpr int InstrumentCaption = 385;
-constexpr int InstrumentTip = 403;
-constexpr int ChannelCaption = 386;
-constexpr int ChannelTip = 404;
-constexpr int SoundsNote = 379;
-constexpr int ChannelNote = 380;
+// Over the page itself the mouse clears the main window's message box.
 constexpr int ClearHint = 0;
 
 // Where the controls stand on the design screen, in twips, each relative to
@@ -43,18 +38,18 @@ constexpr QRect ChannelNotePlace{120, 2040, 7260, 660};
 MidiInstrumentPage::MidiInstrumentPage(const UiTextTable& texts, WindowLayout& layout)
 {
     setObjectName(QStringLiteral("InstrumentPage"));
-    auto* instrumentFrame = new QGroupBox(texts.UiText(InstrumentCaption));
+    auto* instrumentFrame = new QGroupBox(texts.UiText(TextId::Instrument));
     PlaceAt(layout, instrumentFrame, this, InstrumentFramePlace);
     m_instruments = Named(new QComboBox, "Combo3");
-    m_instruments->setToolTip(texts.UiText(InstrumentTip));
+    m_instruments->setToolTip(texts.UiText(TextId::InstrumentTip));
     PlaceAt(layout, m_instruments, instrumentFrame, InstrumentsPlace);
-    auto* channelFrame = new QGroupBox(texts.UiText(ChannelCaption));
+    auto* channelFrame = new QGroupBox(texts.UiText(TextId::ChannelNumber));
     PlaceAt(layout, channelFrame, this, ChannelFramePlace);
     m_channels = Named(new QComboBox, "Combo4");
-    m_channels->setToolTip(texts.UiText(ChannelTip));
+    m_channels->setToolTip(texts.UiText(TextId::ChannelTip));
     PlaceAt(layout, m_channels, channelFrame, ChannelsPlace);
-    for (const auto& [text, place] :
-         {std::pair{SoundsNote, SoundsNotePlace}, std::pair{ChannelNote, ChannelNotePlace}}) {
+    for (const auto& [text, place] : {std::pair{TextId::ExternalSoundsNote, SoundsNotePlace},
+                                      std::pair{TextId::ChannelChoiceNote, ChannelNotePlace}}) {
         auto* note = new QLabel(texts.UiText(text));
         note->setWordWrap(true);
         note->setAlignment(Qt::AlignLeft | Qt::AlignTop);

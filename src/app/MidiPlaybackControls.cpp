@@ -2,6 +2,7 @@
 
 #include "app/DesignPlacing.h"
 #include "sound/MidiFilePlayer.h"
+#include "text/UiTextId.h"
 #include "text/UiTextTable.h"
 
 #include <QPushButton>
@@ -11,8 +12,6 @@
 namespace fingrove {
 
 namespace {
-
-constexpr int PlayTip = 399;
 
 // Where the buttons stand on the design screen, in twips.
 constexpr QRect PlayPlace{120, 5100, 900, 420};
@@ -28,7 +27,7 @@ MidiPlaybackControls::MidiPlaybackControls(QWidget& window, WindowLayout& layout
     m_play = Named(new QPushButton(QStringLiteral("Play")), "PlayButton");
     m_play->setCheckable(true);
     m_play->setIcon(window.style()->standardIcon(QStyle::SP_MediaPlay));
-    m_play->setToolTip(texts.UiText(PlayTip));
+    m_play->setToolTip(texts.UiText(TextId::PlayMidiFileTip));
     PlaceAt(layout, m_play, &window, PlayPlace);
     m_pause = Named(new QPushButton(QStringLiteral("Pause")), "PauseButton");
     m_pause->setCheckable(true);

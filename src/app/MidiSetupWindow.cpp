@@ -1,5 +1,6 @@
 #include "app/MidiSetupWindow.h"
 
+#include "app/AccompanimentPanel.h"
 #include "app/DialogFitting.h"
 #include "app/GUIClass.h"
 #include "app/MainWindow.h"
@@ -18,7 +19,6 @@
 #include <QCheckBox>
 #include <QEnterEvent>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -26,7 +26,6 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
-#include <QTableWidget>
 #include <QTreeWidget>
 
 #include <cmath>
@@ -40,9 +39,6 @@ constexpr int ProgramRole = Qt::UserRole;
 constexpr int PositionRole = Qt::UserRole + 1;
 // The test chord: C, E and G around middle C (note numbers of the program).
 constexpr int TestChord[] = {16, 32, 35};
-constexpr int Masks = 4;
-constexpr int HighestWeight = 10;
-
 // Where the controls stand on the design screen, in twips, each relative to the
 // frame or panel that holds it. The device list and the accompaniment's panel
 // share one place in the left frame; the page shows one of them.
@@ -59,34 +55,11 @@ constexpr QRect CancelPlace{6960, 5520, 1320, 375};
 constexpr QRect DeviceListPlace{0, 0, 4860, 3900};
 constexpr QRect VolumeLabelPlace{0, 4080, 900, 330};
 constexpr QRect VolumePlace{960, 4080, 3900, 330};
-// In the accompaniment's panel: three columns, a slider between its two end labels.
-constexpr int LeftLabelX = 0;
-constexpr int SliderX = 1260;
-constexpr int RightLabelX = 3660;
-constexpr int EndLabelWidth = 1200;
-constexpr int SliderWidth = 2340;
-constexpr int RowHeight = 300;
-constexpr int BalanceY = 0;
-constexpr int ScaleChanceY = 420;
-constexpr QRect ProbabilityLabelPlace{0, 840, 1200, 270};
-constexpr QRect GridPlace{1260, 1140, 3600, 2520};
-constexpr QRect SlotsLabelPlace{0, 3900, 1500, 330};
-constexpr QRect SlotArrowsPlace{1560, 3900, 540, 330};
-constexpr QRect OctaveLabelPlace{2640, 3900, 1260, 330};
-constexpr QRect OctaveArrowsPlace{3960, 3900, 540, 330};
-
 QSlider* Slider(int low, int high)
 {
     auto* slider = new QSlider(Qt::Horizontal);
     slider->setRange(low, high);
     return slider;
-}
-
-QLabel* EndLabel(const QString& text, Qt::Alignment side)
-{
-    auto* label = new QLabel(text);
-    label->setAlignment(side | Qt::AlignVCenter);
-    return label;
 }
 
 } // namespace
@@ -104,13 +77,6 @@ MidiSetupWindow::MidiSetupWindow(RunContext& context, MainWindow& window)
     // OK without a new choice stores the instruments in use at their places.
     m_filer.NewInstrumentIndex = InstrumentListClass::IndexOf(mci.Sound.InstrumentType);
     m_filer.NewJazzInstrIndex = InstrumentListClass::IndexOf(mci.Sound.JazzInstrType);
-    // What Cancel puts back.
-    m_numberNotes = mci.Jazz.NumberNotes;
-    m_octave = mci.Jazz.JazzOctave;
-    m_scaleChanceFound = mci.Jazz.ScaleChance;
-    m_masks = mci.Jazz.NoteMask;
-    m_weights = mci.Jazz.NoteMaskProb;
-
     BuildPageOptions();
 
     // The device list, or on the accompaniment page the accompaniment's panel.
@@ -120,11 +86,9 @@ MidiSetupWindow::MidiSetupWindow(RunContext& context, MainWindow& window)
     m_devicePanel->setToolTip(c.UiText(70));
     Place(m_devicePanel, m_deviceFrame, FramePanelPlace);
     BuildDevicePanel(m_devicePanel);
-    m_jazzPanel = new QWidget;
-    m_jazzPanel->setObjectName(QStringLiteral("JazzPanel"));
+    m_jazzPanel = new AccompanimentPanel(mci, c.Texts, m_layout, m_hints);
     m_hints.insert(m_jazzPanel, 457);
     Place(m_jazzPanel, m_deviceFrame, FramePanelPlace);
-    BuildJazzPanel(m_jazzPanel);
 
     m_instrumentFrame = new QGroupBox(c.UiText(205));
     Place(m_instrumentFrame, this, InstrumentFramePlace);
@@ -151,7 +115,7 @@ MidiSetupWindow::MidiSetupWindow(RunContext& context, MainWindow& window)
     c.Run.DialogOpen = -1;
     if (mci.MIDIToggle)
         mci.StartStopStrum();
-    GUIClass(window, c).EnableAll(0);
+    GUIClass(window, c).EnableAll(false);
 
     ScaleToScreen();
     WatchPointer();
@@ -256,96 +220,6 @@ void MidiSetupWindow::BuildPageOptions()
     m_jazzSequence->setToolTip(m_context.UiText(450));
     m_jazzSequence->setChecked(m_context.MCI().Jazz.JazzSequence);
     Place(m_jazzSequence, this, JazzSequencePlace);
-}
-
-void MidiSetupWindow::BuildJazzPanel(QWidget* panel)
-{
-    RunContext& c = m_context;
-    MCIClass& mci = c.MCI();
-    const auto row = [this, panel](const QString& left, QSlider* slider, const QString& right,
-                                   int y) {
-        Place(EndLabel(left, Qt::AlignLeft), panel, {LeftLabelX, y, EndLabelWidth, RowHeight});
-        Place(slider, panel, {SliderX, y, SliderWidth, RowHeight});
-        Place(EndLabel(right, Qt::AlignRight), panel, {RightLabelX, y, EndLabelWidth, RowHeight});
-    };
-
-    // The balance: right of the middle the guitar gets softer, so the right end
-    // is where the accompaniment is heard above it.
-    m_balance = Slider(0, BalanceMaximum);
-    m_balance->setObjectName(QStringLiteral("Balance"));
-    m_hints.insert(m_balance, 453);
-    if (mci.Sound.GuitarVol < 1.0f) {
-        m_balance->setValue(BalanceMaximum -
-                            static_cast<int>(std::lround(mci.Sound.GuitarVol * 127)));
-    } else {
-        mci.Sound.GuitarVol = 1.0f;
-        m_balance->setValue(mci.Sound.JazzVol);
-    }
-    row(c.UiText(353), m_balance, c.UiText(461), BalanceY);
-    connect(m_balance, &QSlider::valueChanged, this, &MidiSetupWindow::BalanceMoved);
-
-    m_scaleChance = Slider(0, 100);
-    m_scaleChance->setObjectName(QStringLiteral("ScaleChance"));
-    m_hints.insert(m_scaleChance, 452);
-    m_scaleChance->setValue(static_cast<int>(std::lround(mci.Jazz.ScaleChance * 100)));
-    row(c.UiText(443), m_scaleChance, c.UiText(444), ScaleChanceY);
-    connect(m_scaleChance, &QSlider::valueChanged, this, [this](int value) {
-        m_context.MCI().Jazz.ScaleChance = static_cast<float>(value) / 100.0f;
-    });
-
-    // The four rhythms: each one's weight beside its row of the grid.
-    Place(new QLabel(c.UiText(442)), panel, ProbabilityLabelPlace);
-    const int rowHeight = GridPlace.height() / Masks;
-    for (int i = 0; i < Masks; ++i) {
-        QSlider* weight = Slider(0, HighestWeight);
-        weight->setObjectName(QStringLiteral("Probability_%1").arg(i));
-        m_hints.insert(weight, 451);
-        weight->setValue(mci.Jazz.NoteMaskProb[static_cast<size_t>(i)]);
-        connect(weight, &QSlider::valueChanged, this, [this, i](int value) {
-            MCIClass& e = m_context.MCI();
-            e.Jazz.NoteMaskProb[static_cast<size_t>(i)] = value;
-            e.SetMonteCarlo();
-        });
-        m_probability[static_cast<size_t>(i)] = weight;
-        Place(weight, panel,
-              {LeftLabelX, GridPlace.y() + i * rowHeight + (rowHeight - RowHeight) / 2,
-               EndLabelWidth, RowHeight});
-    }
-    m_grid = new QTableWidget(Masks, 8);
-    m_grid->setObjectName(QStringLiteral("Grid1"));
-    m_hints.insert(m_grid, 202);
-    m_grid->horizontalHeader()->hide();
-    m_grid->verticalHeader()->hide();
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->setSelectionMode(QAbstractItemView::NoSelection);
-    m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    Place(m_grid, panel, GridPlace);
-    connect(m_grid, &QTableWidget::cellClicked, this, &MidiSetupWindow::GridClicked);
-
-    AddSlotAndOctaveArrows(panel);
-    DrawGrid();
-    ShowOctave();
-}
-
-void MidiSetupWindow::AddSlotAndOctaveArrows(QWidget* panel)
-{
-    m_slotsLabel = new QLabel;
-    m_slotsLabel->setObjectName(QStringLiteral("SlotsLabel"));
-    m_hints.insert(m_slotsLabel, 454);
-    Place(m_slotsLabel, panel, SlotsLabelPlace);
-    auto* slotArrows = new QSpinBox;
-    slotArrows->setObjectName(QStringLiteral("SlotArrows"));
-    AttachArrows(slotArrows, this, [this](bool up) { SlotArrow(up); });
-    Place(slotArrows, panel, SlotArrowsPlace);
-    m_octaveLabel = new QLabel;
-    m_octaveLabel->setObjectName(QStringLiteral("OctaveLabel"));
-    m_hints.insert(m_octaveLabel, 413);
-    Place(m_octaveLabel, panel, OctaveLabelPlace);
-    auto* octave = new QSpinBox;
-    octave->setObjectName(QStringLiteral("OctaveArrows"));
-    AttachArrows(octave, this, [this](bool up) { OctaveArrow(up); });
-    Place(octave, panel, OctaveArrowsPlace);
 }
 
 void MidiSetupWindow::FillInstruments()
@@ -489,81 +363,6 @@ void MidiSetupWindow::VolumeMoved(int value)
     mci.SetVolume();
 }
 
-void MidiSetupWindow::BalanceMoved(int value)
-{
-    MCIClass& mci = m_context.MCI();
-    if (value < 128) {
-        mci.Sound.GuitarVol = 1.0f;
-        mci.Sound.JazzVol = static_cast<uint8_t>(value);
-    } else {
-        mci.Sound.GuitarVol = static_cast<float>(BalanceMaximum - value) / 127.0f;
-        mci.Sound.JazzVol = 127;
-    }
-}
-
-void MidiSetupWindow::SlotArrow(bool up)
-{
-    MCIClass& mci = m_context.MCI();
-    if (up && mci.Jazz.NumberNotes == 6) {
-        mci.Jazz.NumberNotes = 8;
-        mci.Jazz.NoteMask = {17, 25, 85, 49};
-    } else if (!up && mci.Jazz.NumberNotes == 8) {
-        mci.Jazz.NumberNotes = 6;
-        mci.Jazz.NoteMask = {1, 21, 13, 29};
-    } else {
-        return;
-    }
-    DrawGrid();
-}
-
-void MidiSetupWindow::OctaveArrow(bool up)
-{
-    MCIClass& mci = m_context.MCI();
-    if (up && mci.Jazz.JazzOctave <= 23)
-        mci.Jazz.JazzOctave = static_cast<int16_t>(mci.Jazz.JazzOctave + 12);
-    else if (!up && mci.Jazz.JazzOctave >= -23)
-        mci.Jazz.JazzOctave = static_cast<int16_t>(mci.Jazz.JazzOctave - 12);
-    else
-        QApplication::beep();
-    ShowOctave();
-}
-
-void MidiSetupWindow::ShowOctave()
-{
-    m_octaveLabel->setText(m_context.UiText(414) + u' ' +
-                           QString::number(m_context.MCI().Jazz.JazzOctave / 12));
-}
-
-void MidiSetupWindow::DrawGrid()
-{
-    const MCIClass& mci = m_context.MCI();
-    const int slotCount = mci.Jazz.NumberNotes;
-    m_grid->setColumnCount(slotCount);
-    for (int row = 0; row < Masks; ++row) {
-        for (int column = 0; column < slotCount; ++column) {
-            const bool on = (mci.Jazz.NoteMask[static_cast<size_t>(row)] >> column) & 1;
-            auto* cell = new QTableWidgetItem(on ? QStringLiteral("X") : QString());
-            cell->setTextAlignment(Qt::AlignCenter);
-            m_grid->setItem(row, column, cell);
-        }
-    }
-    m_slotsLabel->setText(m_context.UiText(456) + QString::number(slotCount));
-}
-
-void MidiSetupWindow::GridClicked(int row, int column)
-{
-    QTableWidgetItem* cell = m_grid->item(row, column);
-    if (!cell)
-        return;
-    cell->setText(cell->text().isEmpty() ? QStringLiteral("X") : QString());
-    int32_t mask = 0;
-    for (int c = 0; c < m_grid->columnCount(); ++c) {
-        if (m_grid->item(row, c) && !m_grid->item(row, c)->text().isEmpty())
-            mask += 1 << c;
-    }
-    m_context.MCI().Jazz.NoteMask[static_cast<size_t>(row)] = mask;
-}
-
 void MidiSetupWindow::Ok()
 {
     m_filer.SetValues();
@@ -575,13 +374,7 @@ void MidiSetupWindow::Ok()
 void MidiSetupWindow::reject()
 {
     // Cancel, the Escape key and the window's close button alike.
-    MCIClass& mci = m_context.MCI();
-    mci.Jazz.ScaleChance = m_scaleChanceFound;
-    mci.Jazz.NumberNotes = m_numberNotes;
-    mci.Jazz.NoteMask = m_masks;
-    mci.Jazz.NoteMaskProb = m_weights;
-    mci.SetMonteCarlo();
-    mci.Jazz.JazzOctave = m_octave;
+    m_jazzPanel->Restore();
     m_filer.Cancel();
     Close();
     QDialog::reject();
@@ -596,7 +389,7 @@ void MidiSetupWindow::Close()
     MCIClass& mci = c.MCI();
     InstrumentReleased();
     c.Run.MIDIJazzSelected = m_jazzOption->isChecked();
-    GUIClass(m_window, c).EnableAll(-1);
+    GUIClass(m_window, c).EnableAll(true);
     c.Run.DialogOpen = 0;
     mci.Jazz.JazzOnly = false;
     mci.Jazz.PlayJazz = 0;

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "app/AccompanimentPanel.h"
 #include "app/WindowLayout.h"
 #include "sound/MIDIFiler.h"
 
 #include <QDialog>
 #include <QHash>
-#include <array>
-#include <cstdint>
 
 class QCheckBox;
 class QGroupBox;
@@ -14,7 +13,6 @@ class QLabel;
 class QListWidget;
 class QRadioButton;
 class QSlider;
-class QTableWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -43,7 +41,7 @@ public:
     void reject() override;
 
     // Widest the balance slider goes; its middle has both voices at full volume.
-    static constexpr int BalanceMaximum = 254;
+    static constexpr int BalanceMaximum = AccompanimentPanel::BalanceMaximum;
     // The window's size in twips on the 12000 x 9000 twip design screen.
     static constexpr int DesignWidth = 8400;
     static constexpr int DesignHeight = 6000;
@@ -56,9 +54,6 @@ private:
     void BuildDevicePanel(QWidget* panel);
     // The accompaniment and guitar page choices and "Play Jazz in Sequence".
     void BuildPageOptions();
-    void BuildJazzPanel(QWidget* panel);
-    // The captions and arrows of the slots in an entry and of the octave.
-    void AddSlotAndOctaveArrows(QWidget* panel);
     void ScaleToScreen();
     void WatchPointer();
     int HintAt(QPoint globalPos);
@@ -70,12 +65,6 @@ private:
     void InstrumentReleased();
     void DeviceChosen(int row);
     void VolumeMoved(int value);
-    void BalanceMoved(int value);
-    void SlotArrow(bool up);
-    void OctaveArrow(bool up);
-    void GridClicked(int row, int column);
-    void DrawGrid();
-    void ShowOctave();
     void Close();
 
     RunContext& m_context;
@@ -96,22 +85,10 @@ private:
     QListWidget* m_devices;
     QLabel* m_volumeLabel;
     QSlider* m_volume;
-    QWidget* m_jazzPanel;
-    QSlider* m_balance;
-    QSlider* m_scaleChance;
-    std::array<QSlider*, 4> m_probability{};
-    QTableWidget* m_grid;
-    QLabel* m_slotsLabel;
-    QLabel* m_octaveLabel;
+    AccompanimentPanel* m_jazzPanel;
     QGroupBox* m_instrumentFrame;
     QTreeWidget* m_instruments;
 
-    // The accompaniment as the window found it, for Cancel.
-    int16_t m_numberNotes;
-    int16_t m_octave;
-    float m_scaleChanceFound;
-    std::array<int32_t, 4> m_masks;
-    std::array<int32_t, 4> m_weights;
     bool m_testSounding = false;
     bool m_closed = false;
 };

@@ -3,6 +3,7 @@
 #include "app/DesignPlacing.h"
 #include "song/MidiExportSettings.h"
 #include "song/MidiExportValues.h"
+#include "text/UiTextId.h"
 #include "text/UiTextTable.h"
 #include "util/Rounding.h"
 
@@ -36,18 +37,7 @@ constexpr int CommonTime = 1;
 constexpr int PanMaximum = 127;
 constexpr int PanCentre = 64;
 
-// The texts of the page.
-constexpr int SignatureCaption = 381;
-constexpr int SignatureTip = 407;
-constexpr int NumeratorTip = 408;
-constexpr int PanTip = 397;
-constexpr int AllCaption = 387;
-constexpr int SelectionCaption = 388;
-constexpr int SelectionTip = 398;
-constexpr int SustainCaption = 393;
-constexpr int SustainTip = 400;
-// What the mouse explains in the main window's message box.
-constexpr int SignatureHint = 396;
+// Over the page itself the mouse clears the main window's message box.
 constexpr int ClearHint = 0;
 
 // Where the controls stand on the design screen, in twips, each relative to
@@ -70,14 +60,14 @@ constexpr QRect WritingPlace{120, 2700, 7260, 330};
 MidiTargetPage::MidiTargetPage(const UiTextTable& texts, WindowLayout& layout)
 {
     setObjectName(QStringLiteral("TargetPage"));
-    m_signatureFrame = Named(new QGroupBox(texts.UiText(SignatureCaption)), "SignatureFrame");
+    m_signatureFrame = Named(new QGroupBox(texts.UiText(TextId::TimeSignatures)), "SignatureFrame");
     PlaceAt(layout, m_signatureFrame, this, SignatureFramePlace);
     m_signatures = Named(new QComboBox, "Combo5");
-    m_signatures->setToolTip(texts.UiText(SignatureTip));
+    m_signatures->setToolTip(texts.UiText(TextId::TimeSignatureTip));
     PlaceAt(layout, m_signatures, m_signatureFrame, SignaturesPlace);
     m_numerator = Named(new QLineEdit, "Text2");
     m_numerator->setMaxLength(2);
-    m_numerator->setToolTip(texts.UiText(NumeratorTip));
+    m_numerator->setToolTip(texts.UiText(TextId::NumeratorTip));
     PlaceAt(layout, m_numerator, m_signatureFrame, NumeratorPlace);
     auto* slash = new QLabel(QStringLiteral("/"));
     slash->setAlignment(Qt::AlignCenter);
@@ -91,16 +81,16 @@ MidiTargetPage::MidiTargetPage(const UiTextTable& texts, WindowLayout& layout)
     m_pan->setRange(0, PanMaximum);
     m_pan->setTickPosition(QSlider::TicksBelow);
     m_pan->setTickInterval(PanCentre);
-    m_pan->setToolTip(texts.UiText(PanTip));
+    m_pan->setToolTip(texts.UiText(TextId::PanTip));
     PlaceAt(layout, m_pan, panFrame, PanPlace);
 
-    m_all = PlaceAt(layout, Named(new QRadioButton(texts.UiText(AllCaption)), "Option1"), this,
+    m_all = PlaceAt(layout, Named(new QRadioButton(texts.UiText(TextId::All)), "Option1"), this,
                     AllPlace);
-    m_selection = Named(new QRadioButton(texts.UiText(SelectionCaption)), "Option2");
-    m_selection->setToolTip(texts.UiText(SelectionTip));
+    m_selection = Named(new QRadioButton(texts.UiText(TextId::Selection)), "Option2");
+    m_selection->setToolTip(texts.UiText(TextId::SelectionTip));
     PlaceAt(layout, m_selection, this, SelectionPlace);
-    m_sustain = Named(new QCheckBox(texts.UiText(SustainCaption)), "Check2");
-    m_sustain->setToolTip(texts.UiText(SustainTip));
+    m_sustain = Named(new QCheckBox(texts.UiText(TextId::SustainLastBar)), "Check2");
+    m_sustain->setToolTip(texts.UiText(TextId::SustainTip));
     PlaceAt(layout, m_sustain, this, SustainPlace);
     m_position = Named(new QSlider(Qt::Horizontal), "PositionSlider");
     m_position->setRange(0, PositionMaximum);
@@ -201,7 +191,7 @@ void MidiTargetPage::ShowWriting(const QString& text)
 std::optional<int> MidiTargetPage::HintOver(const QWidget* control) const
 {
     if (control == m_signatureFrame)
-        return SignatureHint;
+        return TextId::TimeSignatureHint;
     if (control == this)
         return ClearHint;
     return std::nullopt;

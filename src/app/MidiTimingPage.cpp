@@ -6,6 +6,7 @@
 #include "song/MidiExport.h"
 #include "song/MidiExportSettings.h"
 #include "song/MidiExportValues.h"
+#include "text/UiTextId.h"
 #include "text/UiTextTable.h"
 
 #include <QCheckBox>
@@ -40,21 +41,7 @@ constexpr int DefaultQuarterNoteTicks = 3; // 500
 constexpr int DefaultFrameTicks = 4;       // 40
 constexpr long TempoStep = 5000;
 
-// The texts of the page.
-constexpr int TicksPerQuarterCaption = 382;
-constexpr int TicksPerFrameCaption = 394;
-constexpr int TimingTip = 406;
-constexpr int TempoCaption = 383;
-constexpr int TempoLabel = 378;
-constexpr int TempoTip = 410;
-constexpr int DefaultTimingCaption = 392;
-constexpr int DefaultTimingTip = 411;
-constexpr int SixteenthsCaption = 384;
-constexpr int SecondsCaption = 395;
-// What the mouse explains in the main window's message box.
-constexpr int TempoHint = 409;
-constexpr int FormatHint = 405;
-constexpr int TicksHint = 412;
+// Over the page itself the mouse clears the main window's message box.
 constexpr int ClearHint = 0;
 
 // Where the controls stand on the design screen, in twips, each relative to
@@ -79,26 +66,27 @@ MidiTimingPage::MidiTimingPage(const UiTextTable& texts, WindowLayout& layout, i
     setObjectName(QStringLiteral("TimingPage"));
     m_timingFrame = PlaceAt(layout, Named(new QGroupBox, "TimingFrame"), this, TimingFramePlace);
     m_formats = Named(new QComboBox, "Combo1");
-    m_formats->setToolTip(texts.UiText(TimingTip));
+    m_formats->setToolTip(texts.UiText(TextId::TimingListsTip));
     PlaceAt(layout, m_formats, m_timingFrame, FormatsPlace);
     m_ticks = Named(new QComboBox, "Combo2");
     m_ticks->setEditable(true);
     m_ticks->setInsertPolicy(QComboBox::NoInsert);
     PlaceAt(layout, m_ticks, m_timingFrame, TicksPlace);
 
-    m_tempoFrame = Named(new QGroupBox(texts.UiText(TempoCaption)), "TempoFrame");
+    m_tempoFrame = Named(new QGroupBox(texts.UiText(TextId::Tempo)), "TempoFrame");
     PlaceAt(layout, m_tempoFrame, this, TempoFramePlace);
-    PlaceAt(layout, new QLabel(texts.UiText(TempoLabel)), m_tempoFrame, TempoLabelPlace);
+    PlaceAt(layout, new QLabel(texts.UiText(TextId::MicrosecondsPerQuarter)), m_tempoFrame,
+            TempoLabelPlace);
     m_tempo = Named(new QLineEdit, "Text1");
     m_tempo->setMaxLength(8);
-    m_tempo->setToolTip(texts.UiText(TempoTip));
+    m_tempo->setToolTip(texts.UiText(TextId::FineTempoTip));
     PlaceAt(layout, m_tempo, m_tempoFrame, TempoPlace);
     m_tempoArrows = Named(new QSpinBox, "Spin1");
     AttachArrows(m_tempoArrows, this, [this](bool up) { TempoArrow(up); });
     PlaceAt(layout, m_tempoArrows, m_tempoFrame, TempoArrowsPlace);
 
-    m_defaultTiming = Named(new QCheckBox(texts.UiText(DefaultTimingCaption)), "Check1");
-    m_defaultTiming->setToolTip(texts.UiText(DefaultTimingTip));
+    m_defaultTiming = Named(new QCheckBox(texts.UiText(TextId::DefaultTiming)), "Check1");
+    m_defaultTiming->setToolTip(texts.UiText(TextId::DefaultTempoTip));
     PlaceAt(layout, m_defaultTiming, this, DefaultTimingPlace);
 
     m_targetFrame = PlaceAt(layout, Named(new QGroupBox, "TargetFrame"), this, TargetFramePlace);
@@ -179,8 +167,10 @@ void MidiTimingPage::FillTicks(int format)
 void MidiTimingPage::CaptionTiming()
 {
     const bool smpte = Smpte();
-    m_timingFrame->setTitle(m_texts.UiText(smpte ? TicksPerFrameCaption : TicksPerQuarterCaption));
-    m_targetFrame->setTitle(m_texts.UiText(smpte ? SecondsCaption : SixteenthsCaption));
+    m_timingFrame->setTitle(
+        m_texts.UiText(smpte ? TextId::TicksPerFrame : TextId::TicksPerQuarter));
+    m_targetFrame->setTitle(
+        m_texts.UiText(smpte ? TextId::TargetSeconds : TextId::TargetSixteenths));
 }
 
 void MidiTimingPage::FormatChosen(int format)
@@ -298,10 +288,11 @@ std::optional<int> MidiTimingPage::HintOver(const QWidget* control, QPoint globa
     if (control == m_timingFrame) {
         // Left of the ticks box the format is explained, over and right of
         // it what the ticks do to the tempo.
-        return globalPos.x() < m_ticks->mapToGlobal(QPoint(0, 0)).x() ? FormatHint : TicksHint;
+        return globalPos.x() < m_ticks->mapToGlobal(QPoint(0, 0)).x() ? TextId::TimingFormatHint
+                                                                      : TextId::TicksAndClockHint;
     }
     if (control == m_tempoFrame)
-        return TempoHint;
+        return TextId::TempoHint;
     if (control == this)
         return ClearHint;
     return std::nullopt;

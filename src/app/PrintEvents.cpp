@@ -16,6 +16,7 @@
 #include "tasks/Sequencer.h"
 #include "tasks/StoredChordPicture.h"
 #include "tasks/StoredChordStrip.h"
+#include "text/UiTextId.h"
 #include "theory/ChordFiler.h"
 #include "theory/ChordObject.h"
 #include "util/Twips.h"
@@ -32,7 +33,6 @@ namespace fingrove {
 
 namespace {
 
-constexpr int OtherChordShapes = 303;
 // The error box's number for a page that could not be printed or copied.
 constexpr int PrintFailed = 482;
 
@@ -48,13 +48,13 @@ struct WaitPointer {
 
 PrintEvents::PrintEvents(RunContext& context, MainWindow& window, Dispatcher& dispatcher)
     : m_context(context), m_window(window), m_dispatcher(dispatcher),
-      m_print(context.UiText(OtherChordShapes), AboutForm::CopyrightLine())
+      m_print(context.UiText(TextId::OtherChordShapes), AboutForm::CopyrightLine())
 {
     // Enabled from the start like the rest of the Open and print group, which
     // the windows that hold the program up disable while they are open.
-    m_window.PrintEntry(0)->setEnabled(true);
-    connect(m_window.PrintEntry(0), &QAction::triggered, this, &PrintEvents::Print);
-    QAction* copy = m_window.EditEntries().CopyScreen;
+    m_window.Menus().PrintEntry(0)->setEnabled(true);
+    connect(m_window.Menus().PrintEntry(0), &QAction::triggered, this, &PrintEvents::Print);
+    QAction* copy = m_window.Menus().EditEntries().CopyScreen;
     copy->setEnabled(true);
     connect(copy, &QAction::triggered, this, &PrintEvents::CopyChords);
 }

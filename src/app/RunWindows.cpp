@@ -31,9 +31,9 @@ constexpr int GuitarPictureHelpContext = 90;
 RunWindows::RunWindows(RunContext& context)
     : Context(context), Window(context), Expert(context.Texts, &Window),
       Dispatch(context, Window, Expert), Events(context, Window, Dispatch),
-      Graphics(context, Window, *Window.GuitarWindow()), Tuning(context, Window, Expert),
-      Strums(context, Window), StrumSetup(context, Window, Strums, Expert),
-      Bank(context, Window, Expert, Strums, Tuning),
+      Strings(context, Window), Graphics(context, Window, *Window.GuitarWindow()),
+      Tuning(context, Window, Expert), Strums(context, Window),
+      StrumSetup(context, Window, Strums, Expert), Bank(context, Window, Expert, Strums, Tuning),
       Files(context, Window, Expert, Tuning, Strums, Bank), Printing(context, Window, Dispatch),
       Player(context, context.Run, context.MCI(), context.ScalePlayer()),
       Demos(context, Window, Expert, Dispatch, Events, Bank)
@@ -63,7 +63,7 @@ RunWindows::RunWindows(RunContext& context)
         if (Context.MCI().MIDIToggle)
             Context.MCI().StartStopStrum();
         GUIClass gui(Window, Context);
-        gui.EnableAll(0);
+        gui.EnableAll(false);
         Context.Run.DialogOpen = -1;
         const int taskHelp = Window.HelpContext();
         Window.SetMainHelpContext(GuitarPictureHelpContext);
@@ -77,14 +77,14 @@ RunWindows::RunWindows(RunContext& context)
         backdrop.exec();
         Window.SetMainHelpContext(taskHelp);
         Context.Run.DialogOpen = 0;
-        gui.EnableAll(-1);
+        gui.EnableAll(true);
     };
     QObject::connect(Window.SetupButtons().GuitarPicture, &QPushButton::clicked, &Window,
                      showBackdrop);
-    QObject::connect(Window.SetupEntries().GuitarPicture, &QAction::triggered, &Window,
+    QObject::connect(Window.Menus().SetupEntries().GuitarPicture, &QAction::triggered, &Window,
                      showBackdrop);
     // File - Export to Midi File: the sequence, strummed, as a MIDI file.
-    QObject::connect(Window.FileEntry(3), &QAction::triggered, &Window,
+    QObject::connect(Window.Menus().FileEntry(3), &QAction::triggered, &Window,
                      [this] { MidiForm::Export(Context, Window, Player); });
     // The MIDI setup window: device, instruments and the accompaniment.
     const auto showMidiSetup = [this] {
@@ -94,7 +94,8 @@ RunWindows::RunWindows(RunContext& context)
     };
     QObject::connect(Window.SetupButtons().MidiSetup, &QPushButton::clicked, &Window,
                      showMidiSetup);
-    QObject::connect(Window.SetupEntries().MidiSetup, &QAction::triggered, &Window, showMidiSetup);
+    QObject::connect(Window.Menus().SetupEntries().MidiSetup, &QAction::triggered, &Window,
+                     showMidiSetup);
     // The layout pass after a resize: the chord selector hides and the strum
     // set-up closes first, as their places beside the old layout no longer fit.
     QObject::connect(&Window, &MainWindow::LayoutPassDue, &Window, [this] {
@@ -106,7 +107,7 @@ RunWindows::RunWindows(RunContext& context)
     Dispatch.HideAllNotes = [&context] { context.Board().SeeAllNotes(0); };
     Tuning.PositionGuitar = [this] { Graphics.PositionGuitar(); };
     Tuning.ShowSelectedRoot = [this] { Events.ShowSelectedRoot(); };
-    Events.TuneString = [this](int index) { Tuning.TuneString(index); };
+    Strings.TuneString = [this](int index) { Tuning.TuneString(index); };
     Dispatch.ClearGuitarMessage = [guitar] {
         if (guitar->GuitarMessageActive())
             guitar->ClearMessage();

@@ -8,6 +8,7 @@
 #include "app/PrintEvents.h"
 #include "app/QtDialogs.h"
 #include "app/SequenceFileEvents.h"
+#include "app/StringButtonEvents.h"
 #include "app/StrumListEvents.h"
 #include "app/StrumSetupPanel.h"
 #include "guitar/ui/GuitarGraphics.h"
@@ -32,6 +33,7 @@ struct RunWindows {
     ExpertClass Expert;
     Dispatcher Dispatch;
     MainWindowEvents Events;
+    StringButtonEvents Strings;
     GuitarGraphics Graphics;
     GuitarEvents Tuning;
     StrumListEvents Strums;

@@ -35,17 +35,17 @@ SequenceFileEvents::SequenceFileEvents(RunContext& context, MainWindow& window, 
     : QObject(&window), m_context(context), m_window(window), m_expert(expert), m_tuning(tuning),
       m_strums(strums), m_bank(bank)
 {
-    connect(window.NewEntry(), &QAction::triggered, this, [this] { New(); });
-    connect(window.FileEntry(0), &QAction::triggered, this, [this] { Open(); });
-    connect(window.FileEntry(1), &QAction::triggered, this, [this] { Save(); });
-    connect(window.FileEntry(2), &QAction::triggered, this, [this] { SaveAs(); });
-    connect(window.HelpEntries().Lessons, &QAction::triggered, this, [this] { Open(); });
-    connect(window.HelpEntries().BackingTrackDemo, &QAction::triggered, this,
+    connect(window.Menus().NewEntry(), &QAction::triggered, this, [this] { New(); });
+    connect(window.Menus().FileEntry(0), &QAction::triggered, this, [this] { Open(); });
+    connect(window.Menus().FileEntry(1), &QAction::triggered, this, [this] { Save(); });
+    connect(window.Menus().FileEntry(2), &QAction::triggered, this, [this] { SaveAs(); });
+    connect(window.Menus().HelpEntries().Lessons, &QAction::triggered, this, [this] { Open(); });
+    connect(window.Menus().HelpEntries().BackingTrackDemo, &QAction::triggered, this,
             [this] { Open(BackingTrackFile); });
     // Opening needs no stored chord: it is offered from the start.
-    Enable(window.FileEntry(0), true);
-    Enable(window.HelpEntries().Lessons, true);
-    Enable(window.HelpEntries().BackingTrackDemo, true);
+    Enable(window.Menus().FileEntry(0), true);
+    Enable(window.Menus().HelpEntries().Lessons, true);
+    Enable(window.Menus().HelpEntries().BackingTrackDemo, true);
 }
 
 SequenceSaverClass SequenceFileEvents::Saver()

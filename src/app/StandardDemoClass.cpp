@@ -269,9 +269,7 @@ bool StandardDemoClass::SelectorEntry(int entry)
     ChordSelector* selector = m_events.Selector();
     if (!selector)
         return false;
-    auto* tree = selector->findChild<QTreeWidget*>(QStringLiteral("Outline1"));
-    if (!tree)
-        return false;
+    const QTreeWidget* tree = selector->Tree();
     // Some lines down the tree.
     const int down = int(std::lround(90 * tree->font().pointSizeF() / 15));
     const QPoint treeTop = tree->mapToGlobal(QPoint(0, 0));

@@ -16,6 +16,7 @@
 #include "sound/MIDIFiler.h"
 #include "strums/StrumListClass.h"
 #include "text/ExpertClass.h"
+#include "text/UiTextId.h"
 #include "text/ui/Language.h"
 #include "theory/ChordObject.h"
 #include "theory/ChordScaleClass.h"
@@ -67,8 +68,8 @@ Starter::Starter(RunContext& context, RunWindows& windows, AboutForm* splash)
 Starter::~Starter()
 {
     GUIClass gui(m_window, m_context);
-    gui.EnableSetup(-1);
-    gui.EnableTaskChoice(-1);
+    gui.EnableSetup(true);
+    gui.EnableTaskChoice(true);
     m_window.setEnabled(true);
 }
 
@@ -166,7 +167,8 @@ bool Starter::LoadCatalogues()
     // Catalogues: the strum tasks (chosen once the strum set-up panel exists),
     // the chord types, then the scales.
     QComboBox* strumTasks = m_window.StrumTaskList();
-    const int texts[] = {33, 34, 361, 362, 433};
+    const int texts[] = {TextId::SelectStrum, TextId::PractiseStrum, TextId::PractiseStrumHalfTempo,
+                         TextId::CustomiseStrum, TextId::CreateStrumFiles};
     for (int i = 0; i < 5; ++i)
         strumTasks->addItem(c.UiText(texts[i]), i);
     strumTasks->setCurrentIndex(0);
@@ -188,7 +190,7 @@ void Starter::ShowMainWindow()
 {
     RunContext& c = m_context;
     m_window.setEnabled(false);
-    m_expert.Init(QStringLiteral("304"), 0);
+    m_expert.Init(QList<int>{TextId::SettingUp}, 0);
     m_expert.RollHelp();
     LetEventsRun();
     m_window.show();
@@ -198,7 +200,7 @@ void Starter::ShowMainWindow()
     c.MCI().Calibration = c.Run.DelayCalibration;
 
     c.Run.CommandCode = Command::None;
-    m_expert.Init(QStringLiteral("041"), 0);
+    m_expert.Init(QList<int>{TextId::WaitForGuitar}, 0);
     m_expert.RollHelp();
     LetEventsRun();
 }
@@ -304,9 +306,12 @@ void Starter::ShowOrientationMessage()
         c.Settings.GetNumber(QStringLiteral("Guitar size"), QStringLiteral("Left handed"), 1) == 1;
     const bool lapView =
         c.Settings.GetNumber(QStringLiteral("Guitar file"), QStringLiteral("Mirror"), 1) == 1;
-    const QString text = c.UiText(18) + (rightHanded ? c.UiText(17) : c.UiText(16)) +
-                         (lapView ? c.UiText(19) : c.UiText(42)) + c.UiText(320) +
-                         QStringLiteral("\n\n") + c.UiText(20);
+    const QString text =
+        c.UiText(TextId::YouAreLookingAt) +
+        (rightHanded ? c.UiText(TextId::RightHanded) : c.UiText(TextId::LeftHanded)) +
+        (lapView ? c.UiText(TextId::GuitarOnYourLap) : c.UiText(TextId::GuitarInAMirror)) +
+        c.UiText(TextId::ChangeGuitarPictureHint) + QStringLiteral("\n\n") +
+        c.UiText(TextId::DemosInHelpMenu);
     c.Dialog().MessageBox(text, QString(), DialogButtons::Ok, DialogIcon::None);
 }
 

@@ -1,6 +1,7 @@
 #include "app/StrumSetupPanel.h"
 
 #include "app/ControlEnabling.h"
+#include "app/CustomFilingPanel.h"
 #include "app/GUIClass.h"
 #include "app/MainWindow.h"
 #include "app/StrumListEvents.h"
@@ -11,7 +12,6 @@
 #include "sequence/SequenceClass.h"
 #include "sequence/StrumLoading.h"
 #include "sound/MCIClass.h"
-#include "strums/CustomFiling.h"
 #include "strums/StrumListClass.h"
 #include "strums/ui/StrumEditor.h"
 #include "text/ExpertClass.h"
@@ -29,34 +29,17 @@
 
 namespace fingrove {
 
-namespace {
-
-constexpr int PlaceholderData = -1;
-// A strum gathered for a new file plays under a list position of its own,
-// counted down from the strum editor's.
-constexpr int GatheredStrumBase = StrumListClass::EditorPosition;
-
-const QString BackupFile = QStringLiteral("\\Picks\\NEWSTRUM.BAK");
-
-} // namespace
-
 StrumSetupPanel::StrumSetupPanel(RunContext& context, MainWindow& window, StrumListEvents& strums,
                                  ExpertClass& expert)
     : QObject(&window), m_context(context), m_window(window), m_strums(strums), m_expert(expert)
 {
     const MainWindow::StrumSetupControls& c = window.StrumSetup();
     connect(window.SetupButtons().StrumSetup, &QPushButton::clicked, this, &StrumSetupPanel::Open);
-    connect(window.SetupEntries().StrumSetup, &QAction::triggered, this, &StrumSetupPanel::Open);
+    connect(window.Menus().SetupEntries().StrumSetup, &QAction::triggered, this,
+            &StrumSetupPanel::Open);
     connect(c.Ok, &QPushButton::clicked, this, &StrumSetupPanel::Ok);
     connect(c.Cancel, &QPushButton::clicked, this, &StrumSetupPanel::Cancel);
     connect(window.StrumTaskList(), &QComboBox::activated, this, &StrumSetupPanel::ChoiceMade);
-    connect(c.Add, &QPushButton::clicked, this, &StrumSetupPanel::AddCurrentStrum);
-    connect(c.AddAll, &QPushButton::clicked, this, &StrumSetupPanel::AddAllCustomStrums);
-    connect(c.Delete, &QPushButton::clicked, this, &StrumSetupPanel::DeleteCustomStrum);
-    connect(c.CustomList, &QListWidget::itemClicked, this, &StrumSetupPanel::CustomStrumChosen);
-    connect(c.Files, &QListWidget::itemClicked, this, &StrumSetupPanel::FileChosen);
-    connect(window.StrumList(), &QTreeWidget::itemClicked, this,
-            &StrumSetupPanel::StrumChosenInList);
     connect(&strums, &StrumListEvents::StrumLoaded, this, &StrumSetupPanel::StrumLoaded);
     connect(&strums, &StrumListEvents::AttackMovedOffList, this,
             &StrumSetupPanel::AttackMovedOffList);
@@ -74,7 +57,7 @@ void StrumSetupPanel::Open()
     m_openedStrum = c.Run.StrumListIndex;
     m_openedAttack = m_window.AttackSlider()->value();
     m_openedTempo = m_window.TempoSlider()->value();
-    Enable(m_window.HelpEntries().StandardChordsDemo, false);
+    Enable(m_window.Menus().HelpEntries().StandardChordsDemo, false);
     c.Run.StrumSetupActive = -1;
     c.MCI().Mode.StrumSetup = true;
     StopPlaying();
@@ -120,14 +103,14 @@ void StrumSetupPanel::PlaceBesideStrumPanel()
 void StrumSetupPanel::RestControls(bool rest)
 {
     GUIClass gui(m_window, m_context);
-    const int16_t on = rest ? 0 : -1;
+    const bool on = !rest;
     gui.EnableSetup(on);
     gui.EnableTaskChoice(on);
     gui.EnableOpenPrint(on);
     gui.EnableFileChoice(on);
     const Task mode = m_context.Run.TaskMode;
     if (rest && (mode == Task::StoredChords || mode == Task::Sequencer))
-        gui.EnableControls(0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+        gui.EnableControls({});
 }
 
 void StrumSetupPanel::StopPlaying()
@@ -160,8 +143,10 @@ void StrumSetupPanel::ChoiceMade(int index)
     if (!m_open)
         return;
     const auto choice = static_cast<Choice>(index);
-    if (m_filing && choice != Choice::CustomFiles)
-        CancelCustomFiling();
+    if (m_filing && choice != Choice::CustomFiles) {
+        m_filing->Cancel();
+        EndCustomFiling();
+    }
     if (m_editor && m_editor->Active())
         EndEditor(true);
     m_window.StrumTaskList()->setCurrentIndex(index);
@@ -195,12 +180,8 @@ void StrumSetupPanel::Ok()
     if (m_editor && m_editor->Active())
         EndEditor(true);
     if (m_filing) {
-        if (m_filing->IsEmpty()) {
-            m_context.Strums().StoreCustomFile(m_context.Settings);
+        if (m_filing->Ok())
             EndCustomFiling();
-        } else {
-            SaveCustomFile();
-        }
         return;
     }
     // With the sequencer running, the strum chosen joins the sequence's strums
@@ -219,7 +200,8 @@ void StrumSetupPanel::Cancel()
         return;
     }
     if (m_filing) {
-        CancelCustomFiling();
+        m_filing->Cancel();
+        EndCustomFiling();
         return;
     }
     // Back to the strum, its attack and the tempo the set-up opened with.
@@ -364,20 +346,12 @@ void StrumSetupPanel::StrumLoaded()
 
 void StrumSetupPanel::AttackMovedOffList(int attack)
 {
-    RunContext& c = m_context;
     if (m_editor && m_editor->Editing()) {
         ReloadStrum(m_editor->WorkingCopy());
         return;
     }
-    // A strum gathered for a new custom file plays with the new attack.
-    if (!m_filing || m_filing->IsEmpty())
-        return;
-    const int row = m_window.StrumSetup().CustomList->currentRow();
-    if (row < 0 || row >= static_cast<int>(m_filing->Items().size()))
-        return;
-    m_filing->SetAttack(row, attack);
-    const CustomListItem& item = m_filing->Items()[static_cast<size_t>(row)];
-    LoadStrumAt(c, c.Run, {item.Path, item.Section}, GatheredStrumBase - row, attack);
+    if (m_filing)
+        m_filing->AttackMoved(attack);
 }
 
 QRect StrumSetupPanel::StringMarkRect(int string) const
@@ -408,39 +382,13 @@ void StrumSetupPanel::ShowTutorialText(const QString& text)
 
 void StrumSetupPanel::StartCustomFiling()
 {
-    m_filing = std::make_unique<CustomFiling>(m_context.Strums().CustomStrumFile);
     const MainWindow::StrumSetupControls& s = m_window.StrumSetup();
     s.Files->setEnabled(true);
     s.CustomList->setEnabled(true);
-    FillFileList();
-    EmptyCustomList();
-    ShowTutorial("426 422 425");
-}
-
-void StrumSetupPanel::FillFileList()
-{
-    QListWidget* files = m_window.StrumSetup().Files;
-    const QSignalBlocker block(files);
-    files->clear();
-    const StrumListClass& strums = m_context.Strums();
-    const QStringList names = strums.StrumFiles();
-    files->addItems(names);
-    const int current = strums.CheckStrumAbsence(names);
-    if (current >= 0)
-        files->setCurrentRow(current);
-}
-
-void StrumSetupPanel::EmptyCustomList()
-{
-    const MainWindow::StrumSetupControls& s = m_window.StrumSetup();
-    m_filing->Clear();
-    s.CustomList->clear();
-    auto* placeholder = new QListWidgetItem(m_context.UiText(429), s.CustomList);
-    placeholder->setData(Qt::UserRole, PlaceholderData);
-    s.Add->setEnabled(false);
-    s.Delete->setEnabled(false);
-    s.AddAll->setEnabled(true);
-    s.Ok->setText(m_context.UiText(200));
+    m_filing = std::make_unique<CustomFilingPanel>(
+        m_context, m_window, m_strums, [this](const char* ids) { ShowTutorial(ids); },
+        [this] { SetButtonTips(); });
+    // The tips are those of filing once the panel is in place.
     SetButtonTips();
 }
 
@@ -457,148 +405,10 @@ void StrumSetupPanel::EndCustomFiling()
     ShowTutorial("368 366 367");
 }
 
-void StrumSetupPanel::CancelCustomFiling()
-{
-    StrumListClass& strums = m_context.Strums();
-    if (strums.CustomStrumFile != m_filing->StartCustomFile()) {
-        strums.CustomStrumFile = m_filing->StartCustomFile();
-        RebuildStrumList();
-    }
-    EndCustomFiling();
-}
-
-void StrumSetupPanel::StrumChosenInList()
-{
-    if (!m_filing)
-        return;
-    const MainWindow::StrumSetupControls& s = m_window.StrumSetup();
-    s.Add->setEnabled(true);
-    s.Delete->setEnabled(false);
-    s.CustomList->clearSelection();
-}
-
-void StrumSetupPanel::AddCurrentStrum()
-{
-    if (!m_filing)
-        return;
-    RunContext& c = m_context;
-    const StrumListClass& strums = c.Strums();
-    const int position = c.Run.StrumListIndex;
-    if (position < 0 || position >= strums.Count())
-        return;
-    const MainWindow::StrumSetupControls& s = m_window.StrumSetup();
-    if (m_filing->IsEmpty()) {
-        s.CustomList->clear();
-        ShowTutorial("422 424 423 425 426");
-        s.Ok->setText(c.UiText(417));
-    }
-    const StrumLocation where = strums.DecideFile(position);
-    const CustomListItem item{strums.Items()[static_cast<size_t>(position)].Title, where.Section,
-                              where.Path, strums.Attack(position)};
-    m_filing->Add(item);
-    auto* entry = new QListWidgetItem(item.Text(), s.CustomList);
-    entry->setData(Qt::UserRole, item.Attack);
-    entry->setToolTip(item.Title);
-    s.CustomList->setCurrentItem(entry);
-    s.Delete->setEnabled(true);
-    s.Add->setEnabled(false);
-    m_strums.ClearChoice();
-    SetButtonTips();
-}
-
-void StrumSetupPanel::AddAllCustomStrums()
-{
-    if (!m_filing)
-        return;
-    const StrumListClass& strums = m_context.Strums();
-    const int first = strums.StandardStrumCount + strums.SongStrumCount;
-    for (int position = first; position < strums.Count(); ++position) {
-        m_strums.ChooseStrum(position);
-        AddCurrentStrum();
-    }
-    m_window.StrumSetup().AddAll->setEnabled(false);
-}
-
-void StrumSetupPanel::DeleteCustomStrum()
-{
-    if (!m_filing)
-        return;
-    QListWidget* list = m_window.StrumSetup().CustomList;
-    const int row = list->currentRow();
-    if (row < 0 || m_filing->IsEmpty())
-        return;
-    m_filing->Delete(row);
-    delete list->takeItem(row);
-    if (m_filing->IsEmpty())
-        EmptyCustomList();
-    else
-        SetButtonTips();
-}
-
-void StrumSetupPanel::CustomStrumChosen(QListWidgetItem* item)
-{
-    if (!m_filing || !item || m_filing->IsEmpty())
-        return;
-    QListWidget* list = m_window.StrumSetup().CustomList;
-    const int row = list->row(item);
-    const CustomListItem& chosen = m_filing->Items()[static_cast<size_t>(row)];
-    m_strums.ClearChoice();
-    LoadStrumAt(m_context, m_context.Run, {chosen.Path, chosen.Section}, GatheredStrumBase - row,
-                chosen.Attack);
-    m_window.StrumSetup().Delete->setEnabled(true);
-    m_window.StrumSetup().Add->setEnabled(false);
-}
-
-void StrumSetupPanel::FileChosen(QListWidgetItem* item)
-{
-    if (!m_filing || !item)
-        return;
-    StrumListClass& strums = m_context.Strums();
-    strums.CustomStrumFile = u'\\' + item->text();
-    RebuildStrumList();
-    m_window.StrumList()->expandAll();
-    const int first = strums.StandardStrumCount + strums.SongStrumCount;
-    if (first < strums.Count())
-        m_strums.ChooseStrum(first);
-    m_window.StrumSetup().AddAll->setEnabled(true);
-}
-
 void StrumSetupPanel::RebuildStrumList()
 {
     m_context.Strums().Init();
     m_strums.FillList();
-}
-
-void StrumSetupPanel::SaveCustomFile()
-{
-    RunContext& c = m_context;
-    FileDialogRequest request;
-    request.Title = QStringLiteral("Save Custom File");
-    request.Open = false;
-    request.Filter = QStringLiteral("Strums(*.stm)|*.stm");
-    request.StartFolder = c.Folder.WritePath(StrumListClass::PicksFolder);
-    request.SuggestedName = QStringLiteral("Untitled.stm");
-    const std::optional<QString> chosen = c.Dialog().FileDialog(request);
-    if (!chosen || chosen->trimmed().isEmpty())
-        return;
-    const QString name = QFileInfo(*chosen).fileName();
-    QStringList targets{*chosen};
-    // The strum list reads custom files from the Picks folder.
-    const QString inPicks = c.Folder.WritePath(StrumListClass::PicksFolder + u'\\' + name);
-    if (QFileInfo(inPicks) != QFileInfo(*chosen))
-        targets << inPicks;
-    const QString backup = c.Folder.WritePath(BackupFile);
-    QFile::remove(backup);
-    const QString problem = m_filing->Save(backup, targets);
-    if (!problem.isEmpty()) {
-        // Nothing is lost: the gathered strums stay for another try.
-        c.Dialog().MessageBox(problem, request.Title, DialogButtons::Ok, DialogIcon::Warning);
-        return;
-    }
-    c.Strums().CustomStrumFile = u'\\' + name;
-    RebuildStrumList();
-    FillFileList();
-    EmptyCustomList();
 }
 
 } // namespace fingrove

@@ -6,11 +6,9 @@
 #include <cstdint>
 #include <memory>
 
-class QListWidgetItem;
-
 namespace fingrove {
 
-class CustomFiling;
+class CustomFilingPanel;
 class ExpertClass;
 class MainWindow;
 class RunContext;
@@ -67,17 +65,7 @@ private:
     // Custom filing.
     void StartCustomFiling();
     void EndCustomFiling();
-    void CancelCustomFiling();
-    void EmptyCustomList();
-    void FillFileList();
-    void AddCurrentStrum();
-    void AddAllCustomStrums();
-    void DeleteCustomStrum();
-    void CustomStrumChosen(QListWidgetItem* item);
-    void FileChosen(QListWidgetItem* item);
-    void SaveCustomFile();
     void RebuildStrumList();
-    void StrumChosenInList();
 
     RunContext& m_context;
     MainWindow& m_window;
@@ -88,7 +76,7 @@ private:
     int m_openedStrum = 0;
     int m_openedAttack = 128;
     int m_openedTempo = 0;
-    std::unique_ptr<CustomFiling> m_filing;
+    std::unique_ptr<CustomFilingPanel> m_filing;
     StrumEditor* m_editor = nullptr;
     // The attack the edited strum had; editing starts from its stored delays.
     int m_editAttack = 128;

@@ -3,6 +3,7 @@
 #include "app/GUIClass.h"
 #include "run/RunContext.h"
 #include "text/ExpertClass.h"
+#include "text/UiTextId.h"
 
 namespace fingrove {
 
@@ -11,14 +12,22 @@ TaskBase::TaskBase(Task mode, RunContext& context, MainWindow& window, ExpertCla
 {
 }
 
-const char* TaskBase::Ring(Task mode)
+QList<int> TaskBase::Ring(Task mode)
 {
     switch (mode) {
-    case Task::StandardChords: return "022 216 023";
-    case Task::DesignerChords: return "027 028 029";
-    case Task::UnknownChords: return "027 030 029";
-    case Task::StoredChords: return "292 035";
-    default: return "291 050 292 023 022";
+    case Task::StandardChords:
+        return {TextId::TuningInSetupMenuHint, TextId::CanStoreChordHint,
+                TextId::TakeGuitarAndStrumHint};
+    case Task::DesignerChords:
+        return {TextId::MuteUnplayedStringsHint, TextId::DesignByColourHint,
+                TextId::CancelNoteHint};
+    case Task::UnknownChords:
+        return {TextId::MuteUnplayedStringsHint, TextId::ClickUnknownChordHint,
+                TextId::CancelNoteHint};
+    case Task::StoredChords: return {TextId::SaveSequenceHint, TextId::StrumOrDeleteStoredHint};
+    default:
+        return {TextId::SetUpStrumsHint, TextId::InsertOrDeleteHint, TextId::SaveSequenceHint,
+                TextId::TakeGuitarAndStrumHint, TextId::TuningInSetupMenuHint};
     }
 }
 
@@ -42,7 +51,7 @@ void TaskBase::Initialize()
 
 void TaskBase::Help()
 {
-    m_expert.Init(QString::fromLatin1(Ring(m_mode)), HelpContext(m_mode));
+    m_expert.Init(Ring(m_mode), HelpContext(m_mode));
     m_expert.RollHelp();
 }
 

@@ -3,6 +3,8 @@
 #include "program/TaskCodes.h"
 #include "program/TaskObject.h"
 
+#include <QList>
+
 namespace fingrove {
 
 class ExpertClass;
@@ -23,7 +25,7 @@ public:
     Task Mode() const { return m_mode; }
 
     // The tutorial ring and help context a task starts with.
-    static const char* Ring(Task mode);
+    static QList<int> Ring(Task mode);
     static int HelpContext(Task mode);
 
 protected:

@@ -1,5 +1,6 @@
 #include "guitar/FingeringNamer.h"
 
+#include "text/UiTextId.h"
 #include "text/UiTextTable.h"
 #include "theory/ChordFiler.h"
 #include "theory/ChordObject.h"
@@ -237,7 +238,7 @@ int FingeringNamer::Run(const QStringList& arguments, const QString& shippedDir,
     ChordObject chord(filer, texts, taskMode);
     const QStringList lines = Name(chord, *frets, *strings, *capo);
     if (lines.isEmpty()) {
-        out << texts.UiText(31) << Qt::endl;
+        out << texts.UiText(TextId::ChordNotFound) << Qt::endl;
         return NotFound;
     }
     for (const QString& line : lines)

@@ -5,6 +5,7 @@
 #include "program/RunModels.h"
 #include "program/RunVariables.h"
 #include "program/TaskObject.h"
+#include "text/UiTextId.h"
 #include "text/UiTextTable.h"
 #include "theory/ChordFiler.h"
 #include "theory/ChordObject.h"
@@ -17,8 +18,6 @@ namespace fingrove {
 namespace {
 
 constexpr int NoHeldShape = -1;
-constexpr int HintToOpen = 108; // "Clicking there, leaves the string open"
-constexpr int HintToFret = 107; // "Clicking there, frets the string down"
 
 } // namespace
 
@@ -335,7 +334,8 @@ NeckHit Fretboard::HitTest(double x, double y)
     hit.String = s;
     if (hit.Matched) {
         // A column at or below the capo sounds the open string.
-        hit.Hint = m_texts.UiText(f <= CapoFretPosition ? HintToOpen : HintToFret);
+        hit.Hint = m_texts.UiText(f <= CapoFretPosition ? TextId::LeaveStringOpenHint
+                                                        : TextId::FretTheStringHint);
         hit.HintAt = QPointF(x + 3.0 * width, y + 3.0 * width);
     }
     return hit;

@@ -1,5 +1,6 @@
 #include "guitar/GuitarTuning.h"
 #include "guitar/SongPlace.h"
+#include "text/UiTextId.h"
 
 #include "guitar/Fretboard.h"
 #include "guitar/TuningPresets.h"
@@ -22,25 +23,6 @@ const char* const ProgramTitle = "Fingrove -";
 
 constexpr int TuningHelpContext = 80;
 
-// UI texts.
-constexpr int CustomiseTuning = 38;
-constexpr int TuneWithoutCapo = 39;
-constexpr int TuningAdvice = 58;
-constexpr int StandardChordsNeedStandard = 63;
-constexpr int TuneToNonStandard = 64;
-constexpr int StoredWithOtherTuning = 65;
-constexpr int NoCapoSet = 66;
-constexpr int CapoSetOnFret = 67;
-constexpr int StoredChordsWith = 68;
-constexpr int DeleteToMoveCapo = 69;
-constexpr int YouHaveTuned = 111;
-constexpr int TunedTo = 112;
-constexpr int NoCapo = 117;
-constexpr int CapoFret = 118;
-constexpr int CapoOnFret = 119;
-constexpr int TuningWord = 120;
-constexpr int OpenStringTuning = 273;
-
 } // namespace
 
 GuitarTuning::GuitarTuning(RunModels& models, SongPlace& song, const RunVariables& run,
@@ -60,7 +42,9 @@ GuitarTuning::GuitarTuning(RunModels& models, SongPlace& song, const RunVariable
     // The tuning works on the working chord.
     m_sequencePointer = song.SetSongPlaceAside();
     chord.SetPointer(0);
-    m_expert.Init(QStringLiteral("037 040 436"), TuningHelpContext);
+    m_expert.Init(QList<int>{TextId::TuneRealGuitarHint, TextId::HearComputerGuitarHint,
+                             TextId::PlectrumHint},
+                  TuningHelpContext);
 }
 
 int GuitarTuning::CapoAfterArrow(int capo, bool up, int orientation, int storedChords)
@@ -111,7 +95,7 @@ void GuitarTuning::ShowOpenStrings()
     chord.FindChord(message, found);
     chord.FillBaseFromStore();
     if (found != 0)
-        m_openTuningNote = m_texts.UiText(OpenStringTuning);
+        m_openTuningNote = m_texts.UiText(TextId::OpenStringTuning);
     else
         m_view.DisableRootAndChordChoice();
 
@@ -122,7 +106,8 @@ void GuitarTuning::ShowOpenStrings()
 QString GuitarTuning::CapoText() const
 {
     const int capo = m_board.CapoFretPosition;
-    return capo > 0 ? m_texts.UiText(CapoOnFret) + QString::number(capo) : m_texts.UiText(NoCapo);
+    return capo > 0 ? m_texts.UiText(TextId::CapoOnFret) + QString::number(capo)
+                    : m_texts.UiText(TextId::NoCapo);
 }
 
 void GuitarTuning::Labels()
@@ -132,12 +117,12 @@ void GuitarTuning::Labels()
         openNotes += u' ' + m_filer.Notes(ChordObject::RelativeNoteNumber(m_board.OpenString(s)));
     }
     const int capo = m_board.CapoFretPosition;
-    m_view.ShowCapoLabel(capo > 0 ? m_texts.UiText(CapoFret) + QString::number(capo)
-                                  : m_texts.UiText(NoCapo));
+    m_view.ShowCapoLabel(capo > 0 ? m_texts.UiText(TextId::CapoFret) + QString::number(capo)
+                                  : m_texts.UiText(TextId::NoCapo));
     const QString capoText = CapoText();
     const QString entry = m_view.TuningListText();
     if (m_state.TunerActive != 0) {
-        m_view.ShowTunerCaption(entry + m_texts.UiText(TuningWord) + openNotes +
+        m_view.ShowTunerCaption(entry + m_texts.UiText(TextId::TuningSuffix) + openNotes +
                                 QStringLiteral(" / ") + capoText);
     }
     m_state.TuningCaption = entry + u' ' + openNotes + QStringLiteral(", ") + capoText + u')';
@@ -212,13 +197,15 @@ void GuitarTuning::TuningListClicked()
     if (m_models.Chord().Count() > 0) {
         if (entry == saved)
             return;
-        m_dialogs.MessageBox(m_texts.UiText(StoredWithOtherTuning), m_texts.UiText(TuningAdvice),
-                             DialogButtons::Ok, DialogIcon::Warning);
+        m_dialogs.MessageBox(m_texts.UiText(TextId::StoredWithAnotherTuning),
+                             m_texts.UiText(TextId::TuningAdviceTitle), DialogButtons::Ok,
+                             DialogIcon::Warning);
         m_view.SetTuningListIndex(saved);
     } else if (m_startTask == Task::StandardChords && entry != TuningPresets::Standard) {
         const DialogAnswer answer = m_dialogs.MessageBox(
-            m_texts.UiText(StandardChordsNeedStandard) + u'\n' + m_texts.UiText(TuneToNonStandard),
-            m_texts.UiText(TuningAdvice), DialogButtons::YesNo, DialogIcon::Warning);
+            m_texts.UiText(TextId::UsingStandardChords) + u'\n' +
+                m_texts.UiText(TextId::TuneToNonStandardQuestion),
+            m_texts.UiText(TextId::TuningAdviceTitle), DialogButtons::YesNo, DialogIcon::Warning);
         if (answer == DialogAnswer::Yes) {
             Change();
             // The chords of another tuning are made in Designer chords.
@@ -235,16 +222,18 @@ void GuitarTuning::PegClicked()
 {
     // Stored chords keep the tuning they were made in.
     if (m_models.Chord().Count() > 0) {
-        m_dialogs.MessageBox(m_texts.UiText(StoredWithOtherTuning), m_texts.UiText(TuningAdvice),
-                             DialogButtons::Ok, DialogIcon::Warning);
+        m_dialogs.MessageBox(m_texts.UiText(TextId::StoredWithAnotherTuning),
+                             m_texts.UiText(TextId::TuningAdviceTitle), DialogButtons::Ok,
+                             DialogIcon::Warning);
         return;
     }
     const int string = m_board.PegNumber;
     m_board.SetOpenString(string, m_board.OpenString(string) + (m_board.PegUp != 0 ? 1 : -1));
-    const QString tip = m_texts.UiText(YouHaveTuned) + QString::number(Neck::Strings + 1 - string) +
-                        m_texts.UiText(TunedTo) +
-                        m_filer.Notes(ChordObject::RelativeNoteNumber(m_board.OpenString(string) +
-                                                                      m_board.CapoFretPosition));
+    const QString tip =
+        m_texts.UiText(TextId::YouHaveTunedString) + QString::number(Neck::Strings + 1 - string) +
+        m_texts.UiText(TextId::TunedTo) +
+        m_filer.Notes(
+            ChordObject::RelativeNoteNumber(m_board.OpenString(string) + m_board.CapoFretPosition));
     Change();
     // Sounded once the working chord holds the string's new note.
     m_view.PressStringButton(string);
@@ -255,11 +244,13 @@ void GuitarTuning::CapoChanged()
 {
     if (m_models.Chord().Count() > 0) {
         const int capo = m_board.CapoFretPosition;
-        const QString where = capo > 0 ? m_texts.UiText(CapoSetOnFret) + QString::number(capo)
-                                       : m_texts.UiText(NoCapoSet);
-        m_dialogs.MessageBox(m_texts.UiText(StoredChordsWith) + where +
-                                 m_texts.UiText(DeleteToMoveCapo),
-                             m_texts.UiText(TuningAdvice), DialogButtons::Ok, DialogIcon::Warning);
+        const QString where = capo > 0
+                                  ? m_texts.UiText(TextId::CapoSetOnFret) + QString::number(capo)
+                                  : m_texts.UiText(TextId::NoCapoSet);
+        m_dialogs.MessageBox(m_texts.UiText(TextId::StoredChordsWith) + where +
+                                 m_texts.UiText(TextId::DeleteToMoveCapo),
+                             m_texts.UiText(TextId::TuningAdviceTitle), DialogButtons::Ok,
+                             DialogIcon::Warning);
         return;
     }
     Change();
@@ -271,15 +262,17 @@ void GuitarTuning::Tutorial(Command code)
     switch (code) {
     case Command::StartTuner: m_expert.RollHelp(); break;
     case Command::TurnPeg:
-        m_expert.MainMessage(m_openTuningNote + m_texts.UiText(CustomiseTuning), 0);
+        m_expert.MainMessage(m_openTuningNote + m_texts.UiText(TextId::CustomiseTuningHint), 0);
         break;
     case Command::ChooseTuning:
         if (m_view.TuningListIndex() == TuningPresets::Custom)
-            m_expert.MainMessage(m_texts.UiText(CustomiseTuning), -1);
+            m_expert.MainMessage(m_texts.UiText(TextId::CustomiseTuningHint), -1);
         else
             m_expert.RollHelp();
         break;
-    case Command::MoveCapo: m_expert.MainMessage(m_texts.UiText(TuneWithoutCapo), -1); break;
+    case Command::MoveCapo:
+        m_expert.MainMessage(m_texts.UiText(TextId::TuneWithoutCapoHint), -1);
+        break;
     default: break;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "guitar/ChordDiagram.h"
 #include "guitar/FingeringNamer.h"
+#include "text/UiTextId.h"
 #include "text/UiTextTable.h"
 #include "theory/ChordFiler.h"
 #include "theory/ChordObject.h"
@@ -40,7 +41,7 @@ int ShapeLister::RootByName(const UiTextTable& texts, const QString& name)
     const QString wanted = name.trimmed();
     for (int n = 1; n <= 12; ++n) {
         // Either spelling of the note, as the Root menu may show it.
-        for (int id : {491 + 10 * n, 493 + 10 * n}) {
+        for (int id : {TextId::NoteName(n), TextId::NoteName(n, TextId::SecondSpelling)}) {
             if (texts.Contains(id) && texts.UiText(id).compare(wanted, Qt::CaseInsensitive) == 0)
                 return n;
         }

@@ -2,6 +2,7 @@
 
 #include "program/Dialogs.h"
 #include "program/RunVariables.h"
+#include "text/UiTextId.h"
 #include "text/UiTextTable.h"
 
 #include <QFileInfo>
@@ -40,7 +41,7 @@ void DialogueClass::FileDialogue(const QString& title, int mode, int& cancelCode
 
 bool DialogueClass::Selecter()
 {
-    return m_dialogs.PrinterSetup(m_texts.UiText(278));
+    return m_dialogs.PrinterSetup(m_texts.UiText(TextId::PrintSetupTitle));
 }
 
 } // namespace fingrove

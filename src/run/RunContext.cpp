@@ -6,6 +6,7 @@
 #include "sound/MCIClass.h"
 #include "sound/ScalePlayerClass.h"
 #include "strums/StrumListClass.h"
+#include "text/UiTextId.h"
 #include "theory/ChordObject.h"
 
 #include <QtGlobal>
@@ -75,7 +76,8 @@ SequenceClass& RunContext::Sequence()
 {
     if (!m_sequence) {
         m_sequence = std::make_unique<SequenceClass>(
-            UiText(316), [this](int chordNumber) { Chord().SetSelection(chordNumber); },
+            UiText(TextId::NewSequenceName),
+            [this](int chordNumber) { Chord().SetSelection(chordNumber); },
             [this](int16_t start, int16_t finish) {
                 MCI().Start = start;
                 MCI().Finish = finish;

@@ -13,6 +13,7 @@
 #include "sequence/StrumLoading.h"
 #include "song/SequenceLoadHost.h"
 #include "sound/MCIClass.h"
+#include "text/UiTextId.h"
 #include "text/UiTextTable.h"
 #include "theory/ChordObject.h"
 #include "util/ProgramFolder.h"
@@ -23,15 +24,6 @@
 namespace fingrove {
 
 namespace {
-
-constexpr int TakeYourGuitar = 23;
-constexpr int RetrieveTitle = 275;
-constexpr int SaveTitle = 276;
-constexpr int SaveQuestion = 346;
-constexpr int SaveWarningTitle = 347;
-constexpr int TitlePrompt = 372;
-constexpr int NotesPrompt = 373;
-constexpr int UntitledSequence = 374;
 
 const QString SequencesFolder = QStringLiteral("\\Sequences");
 
@@ -57,9 +49,9 @@ void SequenceSaverClass::TestSave()
 {
     if (m_models.Chord().Count() <= 0 || m_models.Sequence().Change != -1)
         return;
-    const DialogAnswer answer =
-        m_dialogs.MessageBox(m_texts.UiText(SaveQuestion), m_texts.UiText(SaveWarningTitle),
-                             DialogButtons::YesNo, DialogIcon::Warning);
+    const DialogAnswer answer = m_dialogs.MessageBox(m_texts.UiText(TextId::SaveChordsQuestion),
+                                                     m_texts.UiText(TextId::SaveChordsWarningTitle),
+                                                     DialogButtons::YesNo, DialogIcon::Warning);
     if (answer == DialogAnswer::Yes)
         Save();
 }
@@ -81,7 +73,7 @@ bool SequenceSaverClass::Save()
     if (m_fileName == QLatin1String(Untitled)) {
         AskTitleAndNotes();
         FileDialogRequest request;
-        request.Title = m_texts.UiText(SaveTitle);
+        request.Title = m_texts.UiText(TextId::SaveChordsTitle);
         request.Open = false;
         request.Filter = QString::fromLatin1(Filter);
         request.StartFolder = StartFolder(false);
@@ -109,21 +101,21 @@ bool SequenceSaverClass::Save()
 void SequenceSaverClass::AskTitleAndNotes()
 {
     SequenceClass& sequence = m_models.Sequence();
-    const QString title =
-        m_dialogs
-            .InputBox(m_texts.UiText(TitlePrompt), m_texts.UiText(SaveTitle), sequence.SongName)
-            .value_or(QString())
-            .left(SequenceFile::TitleLength)
-            .trimmed();
-    sequence.SongName = title.isEmpty() ? m_texts.UiText(UntitledSequence) : title;
+    const QString title = m_dialogs
+                              .InputBox(m_texts.UiText(TextId::SequenceTitlePrompt),
+                                        m_texts.UiText(TextId::SaveChordsTitle), sequence.SongName)
+                              .value_or(QString())
+                              .left(SequenceFile::TitleLength)
+                              .trimmed();
+    sequence.SongName = title.isEmpty() ? m_texts.UiText(TextId::UntitledSequence) : title;
 
-    const QString notes =
-        m_dialogs
-            .InputBox(m_texts.UiText(NotesPrompt), m_texts.UiText(SaveTitle), sequence.Comments)
-            .value_or(QString())
-            .left(NotesLength)
-            .trimmed();
-    sequence.Comments = notes.isEmpty() ? m_texts.UiText(TakeYourGuitar) : notes;
+    const QString notes = m_dialogs
+                              .InputBox(m_texts.UiText(TextId::SequenceNotesPrompt),
+                                        m_texts.UiText(TextId::SaveChordsTitle), sequence.Comments)
+                              .value_or(QString())
+                              .left(NotesLength)
+                              .trimmed();
+    sequence.Comments = notes.isEmpty() ? m_texts.UiText(TextId::TakeGuitarAndStrumHint) : notes;
 }
 
 bool SequenceSaverClass::Retrieve(const QString& name)
@@ -133,7 +125,7 @@ bool SequenceSaverClass::Retrieve(const QString& name)
     QString path = name;
     if (path.isEmpty()) {
         FileDialogRequest request;
-        request.Title = m_texts.UiText(RetrieveTitle);
+        request.Title = m_texts.UiText(TextId::RetrieveChordsTitle);
         request.Open = true;
         request.Filter = QString::fromLatin1(Filter);
         request.StartFolder = StartFolder(true);

@@ -7,6 +7,7 @@
 #include "sound/MessageTag.h"
 #include "sound/SequencePlayer.h"
 #include "sound/SoundView.h"
+#include "text/UiTextId.h"
 #include "text/UiTextTable.h"
 #include "util/Rounding.h"
 
@@ -92,10 +93,10 @@ void MCIClass::EnableSound(int16_t choice)
         if (!MIDIError.isEmpty())
             m_dialogs.MessageBox(MIDIError, QString(), DialogButtons::Ok, DialogIcon::Warning);
         if (m_view)
-            m_view->SetSoundMenuCaption(m_texts.UiText(121));
+            m_view->SetSoundMenuCaption(m_texts.UiText(TextId::MenuMidiOff));
     } else {
         if (m_view)
-            m_view->SetSoundMenuCaption(m_texts.UiText(122));
+            m_view->SetSoundMenuCaption(m_texts.UiText(TextId::MenuMidiOn));
         CloseOutputDevice();
         MIDIError = QStringLiteral("Closed");
     }

@@ -2,6 +2,7 @@
 
 #include "program/Dialogs.h"
 #include "run/RunContext.h"
+#include "text/UiTextId.h"
 #include "theory/ChordObject.h"
 #include "theory/ChordRecord.h"
 #include "theory/ChordWindowListener.h"
@@ -38,10 +39,10 @@ AnonChords::AnonChords(RunContext& context, QWidget* parent)
       m_context(context)
 {
     setObjectName(QStringLiteral("AnonChords"));
-    setWindowTitle(context.UiText(130));
+    setWindowTitle(context.UiText(TextId::UnknownChordsTitle));
     setModal(true);
 
-    auto* rootFrame = new QGroupBox(context.UiText(268));
+    auto* rootFrame = new QGroupBox(context.UiText(TextId::RootCaption));
     rootFrame->setObjectName(QStringLiteral("Frame2"));
     m_strings = new QListWidget;
     m_strings->setObjectName(QStringLiteral("List1"));
@@ -54,7 +55,7 @@ AnonChords::AnonChords(RunContext& context, QWidget* parent)
     rootLayout->addWidget(m_strings);
     rootLayout->addWidget(m_notes);
 
-    auto* nameFrame = new QGroupBox(context.UiText(269));
+    auto* nameFrame = new QGroupBox(context.UiText(TextId::ChordNameCaption));
     nameFrame->setObjectName(QStringLiteral("Frame1"));
     m_name = new QLineEdit;
     m_name->setObjectName(QStringLiteral("Text1"));
@@ -63,10 +64,10 @@ AnonChords::AnonChords(RunContext& context, QWidget* parent)
     nameLayout->addWidget(m_name);
     nameLayout->addStretch(1);
 
-    auto* ok = new QPushButton(context.UiText(200));
+    auto* ok = new QPushButton(context.UiText(TextId::Ok));
     ok->setObjectName(QStringLiteral("SSCommand1"));
     ok->setDefault(true);
-    auto* cancel = new QPushButton(context.UiText(201));
+    auto* cancel = new QPushButton(context.UiText(TextId::Cancel));
     cancel->setObjectName(QStringLiteral("SSCommand2"));
 
     auto* frames = new QHBoxLayout;
@@ -77,7 +78,7 @@ AnonChords::AnonChords(RunContext& context, QWidget* parent)
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     auto* layout = new QVBoxLayout(this);
-    auto* heading = new QLabel(context.UiText(270));
+    auto* heading = new QLabel(context.UiText(TextId::SelectRootAndChordName));
     heading->setObjectName(QStringLiteral("Label1"));
     layout->addWidget(heading);
     layout->addLayout(frames);
@@ -104,8 +105,8 @@ void AnonChords::Ok()
     m_name->setFocus();
     const QString name = m_name->text();
     if (name.isEmpty()) {
-        m_context.Dialog().MessageBox(m_context.UiText(271), QString(), DialogButtons::Ok,
-                                      DialogIcon::None);
+        m_context.Dialog().MessageBox(m_context.UiText(TextId::NameTheUnknownChord), QString(),
+                                      DialogButtons::Ok, DialogIcon::None);
         return;
     }
     ChordObject& chord = m_context.Chord();

@@ -5,6 +5,7 @@
 #include "sound/MCIClass.h"
 #include "sound/ScalePlayerClass.h"
 #include "tasks/NoteStrip.h"
+#include "text/UiTextId.h"
 #include "theory/ChordObject.h"
 #include "theory/ChordScaleClass.h"
 #include "theory/SystemLists.h"
@@ -37,10 +38,10 @@ ChordSelector::ChordSelector(RunContext& context, TutorialListener& tutorial, QW
     setWindowTitle(QStringLiteral("Chord Selector"));
     m_scales = new QComboBox;
     m_scales->setObjectName(QStringLiteral("Combo1"));
-    m_scales->setToolTip(m_context.UiText(332));
+    m_scales->setToolTip(m_context.UiText(TextId::ScaleListTip));
     m_roots = new QComboBox;
     m_roots->setObjectName(QStringLiteral("Combo2"));
-    m_roots->setToolTip(m_context.UiText(438));
+    m_roots->setToolTip(m_context.UiText(TextId::FirstNoteOfScaleTip));
     m_roots->hide();
     m_strip = new NoteStrip;
     m_strip->setObjectName(QStringLiteral("Shape1"));

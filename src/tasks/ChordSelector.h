@@ -38,7 +38,9 @@ public:
     // equals `match`, collapsing every other group.
     void ExpandList(int itemData, int match);
 
-    // The tree's lines in order, and the line now selected (-1 none).
+    // The tree of chords ("Outline1"), its lines in order, and the line now
+    // selected (-1 none).
+    QTreeWidget* Tree() const { return m_tree; }
     int TreeLineCount() const { return int(m_lines.size()); }
     int SelectedLine() const;
     void SelectLine(int line);

@@ -5,6 +5,7 @@
 #include "run/RunContext.h"
 #include "tasks/StoredChordBank.h"
 #include "tasks/StoredChordStrip.h"
+#include "text/UiTextId.h"
 #include "theory/ChordObject.h"
 
 #include <QAction>
@@ -38,19 +39,19 @@ void ChordTask::ShowStoredChords()
 void ChordTask::SetStoringTips()
 {
     RunContext& c = m_context;
-    m_window.StoredChords().SetTips(c.UiText(96), c.Chord().LastChord);
-    m_window.TaskButtons().Store->setToolTip(c.UiText(97));
-    m_window.StrumButton()->setToolTip(c.UiText(102));
-    m_window.TaskButtons().Restart->setToolTip(c.UiText(87));
+    m_window.StoredChords().SetTips(c.UiText(TextId::ShowStoredChordTip), c.Chord().LastChord);
+    m_window.TaskButtons().Store->setToolTip(c.UiText(TextId::StoreChordTip));
+    m_window.StrumButton()->setToolTip(c.UiText(TextId::StrumChordTip));
+    m_window.TaskButtons().Restart->setToolTip(c.UiText(TextId::PreviousStageTip));
 }
 
 void ChordTask::PrepareBuilding()
 {
     // The chord-book tour starts from the Standard chords task only.
-    m_window.HelpEntries().StandardChordsDemo->setEnabled(false);
+    m_window.Menus().HelpEntries().StandardChordsDemo->setEnabled(false);
     m_context.PlayWorkingChord();
     // The window's layout keeps Store at the left of the Strum button.
-    m_window.TaskButtons().Store->setText(m_context.UiText(127));
+    m_window.TaskButtons().Store->setText(m_context.UiText(TextId::StoreButton));
     TaskBase::Initialize();
 }
 

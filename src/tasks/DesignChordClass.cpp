@@ -6,6 +6,7 @@
 #include "program/Dialogs.h"
 #include "run/RunContext.h"
 #include "text/ExpertClass.h"
+#include "text/UiTextId.h"
 #include "theory/ChordObject.h"
 
 #include <algorithm>
@@ -60,7 +61,7 @@ void DesignChordClass::Restart()
 {
     RunContext& c = m_context;
     EnableGuitar(true);
-    GUIClass(m_window, c).EnableRootChoice(-1);
+    GUIClass(m_window, c).EnableRootChoice(true);
     m_window.PressRoot(std::clamp<int>(c.Chord().SelectedRoot, 1, 12) - 1);
 }
 
@@ -70,7 +71,8 @@ void DesignChordClass::Store()
     if (ChordComplete != -1) {
         if (!CheckSavedChord())
             return;
-        if (c.Dialog().MessageBox(c.UiText(54), c.UiText(55), DialogButtons::YesNo,
+        if (c.Dialog().MessageBox(c.UiText(TextId::IncompleteChordQuestion),
+                                  c.UiText(TextId::IncompleteChordTitle), DialogButtons::YesNo,
                                   DialogIcon::Warning) != DialogAnswer::Yes)
             return;
     }
@@ -93,7 +95,7 @@ void DesignChordClass::Help()
                                 c.Filer.ShortName(chord.Subscript) + QStringLiteral(" FOUND - ") +
                                 completeness;
         if (CompleteCount <= 1) {
-            m_expert.Init(QString::fromLatin1(Ring(Task::StandardChords)), HelpContext(m_mode));
+            m_expert.Init(Ring(Task::StandardChords), HelpContext(m_mode));
             m_expert.MainMessage(message, 0);
         } else {
             m_expert.MainMessage(message, -1);
@@ -103,7 +105,7 @@ void DesignChordClass::Help()
         ChordComplete = 0;
         CompleteCount = 0;
         if (IncompleteCount < FreshIncompleteChecks)
-            m_expert.Init(QString::fromLatin1(Ring(m_mode)), HelpContext(m_mode));
+            m_expert.Init(Ring(m_mode), HelpContext(m_mode));
         m_expert.RollHelp();
         ++IncompleteCount;
     }

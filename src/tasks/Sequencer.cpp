@@ -12,6 +12,7 @@
 #include "tasks/StoredChordPicture.h"
 #include "tasks/StoredChordStrip.h"
 #include "text/ExpertClass.h"
+#include "text/UiTextId.h"
 #include "theory/ChordObject.h"
 
 #include <QAction>
@@ -28,7 +29,11 @@ namespace fingrove {
 namespace {
 
 // The tutorial ring and the help page of the sequencer.
-constexpr const char* SequencerRing = "291 050 292 023 022";
+QList<int> SequencerRing()
+{
+    return {TextId::SetUpStrumsHint, TextId::InsertOrDeleteHint, TextId::SaveSequenceHint,
+            TextId::TakeGuitarAndStrumHint, TextId::TuningInSetupMenuHint};
+}
 constexpr int SequencerHelpContext = 50;
 // The play marker: a red square this many twips wide.
 constexpr int MarkerWidth = 100;
@@ -63,7 +68,7 @@ Sequencer::Sequencer(RunContext& context, MainWindow& window, ExpertClass& exper
         },
         m_view);
     m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_grid->setToolTip(context.UiText(255));
+    m_grid->setToolTip(context.UiText(TextId::SequenceTableTip));
 
     m_marker = new QFrame(m_view);
     m_marker->setObjectName(QStringLiteral("Picture2"));
@@ -93,13 +98,13 @@ Sequencer::Sequencer(RunContext& context, MainWindow& window, ExpertClass& exper
 
     // The display toggle and its menu entry.
     QPushButton* toggle = window.SetupButtons().Sequencer;
-    QAction* entry = window.SetupEntries().Sequencer;
+    QAction* entry = window.Menus().SetupEntries().Sequencer;
     QObject::connect(toggle, &QPushButton::clicked, m_view, [this] {
         if (m_context.Sequence().Active)
             PlayGuitar();
     });
     QObject::connect(entry, &QAction::triggered, m_view, [toggle] { toggle->click(); });
-    entry->setText(context.UiText(437));
+    entry->setText(context.UiText(TextId::MenuGuitarAndSequence));
 
     // The window loads.
     window.GuitarWindow()->SetLabelsVisible(false);
@@ -112,7 +117,7 @@ Sequencer::~Sequencer()
 {
     // The window unloads (the task has ended, or the program closes).
     m_context.Sequence().Active = 0;
-    m_window.SetupEntries().Sequencer->setEnabled(false);
+    m_window.Menus().SetupEntries().Sequencer->setEnabled(false);
     m_window.GuitarWindow()->SetLabelsVisible(true);
     MarkStrumList(m_window.FoundChordsList(), false);
     delete m_view;
@@ -167,12 +172,12 @@ void Sequencer::PlaceGrid(int gridHeightTwips)
 void Sequencer::PlayGuitar()
 {
     QPushButton* toggle = m_window.SetupButtons().Sequencer;
-    QAction* entry = m_window.SetupEntries().Sequencer;
+    QAction* entry = m_window.Menus().SetupEntries().Sequencer;
     entry->setChecked(toggle->isChecked());
     if (toggle->isChecked()) {
         // The guitar, with one pair of rows above it.
-        entry->setText(m_context.UiText(253));
-        toggle->setToolTip(m_context.UiText(439));
+        entry->setText(m_context.UiText(TextId::MenuSequencer));
+        toggle->setToolTip(m_context.UiText(TextId::DisplaySequencerTip));
         const int height = m_layout.ShareWithGuitar();
         m_view->setGeometry(0, 0, m_view->parentWidget()->width(), SequencerGrid::ToPixels(height));
         PlaceGrid(height);
@@ -181,8 +186,8 @@ void Sequencer::PlayGuitar()
         m_view->raise();
         m_window.GuitarWindow()->update();
     } else {
-        entry->setText(m_context.UiText(437));
-        toggle->setToolTip(m_context.UiText(236));
+        entry->setText(m_context.UiText(TextId::MenuGuitarAndSequence));
+        toggle->setToolTip(m_context.UiText(TextId::SequencerButtonTip));
         FillWindow();
     }
 }
@@ -239,17 +244,17 @@ void Sequencer::EndTask()
 void Sequencer::Initialize()
 {
     RunContext& c = m_context;
-    m_expert.Init(QString::fromLatin1(SequencerRing), SequencerHelpContext);
-    m_window.SetupEntries().Sequencer->setEnabled(true);
+    m_expert.Init(SequencerRing(), SequencerHelpContext);
+    m_window.Menus().SetupEntries().Sequencer->setEnabled(true);
     for (int i = 0; i < Neck::Strings; ++i)
         m_window.StringButton(i)->setEnabled(false);
 
     GUIClass gui(m_window, c);
-    gui.ShowAllChordButtons(0);
-    gui.EnableChordChoice(0);
-    gui.EnableRootChoice(0);
-    gui.EnableTaskChoice(-1);
-    gui.VisibleControls(-1, -1, -1, -1, -1);
+    gui.ShowAllChordButtons(false);
+    gui.EnableChordChoice(false);
+    gui.EnableRootChoice(false);
+    gui.EnableTaskChoice(true);
+    gui.VisibleControls({.DeleteAll = true, .Delete = true, .Restart = true, .Store = true}, true);
     EnableEditing(0);
     ShowSequencerControls(-1);
 
@@ -281,19 +286,19 @@ void Sequencer::SetEditCaptions()
     m_deleteAll = keep(buttons.DeleteAll);
     m_strum = keep(m_window.StrumButton());
     m_list = {QString(), m_window.FoundChordsList()->toolTip()};
-    m_deleteAllEntry = m_window.EditEntries().DeleteAll->text();
+    m_deleteAllEntry = m_window.Menus().EditEntries().DeleteAll->text();
 
-    buttons.DeleteAll->setText(c.UiText(274));
-    buttons.DeleteAll->setToolTip(c.UiText(313));
-    m_window.EditEntries().DeleteAll->setText(c.UiText(295));
-    buttons.Store->setText(c.UiText(309));
-    buttons.Store->setToolTip(c.UiText(312));
-    buttons.Restart->setText(c.UiText(310));
-    buttons.Restart->setToolTip(c.UiText(315));
-    buttons.Delete->setToolTip(c.UiText(314));
-    m_window.StrumButton()->setToolTip(c.UiText(259));
-    m_window.FoundChordsList()->setToolTip(c.UiText(435));
-    m_window.StoredChords().SetTips(c.UiText(263), c.Chord().LastChord);
+    buttons.DeleteAll->setText(c.UiText(TextId::InsertButton));
+    buttons.DeleteAll->setToolTip(c.UiText(TextId::InsertTip));
+    m_window.Menus().EditEntries().DeleteAll->setText(c.UiText(TextId::MenuInsert));
+    buttons.Store->setText(c.UiText(TextId::PasteButton));
+    buttons.Store->setToolTip(c.UiText(TextId::PasteTip));
+    buttons.Restart->setText(c.UiText(TextId::CopyButton));
+    buttons.Restart->setToolTip(c.UiText(TextId::CopyTip));
+    buttons.Delete->setToolTip(c.UiText(TextId::DeleteSequenceTip));
+    m_window.StrumButton()->setToolTip(c.UiText(TextId::StrumSequenceTip));
+    m_window.FoundChordsList()->setToolTip(c.UiText(TextId::AllocateStrumTip));
+    m_window.StoredChords().SetTips(c.UiText(TextId::DragToSequencerTip), c.Chord().LastChord);
 }
 
 void Sequencer::RestoreCaptions()
@@ -312,14 +317,14 @@ void Sequencer::RestoreCaptions()
     restore(buttons.DeleteAll, m_deleteAll);
     restore(m_window.StrumButton(), m_strum);
     m_window.FoundChordsList()->setToolTip(m_list.Tip);
-    m_window.EditEntries().DeleteAll->setText(m_deleteAllEntry);
+    m_window.Menus().EditEntries().DeleteAll->setText(m_deleteAllEntry);
     m_store = {};
 }
 
 void Sequencer::ShowSequencerControls(int v)
 {
     m_window.SetupButtons().GuitarPicture->setEnabled(v != -1);
-    m_window.SetupEntries().GuitarPicture->setEnabled(v != -1);
+    m_window.Menus().SetupEntries().GuitarPicture->setEnabled(v != -1);
     QPushButton* toggle = m_window.SetupButtons().Sequencer;
     toggle->setVisible(v != 0);
     toggle->setEnabled(v != 0);
@@ -338,7 +343,7 @@ void Sequencer::ShowEditButtons()
 {
     const SequenceEditing::EditButtons& state = Editing().Buttons();
     const MainWindow::TaskButtonSet& buttons = m_window.TaskButtons();
-    const MainWindow::EditEntrySet& entries = m_window.EditEntries();
+    const MainMenus::EditEntrySet& entries = m_window.Menus().EditEntries();
     buttons.DeleteAll->setEnabled(state.Insert);
     buttons.Delete->setEnabled(state.Delete);
     buttons.Restart->setEnabled(state.Copy);
@@ -387,19 +392,19 @@ void Sequencer::ShowCommandHelp(Command code)
     switch (code) {
     case Command::StartTask:
         m_expert.SetPtr(0);
-        m_expert.MainMessage(c.UiText(256), 0);
+        m_expert.MainMessage(c.UiText(TextId::DragStoredChordHint), 0);
         break;
     case Command::ChooseFoundChord:
         m_expert.SetPtr(4);
-        m_expert.MainMessage(c.UiText(289), 0);
+        m_expert.MainMessage(c.UiText(TextId::StrumAppliedHint), 0);
         break;
     case Command::Copy:
         m_expert.SetPtr(4);
-        m_expert.MainMessage(c.UiText(349), 0);
+        m_expert.MainMessage(c.UiText(TextId::PasteAtCellHint), 0);
         break;
     case Command::Delete:
         m_expert.SetPtr(0);
-        m_expert.MainMessage(c.UiText(290), -1);
+        m_expert.MainMessage(c.UiText(TextId::InsertSpacesHint), -1);
         break;
     case Command::Paste:
         m_expert.SetPtr(2);
@@ -407,7 +412,7 @@ void Sequencer::ShowCommandHelp(Command code)
         break;
     case Command::Insert:
         m_expert.SetPtr(3);
-        m_expert.MainMessage(c.UiText(256), -1);
+        m_expert.MainMessage(c.UiText(TextId::DragStoredChordHint), -1);
         break;
     default: m_expert.RollHelp(); break;
     }
@@ -495,7 +500,7 @@ void Sequencer::Released(Qt::MouseButton button, QPoint globalPosition)
     if (button == Qt::LeftButton)
         TakeSelection();
     else
-        m_window.EditMenu()->popup(globalPosition);
+        m_window.Menus().EditMenu()->popup(globalPosition);
     if (!m_context.Run.StrumSetupActive)
         ShowCommandHelp(Command::None);
 }

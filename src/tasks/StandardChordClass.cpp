@@ -11,6 +11,7 @@
 #include "program/ErrorClass.h"
 #include "run/RunContext.h"
 #include "text/ExpertClass.h"
+#include "text/UiTextId.h"
 #include "theory/ChordObject.h"
 
 #include <QAction>
@@ -33,13 +34,17 @@ bool StandardChordClass::CheckTuning()
     if (tunings->currentIndex() == 0)
         return true;
     if (c.Chord().Count() > 0) {
-        c.Dialog().MessageBox(c.UiText(59) + u'\n' + c.UiText(60), c.UiText(58), DialogButtons::Ok,
+        c.Dialog().MessageBox(c.UiText(TextId::StoredWithSpecialTunings) + u'\n' +
+                                  c.UiText(TextId::DeleteToUseStandardChords),
+                              c.UiText(TextId::TuningAdviceTitle), DialogButtons::Ok,
                               DialogIcon::Warning);
         SelectTab(TabOf(c.Run.PreviousTask));
         return false;
     }
-    if (c.Dialog().MessageBox(c.UiText(56) + u'\n' + c.UiText(57), c.UiText(58),
-                              DialogButtons::YesNo, DialogIcon::Warning) != DialogAnswer::Yes) {
+    if (c.Dialog().MessageBox(c.UiText(TextId::StandardChordsNeedStandardTuning) + u'\n' +
+                                  c.UiText(TextId::RetuneToStandardQuestion),
+                              c.UiText(TextId::TuningAdviceTitle), DialogButtons::YesNo,
+                              DialogIcon::Warning) != DialogAnswer::Yes) {
         SelectTab(TabOf(c.Run.PreviousTask));
         return false;
     }
@@ -51,8 +56,8 @@ void StandardChordClass::Exec()
     RunContext& c = m_context;
     switch (c.Run.CommandCode) {
     case Command::StartTask:
-        m_window.TaskButtons().Store->setToolTip(c.UiText(97));
-        m_window.StrumButton()->setToolTip(c.UiText(102));
+        m_window.TaskButtons().Store->setToolTip(c.UiText(TextId::StoreChordTip));
+        m_window.StrumButton()->setToolTip(c.UiText(TextId::StrumChordTip));
         if (!CheckTuning())
             return;
         Initialize();
@@ -81,10 +86,9 @@ void StandardChordClass::Initialize()
     RunContext& c = m_context;
     if (c.Run.StrumSetupActive)
         return;
-    QAction* demo = m_window.HelpEntries().StandardChordsDemo;
+    QAction* demo = m_window.Menus().HelpEntries().StandardChordsDemo;
     Enable(demo, c.Chord().Count() == 0 && m_window.isMaximized());
-    m_expert.Init(QString::fromLatin1(Ring(Task::StandardChords)),
-                  HelpContext(Task::StandardChords));
+    m_expert.Init(Ring(Task::StandardChords), HelpContext(Task::StandardChords));
     // The working chord, not a stored one, is played; it loses its name.
     c.PlayWorkingChord();
     c.Chord().SetName(QString());
@@ -108,8 +112,9 @@ void StandardChordClass::Help()
     RunContext& c = m_context;
     if (c.Run.CommandCode == Command::None || c.Run.CommandCode == Command::ChooseChord) {
         const ChordObject& chord = c.Chord();
-        const QString message = c.UiText(24) + u' ' + c.Filer.Notes(chord.Root()) + u' ' +
-                                c.Filer.LongName(chord.Subscript) + c.UiText(25);
+        const QString message = c.UiText(TextId::ShowFormsOf) + u' ' + c.Filer.Notes(chord.Root()) +
+                                u' ' + c.Filer.LongName(chord.Subscript) +
+                                c.UiText(TextId::ByClickingChordPictures);
         m_expert.MainMessage(message, c.Run.CommandCode == Command::ChooseChord ? -1 : 0);
     } else {
         m_expert.RollHelp();

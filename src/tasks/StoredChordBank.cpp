@@ -18,6 +18,7 @@
 #include "tasks/StoredChordPicture.h"
 #include "tasks/StoredChordStrip.h"
 #include "text/ExpertClass.h"
+#include "text/UiTextId.h"
 #include "theory/ChordObject.h"
 
 #include <QAction>
@@ -56,8 +57,8 @@ void StoredChordBank::EnableDeleting(bool on)
 {
     Enable(m_window.TaskButtons().Delete, on);
     Enable(m_window.TaskButtons().DeleteAll, on);
-    Enable(m_window.EditEntries().Delete, on);
-    Enable(m_window.EditEntries().DeleteAll, on);
+    Enable(m_window.Menus().EditEntries().Delete, on);
+    Enable(m_window.Menus().EditEntries().DeleteAll, on);
 }
 
 void StoredChordBank::SaveSequenceChord(int known)
@@ -65,11 +66,13 @@ void StoredChordBank::SaveSequenceChord(int known)
     RunContext& c = m_context;
     ChordObject& chord = c.Chord();
     // The standard-chords tour needs an empty bank.
-    Enable(m_window.HelpEntries().StandardChordsDemo, false);
+    Enable(m_window.Menus().HelpEntries().StandardChordsDemo, false);
 
     if (chord.Count() >= ChordObject::GetLimit) {
-        c.Dialog().MessageBox(c.UiText(47) + QString::number(chord.Last()) + c.UiText(306),
-                              c.UiText(48), DialogButtons::Ok, DialogIcon::Warning);
+        c.Dialog().MessageBox(c.UiText(TextId::YouMayStoreUpTo) + QString::number(chord.Last()) +
+                                  c.UiText(TextId::DeleteAnotherFirst),
+                              c.UiText(TextId::TooManyChordsTitle), DialogButtons::Ok,
+                              DialogIcon::Warning);
         return;
     }
 
@@ -78,7 +81,8 @@ void StoredChordBank::SaveSequenceChord(int known)
     int max = 0;
     ChordDiagram::FindMinFret(chord.Record(0), c.Board().CapoFretPosition, min, lowest, max);
     if (max - lowest > FingerSpan &&
-        c.Dialog().MessageBox(c.UiText(45), c.UiText(46), DialogButtons::YesNo,
+        c.Dialog().MessageBox(c.UiText(TextId::FingerSpanQuestion),
+                              c.UiText(TextId::FingerSpanTitle), DialogButtons::YesNo,
                               DialogIcon::Warning) != DialogAnswer::Yes)
         return;
 
@@ -108,7 +112,8 @@ void StoredChordBank::CheckSavedChord(int16_t& flag)
             flag = -1;
     }
     if (flag == 0) {
-        c.Dialog().MessageBox(c.UiText(340), c.UiText(341), DialogButtons::Ok, DialogIcon::Warning);
+        c.Dialog().MessageBox(c.UiText(TextId::NoNotesMessage), c.UiText(TextId::NoNotesTitle),
+                              DialogButtons::Ok, DialogIcon::Warning);
     }
 }
 
@@ -159,7 +164,7 @@ void StoredChordBank::DeleteSelected()
     Strip().Remove(slot - 1);
     LetEventsRun();
     Enable(m_window.TaskButtons().Delete, false);
-    Enable(m_window.EditEntries().Delete, false);
+    Enable(m_window.Menus().EditEntries().Delete, false);
     chord.SetName(QString());
     m_context.Sequence().RemoveChord(slot);
     chord.SetCount(chord.Count() - 1);

@@ -9,6 +9,7 @@
 #include "tasks/StoredChordBank.h"
 #include "tasks/StoredChordStrip.h"
 #include "text/ExpertClass.h"
+#include "text/UiTextId.h"
 #include "theory/ChordObject.h"
 
 #include <QAction>
@@ -37,13 +38,13 @@ void StoredChordClass::Exec()
     RunContext& c = m_context;
     switch (c.Run.CommandCode) {
     case Command::StartTask:
-        m_bank.Strip().SetTips(c.UiText(96), c.Chord().LastChord);
+        m_bank.Strip().SetTips(c.UiText(TextId::ShowStoredChordTip), c.Chord().LastChord);
         // Here the Store button saves the chords on disk.
-        m_window.TaskButtons().Store->setText(c.UiText(300).remove(u'&'));
-        m_window.TaskButtons().Store->setToolTip(c.UiText(258));
-        m_window.TaskButtons().DeleteAll->setToolTip(c.UiText(113));
-        m_window.TaskButtons().Delete->setToolTip(c.UiText(93));
-        m_window.StrumButton()->setToolTip(c.UiText(257));
+        m_window.TaskButtons().Store->setText(c.UiText(TextId::MenuSave).remove(u'&'));
+        m_window.TaskButtons().Store->setToolTip(c.UiText(TextId::SaveChordsTip));
+        m_window.TaskButtons().DeleteAll->setToolTip(c.UiText(TextId::DeleteAllStoredTip));
+        m_window.TaskButtons().Delete->setToolTip(c.UiText(TextId::DeleteStoredChordTip));
+        m_window.StrumButton()->setToolTip(c.UiText(TextId::StrumStoredChordTip));
         Initialize();
         break;
     case Command::Delete:
@@ -71,12 +72,12 @@ void StoredChordClass::TutorialMessage()
 {
     RunContext& c = m_context;
     switch (c.Run.CommandCode) {
-    case Command::Delete: m_expert.MainMessage(c.UiText(36), -1); break;
-    case Command::Store: m_expert.MainMessage(c.UiText(288), -1); break;
+    case Command::Delete: m_expert.MainMessage(c.UiText(TextId::ChordDeletedHint), -1); break;
+    case Command::Store: m_expert.MainMessage(c.UiText(TextId::RetrieveSequenceHint), -1); break;
     case Command::ShowStoredChord: {
         const ChordObject& chord = c.Chord();
         const QString text = c.Filer.Notes(chord.Root()).trimmed() + u' ' + chord.Name().trimmed() +
-                             QStringLiteral(".  ") + c.UiText(23);
+                             QStringLiteral(".  ") + c.UiText(TextId::TakeGuitarAndStrumHint);
         m_expert.MainMessage(text, -1);
         break;
     }
@@ -89,15 +90,15 @@ void StoredChordClass::Initialize()
     RunContext& c = m_context;
     if (c.Run.StrumSetupActive)
         return;
-    Enable(m_window.HelpEntries().StandardChordsDemo, false);
-    m_expert.Init(QString::fromLatin1(Ring(Task::StoredChords)), HelpContext(Task::StoredChords));
+    Enable(m_window.Menus().HelpEntries().StandardChordsDemo, false);
+    m_expert.Init(Ring(Task::StoredChords), HelpContext(Task::StoredChords));
     m_expert.RollHelp();
     // In this task the neck only shows the chord.
     c.Sequence().ResetPlayRange();
     if (Guitar* guitar = m_window.GuitarWindow())
         guitar->setEnabled(false);
-    m_window.TaskButtons().DeleteAll->setText(c.UiText(225));
-    m_window.EditEntries().DeleteAll->setText(c.UiText(296));
+    m_window.TaskButtons().DeleteAll->setText(c.UiText(TextId::DeleteAllButton));
+    m_window.Menus().EditEntries().DeleteAll->setText(c.UiText(TextId::MenuDeleteAll));
     TaskBase::Initialize();
     ChooseFirstStoredChord();
 }

@@ -5,6 +5,7 @@
 #include "guitar/ui/ChordGraphics.h"
 #include "run/RunContext.h"
 #include "tasks/StoredChordPicture.h"
+#include "text/UiTextId.h"
 #include "theory/ChordObject.h"
 #include "util/Rounding.h"
 #include "util/Twips.h"
@@ -69,7 +70,7 @@ StoredChordPicture* StoredChordStrip::Create(int index)
     StoredChordPicture* picture = Picture(index);
     if (!picture) {
         picture = new StoredChordPicture(m_context, index, &m_foot);
-        picture->setToolTip(m_context.UiText(96));
+        picture->setToolTip(m_context.UiText(TextId::ShowStoredChordTip));
     }
     Place(picture);
     return picture;

@@ -7,6 +7,7 @@
 #include "run/RunContext.h"
 #include "tasks/AnonChords.h"
 #include "text/ExpertClass.h"
+#include "text/UiTextId.h"
 #include "theory/ChordObject.h"
 
 #include <QListWidget>
@@ -44,8 +45,8 @@ void UnknownChordClass::ClearFingering()
     m_window.HideRootPicture();
     m_window.ShowFoundChords({});
     GUIClass gui(m_window, c);
-    gui.EnableChordChoice(0);
-    gui.EnableRootChoice(0);
+    gui.EnableChordChoice(false);
+    gui.EnableRootChoice(false);
     c.Board().InitialiseStringsSilent(StringState::NoNote);
     c.Chord().SetName(QString());
     ChordFound = 0;
@@ -77,7 +78,8 @@ void UnknownChordClass::Store()
     }
     if (!CheckSavedChord())
         return;
-    if (c.Dialog().MessageBox(c.UiText(51), c.UiText(52), DialogButtons::YesNo,
+    if (c.Dialog().MessageBox(c.UiText(TextId::UnlistedChordQuestion),
+                              c.UiText(TextId::UnlistedChordTitle), DialogButtons::YesNo,
                               DialogIcon::Warning) != DialogAnswer::Yes)
         return;
     if (!NameChord())
@@ -103,7 +105,7 @@ void UnknownChordClass::Identify()
     c.Chord().SetSelection(0);
     c.Chord().FindChord(message, ChordFound);
     if (ChordFound == -1)
-        m_expert.MainMessage(message + c.UiText(216), 0);
+        m_expert.MainMessage(message + c.UiText(TextId::CanStoreChordHint), 0);
     else
         m_expert.RollHelp();
 }
@@ -113,14 +115,16 @@ void UnknownChordClass::Help()
     RunContext& c = m_context;
     switch (c.Run.CommandCode) {
     case Command::Restart:
-        m_expert.Init(QString::fromLatin1(Ring(m_mode)), HelpContext(m_mode));
+        m_expert.Init(Ring(m_mode), HelpContext(m_mode));
         m_expert.RollHelp();
         ChordFound = 0;
         break;
-    case Command::Store: m_expert.MainMessage(c.UiText(49), 0); break;
+    case Command::Store: m_expert.MainMessage(c.UiText(TextId::ContinueOrRestartHint), 0); break;
     case Command::ChooseFoundChord:
         m_expert.MainMessage(
-            c.UiText(32) + QStringLiteral("To start a new chord, click the Restart button . "), 0);
+            c.UiText(TextId::OtherWaysToPlayHint) +
+                QStringLiteral("To start a new chord, click the Restart button . "),
+            0);
         break;
     default: Identify(); break;
     }
@@ -136,7 +140,7 @@ void UnknownChordClass::Initialize()
     PrepareBuilding();
     m_window.FoundChordsList()->setEnabled(true);
     ClearFingering();
-    m_expert.Init(QString::fromLatin1(Ring(m_mode)), HelpContext(m_mode));
+    m_expert.Init(Ring(m_mode), HelpContext(m_mode));
     m_expert.RollHelp();
 }
 

@@ -10,7 +10,7 @@ ExpertClass::ExpertClass(const UiTextTable& texts, TutorialListener* listener)
 {
 }
 
-void ExpertClass::Init(const QString& ids, int context)
+void ExpertClass::Init(const QList<int>& ids, int context)
 {
     if (m_listener) {
         m_listener->SetMainHelpContext(context);
@@ -18,13 +18,21 @@ void ExpertClass::Init(const QString& ids, int context)
         if (!m_listener->SequencerRunning())
             m_listener->SetGuitarHelpContext(context);
     }
-    const QString list = ids.trimmed();
     m_ring.clear();
-    for (int k = 0; !list.isEmpty() && 4 * k <= list.size(); ++k)
-        m_ring.append({list.mid(4 * k, 3).toInt(), k + 1});
+    for (int k = 0; k < ids.size(); ++k)
+        m_ring.append({ids[k], k + 1});
     if (!m_ring.isEmpty())
         m_ring.last().next = 0;
     m_ptr = 0;
+}
+
+void ExpertClass::Init(const QString& ids, int context)
+{
+    const QString list = ids.trimmed();
+    QList<int> ring;
+    for (int k = 0; !list.isEmpty() && 4 * k <= list.size(); ++k)
+        ring.append(list.mid(4 * k, 3).toInt());
+    Init(ring, context);
 }
 
 QString ExpertClass::RolledText() const

@@ -14,6 +14,8 @@ class ExpertClass {
 public:
     ExpertClass(const UiTextTable& texts, TutorialListener* listener);
 
+    // A ring of the texts `ids`, rolled from the first; `context` is the help page.
+    void Init(const QList<int>& ids, int context);
     // `ids` lists three-digit text ids separated by single blanks ("022 216 023").
     void Init(const QString& ids, int context);
     void RollHelp();

@@ -1,5 +1,7 @@
 #include "text/UiTextTable.h"
 
+#include "text/UiTextId.h"
+
 #include <QFile>
 #include <QtDebug>
 #include <algorithm>
@@ -94,9 +96,9 @@ QList<int> UiTextTable::IdsInUse()
     // Note names: the first spelling of pitch class k at 491 + 10k, the second
     // spelling of the five black keys at 493 + 10k.
     for (int k = 1; k <= 12; ++k) {
-        ids.append(491 + 10 * k);
+        ids.append(TextId::NoteName(k));
         if (k == 2 || k == 5 || k == 7 || k == 10 || k == 12)
-            ids.append(493 + 10 * k);
+            ids.append(TextId::NoteName(k, TextId::SecondSpelling));
     }
     return ids;
 }

@@ -1,5 +1,6 @@
 #include "theory/ChordFiler.h"
 
+#include "text/UiTextId.h"
 #include "text/UiTextTable.h"
 
 namespace fingrove {
@@ -30,7 +31,7 @@ void ChordFiler::SetNotes(int note, const QString& name)
 void ChordFiler::ResetNoteNames()
 {
     for (int n = 1; n <= 12; ++n)
-        m_notes[static_cast<size_t>(n - 1)] = m_texts.UiText(491 + 10 * n);
+        m_notes[static_cast<size_t>(n - 1)] = m_texts.UiText(TextId::NoteName(n));
 }
 
 QString ChordFiler::IntervalName(int interval) const

@@ -1,6 +1,7 @@
 // Chord identification and completeness: the ChordObject operations that name
 // the chord on the strings, and that check a designed chord against its type.
 
+#include "text/UiTextId.h"
 #include "text/UiTextTable.h"
 #include "theory/ChordFiler.h"
 #include "theory/ChordObject.h"
@@ -110,16 +111,16 @@ void ChordObject::FindChord(QString& message, int16_t& success)
             window->ClearChordName();
             window->HideRootPicture();
         }
-        message = m_texts.UiText(31);
+        message = m_texts.UiText(TextId::ChordNotFound);
         success = 0;
         return;
     }
 
     success = -1;
-    message = m_texts.UiText(114);
+    message = m_texts.UiText(TextId::ChordFound);
     if (m_foundCount > 1)
-        message += m_texts.UiText(115);
-    message += m_texts.UiText(116);
+        message += m_texts.UiText(TextId::ChordFoundPlural);
+    message += m_texts.UiText(TextId::ListedInYellowBox);
     if (m_taskMode == Task::UnknownChords && window)
         window->ShowFoundChords(FoundChordLines());
 
@@ -173,7 +174,7 @@ void ChordObject::ChordCompleteness(QString& message, int intervalPointer, int16
             if (Mute(string) != StringState::Sounds || Interval(string) != interval)
                 continue;
             if (!played)
-                message += m_filer.IntervalName(interval) + m_texts.UiText(53);
+                message += m_filer.IntervalName(interval) + m_texts.UiText(TextId::OnString);
             message += QString::number(v) + u',';
             played = true;
         }

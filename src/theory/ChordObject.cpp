@@ -1,5 +1,6 @@
 #include "theory/ChordObject.h"
 
+#include "text/UiTextId.h"
 #include "text/UiTextTable.h"
 #include "theory/ChordFiler.h"
 #include "theory/ChordPointerListener.h"
@@ -16,8 +17,6 @@ namespace {
 // Bitmaps of the root buttons: note index × 10 + spelling state + 1, and + 2 for
 // the pressed look.
 constexpr int RootPictureBase = 1;
-// Note names: UI text note index × 10 + spelling state + 501.
-constexpr int NoteNameBase = 501;
 
 } // namespace
 
@@ -176,7 +175,7 @@ void ChordObject::ChangeSharpOrFlat(int index)
 {
     // A natural note has one spelling, its first.
     const int state = std::max<int>(0, m_sharpFlatState[static_cast<size_t>(index)]);
-    const QString name = m_texts.UiText(index * 10 + state + NoteNameBase);
+    const QString name = m_texts.UiText(TextId::NoteName(index + 1, state));
     m_filer.SetNotes(index + 1, name);
     if (ChordWindowListener* window = m_listeners.Window) {
         const int picture = index * 10 + state + RootPictureBase;
@@ -197,10 +196,11 @@ QString ChordObject::PutRootMessage(int index) const
 {
     const int state = m_sharpFlatState[static_cast<size_t>(index)];
     if (state == Natural)
-        return m_texts.UiText(496) + m_filer.Notes(index + Transposition + 1);
+        return m_texts.UiText(TextId::ChangeRootTip) + m_filer.Notes(index + Transposition + 1);
     // The spelling not in use.
-    return m_texts.UiText(498) + m_texts.UiText(index * 10 - state + 503) + m_texts.UiText(499) +
-           m_texts.UiText(497);
+    return m_texts.UiText(TextId::NoteCouldBe) +
+           m_texts.UiText(TextId::NoteName(index + 1, TextId::SecondSpelling - state)) +
+           m_texts.UiText(TextId::SentenceEnd) + m_texts.UiText(TextId::ClickOtherButtonHint);
 }
 
 std::array<int16_t, 5> ChordObject::Spellings() const

@@ -1,5 +1,6 @@
 #include "theory/SystemLists.h"
 
+#include "text/UiTextId.h"
 #include "text/UiTextTable.h"
 #include "theory/ChordFiler.h"
 #include "theory/ChordObject.h"
@@ -122,7 +123,7 @@ QList<ScaleEntry> SystemLists::AddScales(ChordFiler& filer, const UiTextTable& t
     QStringList names;
     for (int n = 1; n <= 12; ++n) {
         const int state = std::max(0, chord.SharpFlatState(n - 1));
-        filer.SetNotes(n, texts.UiText(n * 10 + 491 + state));
+        filer.SetNotes(n, texts.UiText(TextId::NoteName(n, state)));
         names.append(filer.Notes(n));
     }
     if (selector)

@@ -2,7 +2,7 @@
 
 #include "program/QuietDialogs.h"
 #include "run/CatalogueStrumHost.h"
-#include "run/RunContext.h"
+#include "run/HeadlessRun.h"
 
 namespace fingrove::fuzz {
 
@@ -18,7 +18,8 @@ public:
     static QString UserDir();
 
     QuietDialogs Dialogs;
-    RunContext Context;
+    HeadlessRun Headless;
+    RunContext& Context = Headless.Context;
     CatalogueStrumHost Host{Context};
 };
 

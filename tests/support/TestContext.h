@@ -2,7 +2,7 @@
 
 #include "core/sound/VirtualWorld.h"
 #include "guitar/Fretboard.h"
-#include "run/RunContext.h"
+#include "run/HeadlessRun.h"
 #include "sequence/PickSequenceClass.h"
 #include "sequence/SequenceClass.h"
 #include "sound/MCIClass.h"
@@ -26,21 +26,16 @@ struct TestContext {
     explicit TestContext(const QString& settingsPath = QString(),
                          const QString& shipped = QStringLiteral(FINGROVE_BUILD_DATA),
                          const QString& userDir = QString())
-        : context(ProgramFolder(shipped, userDir.isEmpty() ? user.Path() : userDir),
-                  SettingsStore(settingsPath.isEmpty() ? config.Path(QStringLiteral("fingrove.ini"))
-                                                       : settingsPath),
-                  dialogs)
+        : headless(ProgramFolder(shipped, userDir.isEmpty() ? user.Path() : userDir),
+                   SettingsStore(settingsPath.isEmpty()
+                                     ? config.Path(QStringLiteral("fingrove.ini"))
+                                     : settingsPath),
+                   dialogs, world.MakeDevice())
     {
-        InstallEngine();
     }
 
     // A fresh engine on the recording device (the run's variables as they are now).
-    void InstallEngine()
-    {
-        context.SetMCI(std::make_unique<MCIClass>(context.Run, context.Texts, context.Dialog(),
-                                                  world.MakeOutput(),
-                                                  std::make_unique<VirtualPump>(world)));
-    }
+    void InstallEngine() { headless.InstallEngine(world.MakeDevice()); }
     MCIClass& engine() { return context.MCI(); }
     RecordingBackend& device() { return *world.Backend; }
 
@@ -48,7 +43,8 @@ struct TestContext {
     TempDir config;
     ScriptedDialogs dialogs;
     VirtualWorld world;
-    RunContext context;
+    HeadlessRun headless;
+    RunContext& context = headless.Context;
 };
 
 } // namespace fingrove::test

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "program/TempoScale.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -45,7 +47,7 @@ struct SequencePlan {
     QString Title;
     QString Notes;
     int16_t Capo = 0;
-    int TempoSlider = 123;
+    int TempoSlider = TempoScale::StandardPosition;
     std::vector<Chord> Chords;
     // Cell k (from 1) plays bank chord Cells[k - 1] (from 1).
     std::vector<int> Cells;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "program/TempoScale.h"
 #include "run/CatalogueStrumHost.h"
 
 namespace fingrove {
@@ -25,7 +26,7 @@ public:
     int StandardStrum(const QString& title) const;
 
     bool Sequencer = false;
-    int Tempo = 123;
+    int Tempo = TempoScale::StandardPosition;
 
 private:
     RunContext& m_context;

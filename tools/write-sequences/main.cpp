@@ -8,12 +8,8 @@
 #include "SequenceBuilder.h"
 #include "ShippedSequences.h"
 #include "StrumListHost.h"
-#include "run/RunContext.h"
-#include "sound/MCIClass.h"
+#include "run/HeadlessRun.h"
 #include "sound/QtEventPump.h"
-#include "sound/backends/SilentBackend.h"
-#include "strums/StrumListClass.h"
-#include "theory/SystemLists.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -34,23 +30,21 @@ QString WriteSequence(const SequencePlan& plan, const QString& shipped, const QS
     if (!user.isValid() || !config.isValid())
         return QStringLiteral("no scratch folder can be made");
     RefusingDialogs dialogs;
-    RunContext c(ProgramFolder(shipped, user.path()),
-                 SettingsStore(config.filePath(QStringLiteral("fingrove.ini"))), dialogs);
+    HeadlessDevice device = HeadlessDevice::Silent();
+    device.Waits = std::make_unique<QtEventPump>();
+    HeadlessRun run(ProgramFolder(shipped, user.path()),
+                    SettingsStore(config.filePath(QStringLiteral("fingrove.ini"))), dialogs,
+                    std::move(device));
+    RunContext& c = run.Context;
     if (!c.TextsError().isEmpty())
         return c.TextsError();
-    c.SetMCI(std::make_unique<MCIClass>(
-        c.Run, c.Texts, dialogs,
-        std::make_unique<MidiOutput>(std::make_unique<SilentBackend>(),
-                                     [](const std::function<void()>& work) { work(); }),
-        std::make_unique<QtEventPump>()));
-    const FileError catalogue = SystemLists(c.Folder).FillChordData(c.Filer);
+    const FileError catalogue = run.LoadCatalogue(false);
     if (!catalogue.Ok())
         return QStringLiteral("the chord catalogue cannot be read: %1").arg(catalogue.Description);
 
     // Start-up: the strum list is filled and its first strum chosen.
     StrumListHost strums(c);
-    c.Strums().Init();
-    strums.SelectStrum(0);
+    run.StartStrums(strums);
 
     SequenceBuilder builder(c, strums);
     QString problem = builder.Build(plan);

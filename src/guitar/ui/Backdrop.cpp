@@ -2,6 +2,7 @@
 
 #include "guitar/ui/GuitarGraphics.h"
 #include "run/RunContext.h"
+#include "text/UiTextId.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,13 +21,13 @@ Backdrop::Backdrop(RunContext& context, GuitarGraphics& graphics, QWidget* paren
 {
     setObjectName(QStringLiteral("Backdrop"));
     // "&Guitar picture..." without its accelerator sign, then the guitar's name.
-    setWindowTitle(context.UiText(239).mid(1) + m_guitarFile);
+    setWindowTitle(context.UiText(TextId::MenuGuitarPicture).mid(1) + m_guitarFile);
 
     BuildHandAndViewFrames();
 
-    auto* sizeFrame = new QGroupBox(context.UiText(210));
+    auto* sizeFrame = new QGroupBox(context.UiText(TextId::SizeGuitar));
     sizeFrame->setObjectName(QStringLiteral("Frame1"));
-    sizeFrame->setToolTip(context.UiText(82));
+    sizeFrame->setToolTip(context.UiText(TextId::GuitarSizeTip));
     m_size = new QSlider(Qt::Horizontal);
     m_size->setObjectName(QStringLiteral("HScroll1"));
     m_size->setRange(100, 400);
@@ -35,12 +36,12 @@ Backdrop::Backdrop(RunContext& context, GuitarGraphics& graphics, QWidget* paren
     m_size->setValue(graphics.ScaleSize() * 100);
     (new QVBoxLayout(sizeFrame))->addWidget(m_size);
 
-    auto* guitarFrame = new QGroupBox(context.UiText(206));
+    auto* guitarFrame = new QGroupBox(context.UiText(TextId::GuitarFrame));
     guitarFrame->setObjectName(QStringLiteral("Frame2"));
-    guitarFrame->setToolTip(context.UiText(83));
-    auto* select = new QPushButton(context.UiText(209));
+    guitarFrame->setToolTip(context.UiText(TextId::GuitarPictureTip));
+    auto* select = new QPushButton(context.UiText(TextId::SelectButton));
     select->setObjectName(QStringLiteral("SSCommand3"));
-    select->setToolTip(context.UiText(86));
+    select->setToolTip(context.UiText(TextId::SelectGuitarTip));
     (new QVBoxLayout(guitarFrame))->addWidget(select);
 
     m_preview = new QLabel;
@@ -48,13 +49,13 @@ Backdrop::Backdrop(RunContext& context, GuitarGraphics& graphics, QWidget* paren
     m_preview->setMinimumSize(320, 140);
     m_preview->setAlignment(Qt::AlignCenter);
 
-    auto* ok = new QPushButton(context.UiText(200));
+    auto* ok = new QPushButton(context.UiText(TextId::Ok));
     ok->setObjectName(QStringLiteral("SSCommand2"));
-    ok->setToolTip(context.UiText(85));
+    ok->setToolTip(context.UiText(TextId::ActivateSelectionsTip));
     ok->setDefault(true);
-    auto* cancel = new QPushButton(context.UiText(201));
+    auto* cancel = new QPushButton(context.UiText(TextId::Cancel));
     cancel->setObjectName(QStringLiteral("SSCommand1"));
-    cancel->setToolTip(context.UiText(79));
+    cancel->setToolTip(context.UiText(TextId::CancelSelectionsTip));
 
     auto* choices = new QVBoxLayout;
     choices->addWidget(m_handFrame);
@@ -75,11 +76,12 @@ Backdrop::Backdrop(RunContext& context, GuitarGraphics& graphics, QWidget* paren
     (graphics.Orientation() == 1 ? m_right : m_left)->setChecked(true);
     (graphics.Mirror() == 1 ? m_lap : m_mirror)->setChecked(true);
     connect(m_right, &QRadioButton::toggled, this, [this](bool right) {
-        m_handFrame->setTitle(m_context.UiText(right ? 131 : 132));
+        m_handFrame->setTitle(
+            m_context.UiText(right ? TextId::RightHandedGuitar : TextId::LeftHandedGuitar));
         ShowPreview();
     });
     connect(m_lap, &QRadioButton::toggled, this, [this](bool lap) {
-        m_viewFrame->setTitle(m_context.UiText(lap ? 440 : 441));
+        m_viewFrame->setTitle(m_context.UiText(lap ? TextId::LapView : TextId::MirrorView));
         ShowPreview();
     });
     connect(select, &QPushButton::clicked, this, &Backdrop::SelectGuitar);
@@ -93,15 +95,15 @@ Backdrop::Backdrop(RunContext& context, GuitarGraphics& graphics, QWidget* paren
 
 void Backdrop::BuildHandAndViewFrames()
 {
-    m_handFrame = new QGroupBox(m_context.UiText(211));
+    m_handFrame = new QGroupBox(m_context.UiText(TextId::HandednessFrame));
     m_handFrame->setObjectName(QStringLiteral("Frame3"));
-    m_handFrame->setToolTip(m_context.UiText(84));
-    m_right = new QRadioButton(m_context.UiText(251));
+    m_handFrame->setToolTip(m_context.UiText(TextId::HandednessTip));
+    m_right = new QRadioButton(m_context.UiText(TextId::Right));
     m_right->setObjectName(QStringLiteral("Option7"));
-    m_left = new QRadioButton(m_context.UiText(252));
+    m_left = new QRadioButton(m_context.UiText(TextId::Left));
     m_left->setObjectName(QStringLiteral("Option8"));
     for (QRadioButton* option : {m_right, m_left})
-        option->setToolTip(m_context.UiText(81));
+        option->setToolTip(m_context.UiText(TextId::OrientationTip));
     auto* hand = new QHBoxLayout(m_handFrame);
     hand->addWidget(m_right);
     hand->addWidget(m_left);
@@ -137,8 +139,8 @@ void Backdrop::SelectGuitar()
     if (!name || *name == m_guitarFile)
         return;
     m_guitarFile = *name;
-    setWindowTitle(m_context.UiText(239).mid(1) + m_graphics.GuitarImage() + QStringLiteral(" - ") +
-                   *name);
+    setWindowTitle(m_context.UiText(TextId::MenuGuitarPicture).mid(1) + m_graphics.GuitarImage() +
+                   QStringLiteral(" - ") + *name);
     ShowPreview();
 }
 

@@ -5,6 +5,7 @@
 #include "guitar/ui/MarkerPainter.h"
 #include "guitar/ui/PegButton.h"
 #include "run/RunContext.h"
+#include "text/UiTextId.h"
 #include "util/Twips.h"
 
 #include <QAbstractButton>
@@ -18,7 +19,6 @@ namespace fingrove {
 
 namespace {
 
-constexpr int MutesTheString = 110; // "Clicking there mutes the string"
 const char* const DesignCaptions[Neck::Strings] = {"E", "A", "D", "G", "B", "E"};
 
 QString Indexed(const char* name, int index)
@@ -195,7 +195,7 @@ void Guitar::ShowLabelText(int string, const QString& text)
 {
     QLabel* label = m_labels[size_t(string - 1)];
     label->setText(text);
-    label->setToolTip(text == u"X" ? QString() : m_context.UiText(MutesTheString));
+    label->setToolTip(text == u"X" ? QString() : m_context.UiText(TextId::MuteStringTip));
 }
 
 bool Guitar::SoundToggleDown() const

@@ -11,6 +11,7 @@
 #include "program/TaskObject.h"
 #include "program/ui/ScreenFactors.h"
 #include "run/RunContext.h"
+#include "text/UiTextId.h"
 #include "util/FileError.h"
 #include "util/Twips.h"
 
@@ -89,7 +90,7 @@ void GuitarGraphics::Consolidate(const QString& guitarFile)
 void GuitarGraphics::Redraw(const QString& guitarFile)
 {
     const QString before = m_host.TutorialText();
-    m_host.ShowTutorialText(m_context.UiText(41));
+    m_host.ShowTutorialText(m_context.UiText(TextId::WaitForGuitar));
     // The message is painted before the drawing keeps the program busy.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     Consolidate(guitarFile);
@@ -105,7 +106,8 @@ std::optional<QString> GuitarGraphics::AskForGuitar() const
     QString path;
     QString title;
     DialogueClass(m_context.Run, m_context.Dialog(), m_context.Texts, nullptr)
-        .FileDialogue(m_context.UiText(280), 1, cancel, QStringLiteral("Guitars(*.gim)|*.gim"),
+        .FileDialogue(m_context.UiText(TextId::SelectGuitarTitle), 1, cancel,
+                      QStringLiteral("Guitars(*.gim)|*.gim"),
                       m_context.Folder.ReadDir(QStringLiteral("\\guitar")), path, title);
     if (cancel > 0)
         return std::nullopt;
@@ -205,8 +207,9 @@ bool GuitarGraphics::DisplayGuitar()
 void GuitarGraphics::DisplayView()
 {
     const RunContext& c = m_context;
-    m_guitar.DisplayView((m_orientation == 1 ? c.UiText(17) : c.UiText(16)) +
-                         (m_mirror == 1 ? c.UiText(19) : c.UiText(42)));
+    m_guitar.DisplayView(
+        (m_orientation == 1 ? c.UiText(TextId::RightHanded) : c.UiText(TextId::LeftHanded)) +
+        (m_mirror == 1 ? c.UiText(TextId::GuitarOnYourLap) : c.UiText(TextId::GuitarInAMirror)));
 }
 
 void GuitarGraphics::PositionGuitar()

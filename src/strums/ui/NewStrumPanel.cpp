@@ -2,6 +2,7 @@
 
 #include "run/RunContext.h"
 #include "strums/NewStrumChoices.h"
+#include "text/UiTextId.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -11,14 +12,6 @@
 #include <QVBoxLayout>
 
 namespace fingrove {
-
-namespace {
-
-constexpr int TimeSignaturesCaption = 381; // "Time signatures"
-constexpr int NoteGuidesCaption = 208;     // " note guides"
-constexpr int OkCaption = 200;
-
-} // namespace
 
 NewStrumPanel::NewStrumPanel(const RunContext& context, QWidget* parent)
     : QFrame(parent), m_context(context)
@@ -48,12 +41,12 @@ NewStrumPanel::NewStrumPanel(const RunContext& context, QWidget* parent)
     m_guides->setObjectName(QStringLiteral("GuideList"));
     for (const int division : NewStrumChoices::GuideDivisions)
         m_guides->addItem(QStringLiteral("1 /") + QString::number(division), division);
-    m_ok = new QPushButton(m_context.UiText(OkCaption));
+    m_ok = new QPushButton(m_context.UiText(TextId::Ok));
     m_ok->setObjectName(QStringLiteral("NewStrumOK"));
 
     auto* form = new QFormLayout(m_frame);
     form->setContentsMargins(6, 6, 6, 6);
-    form->addRow(m_context.UiText(TimeSignaturesCaption), m_signatures);
+    form->addRow(m_context.UiText(TextId::TimeSignatures), m_signatures);
     form->addRow(QStringLiteral("Bars"), m_bars);
     form->addRow(QStringLiteral("Picks per bar"), m_picks);
     form->addRow(QString(), m_guides);
@@ -102,7 +95,7 @@ void NewStrumPanel::FillBars()
 
 void NewStrumPanel::CaptionGuides()
 {
-    m_frame->setTitle(m_guides->currentText() + m_context.UiText(NoteGuidesCaption));
+    m_frame->setTitle(m_guides->currentText() + m_context.UiText(TextId::NoteGuides));
 }
 
 } // namespace fingrove

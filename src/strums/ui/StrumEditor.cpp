@@ -9,6 +9,7 @@
 #include "strums/ui/StrumEditorHost.h"
 #include "strums/ui/StrumPicture.h"
 #include "strums/ui/StrumToolIcons.h"
+#include "text/UiTextId.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,24 +23,11 @@ namespace fingrove {
 
 namespace {
 
-// Texts of the text table.
-constexpr int NamePrompt = 43;         // "Type your strum name"
-constexpr int PickDelayText = 324;     // "Delay "
-constexpr int IntervalText = 325;      // "Interval "
-constexpr int EditingTitle = 326;      // "Editing strum "
-constexpr int EditingNewTitle = 327;   // "Editing new strum based on "
-constexpr int PractisingTitle = 328;   // "Practising "
-constexpr int BarTip = 333;            // "Change the fixed interval by dragging ..."
-constexpr int DotHint = 335;           // "Change this note's delay by dragging ..."
-constexpr int EditQuestion = 342;      // "DO YOU WANT TO EDIT THIS STRUM? ..."
-constexpr int EditQuestionTitle = 343; // "EDIT STRUMS"
-constexpr int SelectionText = 388;     // "Selection"
-constexpr int NudgeCaption = 354;      // "Delay"
-constexpr int VolumeTip = 339;         // "Set volume of selected note, 0 to 127"
-constexpr int AddIntervalHint = 364;   // "To add the interval, click on the strum editor"
-constexpr int AddPickHint = 365;       // "To add the pick, click on the strum editor"
-constexpr int ToolTips[] = {338, 348, 336, 337};
-constexpr int ToolCaptions[] = {350, 351, 352, 0}; // "New Strum", "Add Interval", "Add Pick"
+// The tools' tips and captions; the Delete tool shows its picture alone.
+constexpr int NoCaption = 0;
+constexpr int ToolTips[] = {TextId::NewStrumTip, TextId::AddIntervalTip, TextId::AddPickTip,
+                            TextId::DeleteSelectedTip};
+constexpr int ToolCaptions[] = {TextId::NewStrum, TextId::AddInterval, TextId::AddPick, NoCaption};
 
 const QString VolumePrefix = QStringLiteral("Vol-");
 // A strum's name is kept to the 30 characters the strum list shows.
@@ -59,7 +47,7 @@ StrumEditor::StrumEditor(RunContext& context, StrumEditorHost& host, QWidget* pa
     setWindowTitle(QStringLiteral("Strum Editor"));
 
     m_picture = new StrumPicture(m_model, this);
-    m_picture->SetBarTip(m_context.UiText(BarTip));
+    m_picture->SetBarTip(m_context.UiText(TextId::IntervalDragTip));
     m_picture->SetMarkRects([this](int string) { return m_host.StringMarkRect(string); });
     BuildToolBar();
 
@@ -75,7 +63,7 @@ StrumEditor::StrumEditor(RunContext& context, StrumEditorHost& host, QWidget* pa
     connect(m_picture, &StrumPicture::Pressed, this, [this](int index) { SelectItem(index); });
     connect(m_picture, &StrumPicture::Dropped, this, &StrumEditor::Move);
     connect(m_picture, &StrumPicture::BarDragged, this, [this](int, int position) {
-        m_toolLabel->setText(m_context.UiText(PickDelayText) + QString::number(position));
+        m_toolLabel->setText(m_context.UiText(TextId::PickDelay) + QString::number(position));
     });
     connect(m_picture, &StrumPicture::Hovered, this, &StrumEditor::Hovered);
     connect(m_picture, &StrumPicture::Clicked, this, &StrumEditor::AddAt);
@@ -100,7 +88,7 @@ void StrumEditor::BuildToolBar()
         tool->setIconSize(QSize(ToolIconSize, ToolIconSize));
         tool->setToolTip(m_context.UiText(ToolTips[t]));
         tool->setFocusPolicy(Qt::NoFocus);
-        if (ToolCaptions[t] != 0) {
+        if (ToolCaptions[t] != NoCaption) {
             tool->setText(m_context.UiText(ToolCaptions[t]));
             tool->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         }
@@ -127,7 +115,7 @@ void StrumEditor::BuildToolBar()
     m_volume = new QSlider(Qt::Horizontal, m_toolBar);
     m_volume->setObjectName(QStringLiteral("VolumeSlider"));
     m_volume->setRange(0, StrumEditorModel::LoudestPick);
-    m_volume->setToolTip(m_context.UiText(VolumeTip));
+    m_volume->setToolTip(m_context.UiText(TextId::PickVolumeTip));
     m_volume->setFocusPolicy(Qt::NoFocus);
     m_volume->setFixedWidth(140);
     m_volume->setEnabled(false);
@@ -146,7 +134,7 @@ void StrumEditor::BuildToolBar()
 
 void StrumEditor::AddNudgeArrows(QHBoxLayout* row)
 {
-    auto* nudgeCaption = new QLabel(m_context.UiText(NudgeCaption), m_toolBar);
+    auto* nudgeCaption = new QLabel(m_context.UiText(TextId::DelayCaption), m_toolBar);
     row->addWidget(nudgeCaption);
     QPalette arrows = palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive}) {
@@ -227,12 +215,13 @@ void StrumEditor::Edit(int listPosition)
     m_addStrum = true;
     if (listPosition >= firstCustom && listPosition < strums.Count()) {
         const DialogAnswer answer = m_context.Dialog().MessageBox(
-            m_context.UiText(EditQuestion), m_context.UiText(EditQuestionTitle),
+            m_context.UiText(TextId::EditStrumQuestion), m_context.UiText(TextId::EditStrumsTitle),
             DialogButtons::YesNo, DialogIcon::Question);
         m_addStrum = answer != DialogAnswer::Yes;
     }
-    m_picture->SetTitle(m_context.UiText(m_addStrum ? EditingNewTitle : EditingTitle) +
-                        m_strumName);
+    m_picture->SetTitle(
+        m_context.UiText(m_addStrum ? TextId::EditingNewStrum : TextId::EditingStrum) +
+        m_strumName);
 
     m_workingCopy = strums.DecideFile(StrumListClass::EditorPosition);
     m_writer.Filename = m_workingCopy.Path;
@@ -248,7 +237,7 @@ void StrumEditor::GetPickData()
     if (m_mode == Mode::Closed || (m_mode == Mode::Edit && !m_newStrum))
         return;
     if (m_mode == Mode::Practice) {
-        m_picture->SetTitle(m_context.UiText(PractisingTitle) +
+        m_picture->SetTitle(m_context.UiText(TextId::Practising) +
                             StrumName(m_context.Run.StrumListIndex));
     }
     m_model.GetPickData(m_context.Picks().CurrentStrum());
@@ -264,8 +253,8 @@ int StrumEditor::OKCustom()
 {
     if (m_mode != Mode::Edit)
         return -1;
-    const std::optional<QString> typed =
-        m_context.Dialog().InputBox(m_context.UiText(NamePrompt), windowTitle(), m_strumName);
+    const std::optional<QString> typed = m_context.Dialog().InputBox(
+        m_context.UiText(TextId::StrumNamePrompt), windowTitle(), m_strumName);
     const QString name = typed ? typed->trimmed().left(NameLength) : QString();
     if (name.isEmpty())
         return -1;
@@ -350,9 +339,9 @@ void StrumEditor::ShowEntry(int index)
     const EditorEntry& entry = m_model.Entry(index);
     if (entry.IsDeleted())
         return;
-    m_toolLabel->setText(m_context.UiText(entry.IsPick() ? PickDelayText : IntervalText) +
-                         QString::number(index + 1) + QStringLiteral("= ") +
-                         QString::number(entry.Position));
+    m_toolLabel->setText(
+        m_context.UiText(entry.IsPick() ? TextId::PickDelay : TextId::IntervalLabel) +
+        QString::number(index + 1) + QStringLiteral("= ") + QString::number(entry.Position));
 }
 
 void StrumEditor::Changed(int index)
@@ -405,8 +394,8 @@ void StrumEditor::ToolToggled(Tool tool, bool down)
     if (down) {
         ReleaseTool(other);
         m_picture->Arm(QCursor(StrumToolIcons::Picture(static_cast<int>(tool), PointerSize)));
-        m_host.ShowTutorialText(
-            m_context.UiText(tool == Tool::AddPick ? AddPickHint : AddIntervalHint));
+        m_host.ShowTutorialText(m_context.UiText(tool == Tool::AddPick ? TextId::AddPickHint
+                                                                       : TextId::AddIntervalHint));
     } else if (!ToolButton(other)->isChecked()) {
         m_picture->Disarm();
     }
@@ -439,8 +428,8 @@ void StrumEditor::BuildNewStrum(int barLength, int bars, int picksPerBar)
 {
     if (m_mode != Mode::Edit)
         return;
-    m_strumName = m_context.UiText(SelectionText).toLower();
-    m_picture->SetTitle(m_context.UiText(EditingNewTitle) + m_strumName);
+    m_strumName = m_context.UiText(TextId::Selection).toLower();
+    m_picture->SetTitle(m_context.UiText(TextId::EditingNewStrum) + m_strumName);
     m_addStrum = true;
     m_model.BuildNewStrum(barLength, bars, picksPerBar);
     m_picture->SetGuideDivision(m_panel->GuideDivision());
@@ -466,7 +455,7 @@ void StrumEditor::Hovered(int index)
     if (index < 0 || entry.IsDeleted() || !entry.IsPick())
         return;
     ShowEntry(index);
-    m_host.ShowTutorialText(m_context.UiText(DotHint));
+    m_host.ShowTutorialText(m_context.UiText(TextId::PickDragHint));
 }
 
 void StrumEditor::DockNewStrumPanel(bool left)

@@ -1,5 +1,7 @@
 #include "core/guitar/FretboardFixture.h"
 
+#include "text/UiTextId.h"
+
 #include <map>
 
 using namespace fingrove;
@@ -188,9 +190,10 @@ TEST_F(FretboardTest, TheCapoColumnHoldsTheOpenStringAsABlackDot)
 
     const NeckHit atCapo = board.HitTest(HandCentre(3, 1).x(), HandCentre(3, 1).y());
     ASSERT_TRUE(atCapo.Matched);
-    EXPECT_EQ(atCapo.Hint, context.UiText(108));
+    EXPECT_EQ(atCapo.Hint, context.UiText(TextId::LeaveStringOpenHint));
     EXPECT_EQ(atCapo.HintAt, HandCentre(3, 1) + QPointF(900, 900));
-    EXPECT_EQ(board.HitTest(HandCentre(4, 1).x(), HandCentre(4, 1).y()).Hint, context.UiText(107));
+    EXPECT_EQ(board.HitTest(HandCentre(4, 1).x(), HandCentre(4, 1).y()).Hint,
+              context.UiText(TextId::FretTheStringHint));
 
     ASSERT_TRUE(Click(3, 1));
     const ChordObject& chord = context.Chord();

@@ -5,6 +5,7 @@
 #include "guitar/TuningView.h"
 #include "text/ExpertClass.h"
 #include "text/TutorialListener.h"
+#include "text/UiTextId.h"
 
 using namespace fingrove;
 
@@ -167,7 +168,7 @@ TEST_F(GuitarTuningTest, TheOpenStringsBecomeTheWorkingChordAsDotsAtTheCapo)
     tuningView.ListIndex = 3; // 'D': an open D major chord
     GuitarTuning open = Tuning();
     open.Change();
-    EXPECT_EQ(open.OpenTuningNote(), context.UiText(273));
+    EXPECT_EQ(open.OpenTuningNote(), context.UiText(TextId::OpenStringTuning));
 }
 
 TEST_F(GuitarTuningTest, LabelsNameTheTuningAndTheCapo)
@@ -231,9 +232,10 @@ TEST_F(GuitarTuningTest, PegArrowsRetuneACustomStringSoundItAndSayWhatItIsTunedT
         EXPECT_EQ(context.Chord().Note(c.string), c.open + c.capo);
         EXPECT_EQ(tuningView.PressedStrings, QList<int>{c.string});
         EXPECT_EQ(tuningView.PegTips[size_t(c.string)],
-                  context.UiText(111) + QString::number(7 - c.string) + context.UiText(112) +
-                      QLatin1String(c.tune));
-        EXPECT_EQ(tutorial.Text, tuning.OpenTuningNote() + context.UiText(38));
+                  context.UiText(TextId::YouHaveTunedString) + QString::number(7 - c.string) +
+                      context.UiText(TextId::TunedTo) + QLatin1String(c.tune));
+        EXPECT_EQ(tutorial.Text,
+                  tuning.OpenTuningNote() + context.UiText(TextId::CustomiseTuningHint));
         // Only the pegged string changed.
         EXPECT_EQ(board.OpenString(c.string == 1 ? 2 : 1), c.string == 1 ? 13 : 8);
     }
@@ -246,7 +248,7 @@ TEST_F(GuitarTuningTest, PegArrowsRetuneACustomStringSoundItAndSayWhatItIsTunedT
     EXPECT_EQ(OpenStrings(), before);
     EXPECT_TRUE(tuningView.PressedStrings.isEmpty());
     ASSERT_EQ(dialogs.Messages.size(), 1);
-    EXPECT_EQ(dialogs.Messages[0].Text, context.UiText(65));
+    EXPECT_EQ(dialogs.Messages[0].Text, context.UiText(TextId::StoredWithAnotherTuning));
 }
 
 TEST_F(GuitarTuningTest, TheTuningListIsGuardedByStoredChordsAndByStandardChords)
@@ -259,17 +261,41 @@ TEST_F(GuitarTuningTest, TheTuningListIsGuardedByStoredChordsAndByStandardChords
         int startTask;
         int entry;
         DialogAnswer answer;
-        QString message; // empty: no question
+        QList<int> message; // the question's lines; none: no question
         int listAfter;
         Strings strings;
         int startTaskAfter;
     } cases[] = {
-        {"stored chords refuse", true, 2, 2, DialogAnswer::Ok, "65", 0, standard, 2},
-        {"stored chords, same entry", true, 2, 0, DialogAnswer::Ok, "", 0, standard, 2},
-        {"standard chords, yes", false, 1, 2, DialogAnswer::Yes, "63\n64", 2, g, 2},
-        {"standard chords, no", false, 1, 2, DialogAnswer::No, "63\n64", 0, standard, 1},
-        {"standard chords keep standard", false, 1, 0, DialogAnswer::Ok, "", 0, standard, 1},
-        {"designer chords", false, 2, 2, DialogAnswer::Ok, "", 2, g, 2},
+        {"stored chords refuse",
+         true,
+         2,
+         2,
+         DialogAnswer::Ok,
+         {TextId::StoredWithAnotherTuning},
+         0,
+         standard,
+         2},
+        {"stored chords, same entry", true, 2, 0, DialogAnswer::Ok, {}, 0, standard, 2},
+        {"standard chords, yes",
+         false,
+         1,
+         2,
+         DialogAnswer::Yes,
+         {TextId::UsingStandardChords, TextId::TuneToNonStandardQuestion},
+         2,
+         g,
+         2},
+        {"standard chords, no",
+         false,
+         1,
+         2,
+         DialogAnswer::No,
+         {TextId::UsingStandardChords, TextId::TuneToNonStandardQuestion},
+         0,
+         standard,
+         1},
+        {"standard chords keep standard", false, 1, 0, DialogAnswer::Ok, {}, 0, standard, 1},
+        {"designer chords", false, 2, 2, DialogAnswer::Ok, {}, 2, g, 2},
     };
     for (const auto& c : cases) {
         context.Chord().SetCount(0);
@@ -285,15 +311,16 @@ TEST_F(GuitarTuningTest, TheTuningListIsGuardedByStoredChordsAndByStandardChords
         tuning.Executive();
 
         QString expected;
-        for (const QString& id : c.message.split(u'\n', Qt::SkipEmptyParts))
-            expected += (expected.isEmpty() ? QString() : QStringLiteral("\n")) +
-                        context.UiText(id.toInt());
+        for (const int id : c.message)
+            expected +=
+                (expected.isEmpty() ? QString() : QStringLiteral("\n")) + context.UiText(id);
         if (expected.isEmpty()) {
             EXPECT_TRUE(dialogs.Messages.isEmpty()) << c.name;
         } else {
             ASSERT_EQ(dialogs.Messages.size(), 1) << c.name;
             EXPECT_EQ(dialogs.Messages[0].Text, expected) << c.name;
-            EXPECT_EQ(dialogs.Messages[0].Title, context.UiText(58)) << c.name;
+            EXPECT_EQ(dialogs.Messages[0].Title, context.UiText(TextId::TuningAdviceTitle))
+                << c.name;
             EXPECT_EQ(dialogs.Messages[0].Icon, DialogIcon::Warning) << c.name;
         }
         EXPECT_EQ(tuningView.ListIndex, c.listAfter) << c.name;
@@ -327,7 +354,8 @@ TEST_F(GuitarTuningTest, TheCapoMovesWithTheArrowsUnlessChordsAreStored)
     EXPECT_TRUE(board.CapoVisible());
     EXPECT_EQ(tuningView.CapoLabel, QStringLiteral("Fret 3"));
     EXPECT_EQ(context.Chord().Fret(1), 3);
-    EXPECT_EQ(tutorial.Text.left(context.UiText(39).size()), context.UiText(39));
+    EXPECT_EQ(tutorial.Text.left(context.UiText(TextId::TuneWithoutCapoHint).size()),
+              context.UiText(TextId::TuneWithoutCapoHint));
 
     StoreAChord();
     for (const int capo : {3, 0}) {
@@ -336,9 +364,10 @@ TEST_F(GuitarTuningTest, TheCapoMovesWithTheArrowsUnlessChordsAreStored)
         Tuning().Executive();
         ASSERT_EQ(dialogs.Messages.size(), 1);
         EXPECT_EQ(dialogs.Messages[0].Text,
-                  context.UiText(68) +
-                      (capo ? context.UiText(67) + QString::number(capo) : context.UiText(66)) +
-                      context.UiText(69));
+                  context.UiText(TextId::StoredChordsWith) +
+                      (capo ? context.UiText(TextId::CapoSetOnFret) + QString::number(capo)
+                            : context.UiText(TextId::NoCapoSet)) +
+                      context.UiText(TextId::DeleteToMoveCapo));
         EXPECT_EQ(tuningView.CapoLabel, QStringLiteral("Fret 3")); // nothing re-applied
     }
 }
@@ -353,12 +382,13 @@ TEST_F(GuitarTuningTest, MakingOneStartsTheTuningTutorialOnTheWorkingChord)
     EXPECT_EQ(tuning.RememberedSubscript(), 7);
     EXPECT_EQ(tuning.StartTask(), Task::UnknownChords);
     EXPECT_EQ(context.Chord().Selection(), 0);
-    EXPECT_EQ(expert.RingIds(), (QList<int>{37, 40, 436}));
+    EXPECT_EQ(expert.RingIds(), (QList<int>{TextId::TuneRealGuitarHint,
+                                            TextId::HearComputerGuitarHint, TextId::PlectrumHint}));
     EXPECT_EQ(tutorial.HelpContext, 80);
 
     tuningView.ListIndex = TuningPresets::Custom;
     context.Run.CommandCode = Command::ChooseTuning;
     tuning.Executive();
-    EXPECT_TRUE(tutorial.Text.startsWith(context.UiText(38)));
-    EXPECT_NE(tutorial.Text, context.UiText(38)); // the ring follows
+    EXPECT_TRUE(tutorial.Text.startsWith(context.UiText(TextId::CustomiseTuningHint)));
+    EXPECT_NE(tutorial.Text, context.UiText(TextId::CustomiseTuningHint)); // the ring follows
 }

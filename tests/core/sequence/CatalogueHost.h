@@ -1,5 +1,6 @@
 #pragma once
 
+#include "program/TempoScale.h"
 #include "run/RunContext.h"
 #include "sequence/PickSequenceHost.h"
 #include "sequence/StrumLoading.h"
@@ -46,7 +47,7 @@ public:
     }
 
     bool Sequencer = false;
-    int Tempo = 123;
+    int Tempo = TempoScale::StandardPosition;
     int Changes = 0;
     std::vector<int> Selected;
 

@@ -259,10 +259,8 @@ TEST(BuiltInSynthesizer, AMissingSoundFontMakesTheProgramSilentWithTheReason)
     options.AudioOutput = false;
     auto backend = std::make_unique<SystemMidiBackend>(std::make_unique<FluidSynthBackend>(options),
                                                        std::make_unique<RecordingBackend>());
-    context.SetMCI(
-        std::make_unique<MCIClass>(context.Run, context.Texts, context.Dialog(),
-                                   std::make_unique<MidiOutput>(std::move(backend), world.Post()),
-                                   std::make_unique<VirtualPump>(world)));
+    run.headless.InstallEngine(
+        {std::move(backend), world.Post(), std::make_unique<VirtualPump>(world)});
     MCIClass& engine = context.MCI();
     engine.OpenOutputDevice();
     EXPECT_TRUE(engine.MIDIError.contains(QStringLiteral("missing.sf2")))

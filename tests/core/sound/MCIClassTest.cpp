@@ -1,4 +1,5 @@
 #include "SoundFixture.h"
+#include "text/UiTextId.h"
 #include "util/Rounding.h"
 
 #include <gtest/gtest.h>
@@ -65,7 +66,7 @@ TEST_F(Engine, WhileSoundIsOffNothingIsSentAndNoDeviceOpened)
 {
     engine().EnableSound(0);
     EXPECT_EQ(engine().MIDIError, QStringLiteral("Closed"));
-    EXPECT_EQ(view.MenuCaption, context.UiText(122));
+    EXPECT_EQ(view.MenuCaption, context.UiText(TextId::MenuMidiOn));
     engine().PlayNote(20, -1);
     engine().InitialiseSound();
     engine().InitialiseJazz();
@@ -107,7 +108,7 @@ TEST_F(Engine, ADeviceThatWillNotOpenLeavesTheProgramSilentWithTheReason)
     device().OpenFailure.clear();
     engine().EnableSound(-1);
     EXPECT_TRUE(engine().MIDIError.isEmpty());
-    EXPECT_EQ(view.MenuCaption, context.UiText(121));
+    EXPECT_EQ(view.MenuCaption, context.UiText(TextId::MenuMidiOff));
     EXPECT_EQ(engine().Output().DeviceState(), 1);
     EXPECT_EQ(Immediate(), std::vector<MidiMessage>{Msg(204, 25, 0)});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RecordingBackend.h"
+#include "run/HeadlessRun.h"
 #include "sound/EventPump.h"
 #include "sound/MidiOutput.h"
 #include "sound/PostFunction.h"
@@ -49,6 +50,9 @@ public:
         return std::make_unique<MidiOutput>(std::move(backend), Post());
     }
 
+    // A recording device for a headless run, waiting on the virtual clock.
+    HeadlessDevice MakeDevice();
+
     RecordingBackend* Backend = nullptr;
     double Waited = 0;
 
@@ -70,5 +74,12 @@ public:
 private:
     VirtualWorld& m_world;
 };
+
+inline HeadlessDevice VirtualWorld::MakeDevice()
+{
+    auto backend = std::make_unique<RecordingBackend>();
+    Backend = backend.get();
+    return {std::move(backend), Post(), std::make_unique<VirtualPump>(*this)};
+}
 
 } // namespace fingrove::test

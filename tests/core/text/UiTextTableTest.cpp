@@ -1,5 +1,7 @@
 #include "text/UiTextTable.h"
 
+#include "text/UiTextId.h"
+
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -34,15 +36,21 @@ TEST(UiTextTable, ShippedTextsKeepTheirExactSpelling)
         int id;
         const char* text;
     } cases[] = {
-        {16, "LEFT HANDED "}, {304, "SETTING UP FINGROVE..."},
-        {231, "&File"},       {346, "DO YOU WANT TO SAVE THE CURRENT CHORDS?"},
-        {501, "A"},           {513, "A#"},
-        {611, "Ab"},          {613, "G#"},
+        {TextId::LeftHanded, "LEFT HANDED "},
+        {TextId::SettingUp, "SETTING UP FINGROVE..."},
+        {TextId::MenuFile, "&File"},
+        {TextId::SaveChordsQuestion, "DO YOU WANT TO SAVE THE CURRENT CHORDS?"},
+        {TextId::NoteName(1), "A"},
+        {TextId::NoteName(2, TextId::SecondSpelling), "A#"},
+        {TextId::NoteName(12), "Ab"},
+        {TextId::NoteName(12, TextId::SecondSpelling), "G#"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(table.UiText(c.id), QString::fromUtf8(c.text)) << c.id;
     // Every text naming the product names Fingrove.
-    for (int id : {74, 247, 248, 250, 304, 411, 412})
+    for (int id :
+         {TextId::MidiChannelNote, TextId::MenuHelpContents, TextId::MenuHelpSearch,
+          TextId::MenuAbout, TextId::SettingUp, TextId::DefaultTempoTip, TextId::TicksAndClockHint})
         EXPECT_TRUE(table.UiText(id).contains(QStringLiteral("Fingrove"), Qt::CaseInsensitive))
             << id;
     EXPECT_TRUE(table.MissingIds().isEmpty());

@@ -1,5 +1,7 @@
 #include "core/theory/TheoryFixture.h"
 
+#include "text/UiTextId.h"
+
 using namespace fingrove;
 
 namespace {
@@ -58,9 +60,10 @@ TEST_F(FindChordTest, NamesRealFingeringsInTheOrderTheyAreFound)
         EXPECT_EQ(chord.Subscript, Type(c.type));
         EXPECT_EQ(chord.RelativeNote(1), c.root);
         EXPECT_EQ(window.Calls.last(), QStringLiteral("WriteNotes -1"));
-        const QString expected = texts.UiText(114) +
-                                 (c.lines.size() > 1 ? texts.UiText(115) : QString()) +
-                                 texts.UiText(116);
+        const QString expected =
+            texts.UiText(TextId::ChordFound) +
+            (c.lines.size() > 1 ? texts.UiText(TextId::ChordFoundPlural) : QString()) +
+            texts.UiText(TextId::ListedInYellowBox);
         EXPECT_EQ(message, expected);
     }
 }
@@ -107,7 +110,7 @@ TEST_F(FindChordTest, NothingFoundClearsTheDisplayAndKeepsTheCurrentChord)
         int16_t success = -1;
         chord.FindChord(message, success);
         EXPECT_EQ(success, 0);
-        EXPECT_EQ(message, texts.UiText(31));
+        EXPECT_EQ(message, texts.UiText(TextId::ChordNotFound));
         EXPECT_EQ(window.Calls,
                   (QStringList{"FoundChords []", "ClearChordName", "HideRootPicture"}));
         EXPECT_EQ(chord.FoundCount(), 0);

@@ -83,10 +83,8 @@ struct AppRun {
     bool MakeEngine(std::unique_ptr<MidiBackend> device = nullptr)
     {
         if (device) {
-            context.SetMCI(std::make_unique<MCIClass>(
-                context.Run, context.Texts, context.Dialog(),
-                std::make_unique<MidiOutput>(std::move(device), QtEventPump::QueuedPost()),
-                std::make_unique<QtEventPump>()));
+            run.headless.InstallEngine(
+                {std::move(device), QtEventPump::QueuedPost(), std::make_unique<QtEventPump>()});
             world.Backend = nullptr;
         }
         player.Engine = &context.MCI();

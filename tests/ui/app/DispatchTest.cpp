@@ -2,6 +2,7 @@
 #include "app/GUIClass.h"
 #include "app/RootButton.h"
 #include "app/TaskBase.h"
+#include "text/UiTextId.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -43,7 +44,8 @@ TEST_F(StartedRun, StoredChordsAndSequencerTabsWaitForStoredChords)
         int tab;
         int text;
         int title;
-    } cases[] = {{3, 61, 62}, {4, 281, 282}};
+    } cases[] = {{3, TextId::NoStoredChords, TextId::NoStoredChordsTitle},
+                 {4, TextId::NoChordsForSequencer, TextId::NoChordsForSequencerTitle}};
     for (const auto& c : cases) {
         run.dialogs.Messages.clear();
         Tabs()->setCurrentIndex(c.tab);
@@ -177,7 +179,7 @@ TEST_F(StartedRun, KeysOneToSixOnTheStrumButtonPickStrings)
 TEST_F(StartedRun, ControlGroupsFollowTheirFlags)
 {
     GUIClass gui(run.window, run.context);
-    gui.EnableRootChoice(0);
+    gui.EnableRootChoice(false);
     for (int i = 0; i < 12; ++i) {
         EXPECT_FALSE(run.window.Root(i)->isEnabled());
         EXPECT_FALSE(run.window.Root(i)->isChecked());
@@ -187,11 +189,13 @@ TEST_F(StartedRun, ControlGroupsFollowTheirFlags)
     for (int i = 0; i < 7; ++i)
         EXPECT_FALSE(Shown(QStringLiteral("Shape1_%1").arg(i)));
     EXPECT_FALSE(Shown(QStringLiteral("Image1")));
-    gui.EnableRootChoice(-1);
+    gui.EnableRootChoice(true);
     EXPECT_TRUE(run.window.Root(5)->isEnabled());
     EXPECT_TRUE(Shown(QStringLiteral("Image1")));
 
-    gui.EnableControls(-1, 0, 0, -1, 0, -1, 0, 0, -1, 0);
+    gui.EnableControls({.Buttons = {.DeleteAll = true, .Store = true},
+                        .Entries = {.Delete = true},
+                        .Paste = true});
     EXPECT_TRUE(FindNamed(run.window, QStringLiteral("DeleteAll"))->isEnabled());
     EXPECT_FALSE(FindNamed(run.window, QStringLiteral("Deleter"))->isEnabled());
     EXPECT_TRUE(FindNamed(run.window, QStringLiteral("Saver"))->isEnabled());
@@ -200,19 +204,19 @@ TEST_F(StartedRun, ControlGroupsFollowTheirFlags)
     EXPECT_FALSE(FindNamed<QAction>(run.window, QStringLiteral("Copy2M"))->isEnabled());
 
     // Saving and New are offered only while a chord is stored.
-    gui.EnableFileChoice(-1);
+    gui.EnableFileChoice(true);
     EXPECT_FALSE(FindNamed<QAction>(run.window, QStringLiteral("FileChoice"), 1)->isEnabled());
     EXPECT_FALSE(FindNamed<QAction>(run.window, QStringLiteral("NewM"))->isEnabled());
     run.context.Chord().SetCount(1);
-    gui.EnableFileChoice(-1);
+    gui.EnableFileChoice(true);
     EXPECT_TRUE(FindNamed<QAction>(run.window, QStringLiteral("FileChoice"), 1)->isEnabled());
     EXPECT_TRUE(FindNamed<QAction>(run.window, QStringLiteral("NewM"))->isEnabled());
 
-    gui.EnableAll(0);
+    gui.EnableAll(false);
     EXPECT_FALSE(Tabs()->isEnabled());
     EXPECT_FALSE(FindNamed(run.window, QStringLiteral("Saver"))->isEnabled());
     EXPECT_FALSE(FindNamed<QAction>(run.window, QStringLiteral("MIDIMenu"))->isEnabled());
-    gui.EnableAll(-1);
+    gui.EnableAll(true);
     // The task sets its own controls again.
     EXPECT_TRUE(Tabs()->isEnabled());
     EXPECT_TRUE(FindNamed(run.window, QStringLiteral("Saver"))->isEnabled());

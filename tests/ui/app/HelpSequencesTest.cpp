@@ -18,7 +18,7 @@ protected:
         ASSERT_TRUE(run.Start());
         run.dialogs.Messages.clear();
     }
-    const MainWindow::HelpEntrySet& Help() { return run.window.HelpEntries(); }
+    const MainMenus::HelpEntrySet& Help() { return run.window.Menus().HelpEntries(); }
 
     test::TempDir config;
     test::AppRun run{config.Path(QStringLiteral("fingrove.ini"))};

@@ -11,6 +11,7 @@
 #include "sequence/ui/SequencerGrid.h"
 #include "sequence/ui/StoredChordDrag.h"
 #include "tasks/Sequencer.h"
+#include "text/UiTextId.h"
 #include "ui/app/AppRun.h"
 
 #include <QApplication>
@@ -312,8 +313,10 @@ TEST_F(MidiFormRun, FrameTimingCutsTicksPerFrameTo255AndShowsSeconds)
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(formats, Qt::Key_Down);
     ASSERT_EQ(formats->currentText(), QStringLiteral("25 frames per sec"));
-    EXPECT_EQ(Find<QGroupBox>(*form, "TimingFrame")->title(), run.context.UiText(394));
-    EXPECT_EQ(Find<QGroupBox>(*form, "TargetFrame")->title(), run.context.UiText(395));
+    EXPECT_EQ(Find<QGroupBox>(*form, "TimingFrame")->title(),
+              run.context.UiText(TextId::TicksPerFrame));
+    EXPECT_EQ(Find<QGroupBox>(*form, "TargetFrame")->title(),
+              run.context.UiText(TextId::TargetSeconds));
     EXPECT_EQ(Box(*form, "Combo2")->text(), QStringLiteral("40"));
 
     Type(Box(*form, "Combo2"), QStringLiteral("300"));
@@ -434,9 +437,15 @@ TEST_F(MidiFormRun, TheTimingTempoAndSignatureFramesExplainThemselvesInTheMessag
         double across; // how far along the control the mouse stands, 0 to 1
         int text;      // 0: the box is cleared
     } cases[] = {
-        {0, "Combo1", 0.5, 405}, {0, "Combo2", 0.5, 412},      {0, "TimingFrame", 0.98, 412},
-        {0, "Text1", 0.5, 409},  {0, "TempoFrame", 0.02, 409}, {0, "TimingPage", -1, 0},
-        {2, "Combo5", 0.5, 396}, {2, "Text2", 0.5, 396},       {2, "TargetPage", -1, 0},
+        {0, "Combo1", 0.5, TextId::TimingFormatHint},
+        {0, "Combo2", 0.5, TextId::TicksAndClockHint},
+        {0, "TimingFrame", 0.98, TextId::TicksAndClockHint},
+        {0, "Text1", 0.5, TextId::TempoHint},
+        {0, "TempoFrame", 0.02, TextId::TempoHint},
+        {0, "TimingPage", -1, 0},
+        {2, "Combo5", 0.5, TextId::TimeSignatureHint},
+        {2, "Text2", 0.5, TextId::TimeSignatureHint},
+        {2, "TargetPage", -1, 0},
     };
     auto form = Open();
     // The mouse comes from the main window below, as a user's does, whatever

@@ -4,6 +4,7 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "app/MidiSetupWindow.h"
+#include "text/UiTextId.h"
 #include "ui/app/AppRun.h"
 
 #include <QApplication>
@@ -199,7 +200,7 @@ TEST_F(MidiSetupRun, TheBalanceSliderFavoursTheSoundNamedAtTheEndItIsMovedTo)
     const struct {
         int label; // the end label the handle is dragged to
         bool guitarSofter;
-    } cases[] = {{461, true}, {353, false}};
+    } cases[] = {{TextId::JazzSound, true}, {TextId::GuitarSound, false}};
     for (const auto& c : cases) {
         Engine().Sound.GuitarVol = 1.0f;
         Engine().Sound.JazzVol = 127;
@@ -234,13 +235,20 @@ TEST_F(MidiSetupRun, EachControlExplainsItselfInTheMainWindowsMessageBoxWhileThe
         double down; // how far down the control the mouse stands, 0 to 1
         int text;
     } cases[] = {
-        {true, "Probability_0", 0.5, 451}, {true, "Grid1", 0.5, 202},
-        {true, "Probability_3", 0.5, 451}, {true, "ScaleChance", 0.5, 452},
-        {true, "Balance", 0.5, 453},       {true, "JazzPanel", -1, 457}, // its free area
-        {true, "SlotsLabel", 0.5, 454},    {true, "OctaveLabel", 0.5, 413},
-        {true, "Outline1", 0.5, 78},       {true, "Balance", 0.5, 453},
-        {false, "Outline1", 0.5, 77},      {false, "List1", 0.2, 73},
-        {false, "List1", 0.8, 75},         {false, "List1", 0.3, 73},
+        {true, "Probability_0", 0.5, TextId::ProbabilityHint},
+        {true, "Grid1", 0.5, TextId::PickPatternsHint},
+        {true, "Probability_3", 0.5, TextId::ProbabilityHint},
+        {true, "ScaleChance", 0.5, TextId::ArpeggioHint},
+        {true, "Balance", 0.5, TextId::BalanceHint},
+        {true, "JazzPanel", -1, TextId::JazzInstrumentHint}, // its free area
+        {true, "SlotsLabel", 0.5, TextId::TimeSlotsHint},
+        {true, "OctaveLabel", 0.5, TextId::OctaveHint},
+        {true, "Outline1", 0.5, TextId::HoldForAccompanimentHint},
+        {true, "Balance", 0.5, TextId::BalanceHint},
+        {false, "Outline1", 0.5, TextId::ExternalKeyboardHint},
+        {false, "List1", 0.2, TextId::SoundCardNeededHint},
+        {false, "List1", 0.8, TextId::NoSoundHint},
+        {false, "List1", 0.3, TextId::SoundCardNeededHint},
     };
     MidiSetupWindow window(run.context, run.window);
     bool page = true;

@@ -50,7 +50,7 @@ protected:
     // Edit - Copy screen to Clipboard, and what the clipboard then holds.
     QImage CopyScreen()
     {
-        QAction* copy = run.window.EditEntries().CopyScreen;
+        QAction* copy = run.window.Menus().EditEntries().CopyScreen;
         EXPECT_TRUE(copy->isEnabled());
         copy->trigger();
         return QGuiApplication::clipboard()->image();
@@ -82,8 +82,8 @@ protected:
         printer.setOutputFileName(path);
         run.windows.Printing.SetPrinter(&printer);
         run.dialogs.PrinterAnswer = true;
-        ASSERT_TRUE(run.window.PrintEntry(0)->isEnabled());
-        run.window.PrintEntry(0)->trigger();
+        ASSERT_TRUE(run.window.Menus().PrintEntry(0)->isEnabled());
+        run.window.Menus().PrintEntry(0)->trigger();
         run.windows.Printing.SetPrinter(nullptr);
     }
     static QString PdfText(const QString& path)

@@ -2,6 +2,7 @@
 #include "sound/backends/MidiPortClient.h"
 #include "sound/backends/RtMidiBackend.h"
 #include "sound/backends/SystemMidiBackend.h"
+#include "text/UiTextId.h"
 #include "ui/app/AppRun.h"
 #include "util/SettingsStore.h"
 
@@ -179,7 +180,7 @@ protected:
         neck->StopAfter(TwoPasses.size());
         Click(run->window.StrumButton());
         EXPECT_TRUE(WaitFor([this] { return !Engine().MIDIToggle; }));
-        EXPECT_EQ(run->window.StrumButton()->text(), run->context.UiText(124));
+        EXPECT_EQ(run->window.StrumButton()->text(), run->context.UiText(TextId::StrumButtonStart));
         return neck->Lit;
     }
     // The string marks still lit on the neck.
@@ -249,7 +250,8 @@ TEST_F(SoundDeviceFaults, APortUnpluggedMidStrumIsReportedOnceAndTheStrumGoesOnS
     EXPECT_EQ(Engine().MIDIError, UnpluggablePort::GoneText);
     // The sound toggle and the menu show the sound gone.
     EXPECT_FALSE(Sound()->isChecked());
-    EXPECT_EQ(run->window.SoundMenuEntry()->text(), run->context.UiText(122));
+    EXPECT_EQ(run->window.Menus().SoundMenuEntry()->text(),
+              run->context.UiText(TextId::MenuMidiOn));
     EXPECT_EQ(port.Heard(), std::vector<int>(ChordKeys.begin(), ChordKeys.begin() + 2));
     // What was already queued of the first pass was lost; the second pass,
     // played with the error known, sent nothing.
@@ -259,7 +261,8 @@ TEST_F(SoundDeviceFaults, APortUnpluggedMidStrumIsReportedOnceAndTheStrumGoesOnS
     port.PlugIn();
     Click(Sound());
     ASSERT_TRUE(Sound()->isChecked());
-    EXPECT_EQ(run->window.SoundMenuEntry()->text(), run->context.UiText(121));
+    EXPECT_EQ(run->window.Menus().SoundMenuEntry()->text(),
+              run->context.UiText(TextId::MenuMidiOff));
     ASSERT_TRUE(Engine().MIDIError.isEmpty()) << Engine().MIDIError.toStdString();
     EXPECT_EQ(StrumTwoPasses(), silent);
     std::vector<int> expected(ChordKeys.begin(), ChordKeys.begin() + 2);

@@ -5,6 +5,7 @@
 #include "support/MouseEvents.h"
 #include "tasks/StoredChordPicture.h"
 #include "tasks/StoredChordStrip.h"
+#include "text/UiTextId.h"
 #include "theory/ChordObject.h"
 #include "ui/app/AppRun.h"
 
@@ -69,7 +70,7 @@ protected:
         ASSERT_TRUE(DemoEntry()->isEnabled());
     }
 
-    QAction* DemoEntry() { return run.window.HelpEntries().StandardChordsDemo; }
+    QAction* DemoEntry() { return run.window.Menus().HelpEntries().StandardChordsDemo; }
     QWidget* Arrow() { return run.window.findChild<QWidget*>(QStringLiteral("DemoPointer")); }
     // The drawn pointer is on show (it goes with the demonstration).
     bool ArrowShown()
@@ -153,7 +154,7 @@ StoredView LookAtStoredChords(test::AppRun& run)
     StoredView view;
     const ChordObject& chord = run.context.Chord();
     for (int slot = 1; slot <= chord.Count(); ++slot) {
-        view.Names.append(run.context.UiText(490 + 10 * chord.Record(slot).Root + 1).trimmed() +
+        view.Names.append(run.context.UiText(TextId::NoteName(chord.Record(slot).Root)).trimmed() +
                           chord.Record(slot).Name.trimmed());
         const StoredChordPicture* picture = run.window.StoredChords().Picture(slot - 1);
         if (picture && picture->isVisibleTo(&run.window))

@@ -1,5 +1,7 @@
 #include "AppRun.h"
 
+#include "text/UiTextId.h"
+
 #include <QAction>
 #include <QDir>
 #include <QDirIterator>
@@ -63,9 +65,12 @@ TEST(Startup, MaximizedStartShowsTheOrientationMessageAndACommandLineOpensItsFil
     AppRun run(config.Path(QStringLiteral("fingrove.ini")));
     ASSERT_TRUE(run.Start());
     ASSERT_EQ(run.dialogs.Messages.size(), 1);
-    EXPECT_EQ(run.dialogs.Messages[0].Text, run.context.UiText(18) + run.context.UiText(17) +
-                                                run.context.UiText(19) + run.context.UiText(320) +
-                                                QStringLiteral("\n\n") + run.context.UiText(20));
+    EXPECT_EQ(run.dialogs.Messages[0].Text,
+              run.context.UiText(TextId::YouAreLookingAt) +
+                  run.context.UiText(TextId::RightHanded) +
+                  run.context.UiText(TextId::GuitarOnYourLap) +
+                  run.context.UiText(TextId::ChangeGuitarPictureHint) + QStringLiteral("\n\n") +
+                  run.context.UiText(TextId::DemosInHelpMenu));
 
     AppRun withFile(config.Path(QStringLiteral("fingrove.ini")));
     ASSERT_TRUE(withFile.Start(QStringLiteral("/songs/Blues.fgs")));
@@ -109,8 +114,9 @@ TEST(Startup, MenusTabsAndButtonsCarryTheirTexts)
     // The Standard chords task has started on root A and shows its first chord.
     EXPECT_EQ(run.context.Run.TaskMode, Task::StandardChords);
     EXPECT_NE(run.context.Run.CurrentTask, nullptr);
-    EXPECT_EQ(w.TutorialText(),
-              run.context.UiText(24) + QStringLiteral(" A Major") + run.context.UiText(25));
+    EXPECT_EQ(w.TutorialText(), run.context.UiText(TextId::ShowFormsOf) +
+                                    QStringLiteral(" A Major") +
+                                    run.context.UiText(TextId::ByClickingChordPictures));
     EXPECT_EQ(w.HelpContext(), 10);
     // Every text the windows asked for is in the table.
     EXPECT_TRUE(run.context.Texts.MissingIds().isEmpty());

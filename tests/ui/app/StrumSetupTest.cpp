@@ -1,6 +1,7 @@
 #include "app/StrumSetupPanel.h"
 #include "sequence/PickSequenceClass.h"
 #include "strums/StrumListClass.h"
+#include "text/UiTextId.h"
 #include "ui/app/AppRun.h"
 #include "util/ProfileFile.h"
 
@@ -127,7 +128,7 @@ TEST_F(StrumSetupRun, GatheredStrumsAreSavedAsANewCustomFileThatPlaysThem)
     ClickStrum(QStringLiteral("Folk"));
     Click(Setup().Add);
     ASSERT_EQ(Setup().CustomList->count(), 2);
-    EXPECT_EQ(Setup().Ok->text(), run.context.UiText(417));
+    EXPECT_EQ(Setup().Ok->text(), run.context.UiText(TextId::SaveInCustomFileButton));
 
     const QString picks = run.run.user.Path(QStringLiteral("Picks"));
     const QString mine = QDir(picks).filePath(QStringLiteral("Mine.stm"));

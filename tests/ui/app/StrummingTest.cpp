@@ -1,4 +1,5 @@
 #include "sequence/PickSequenceClass.h"
+#include "text/UiTextId.h"
 #include "ui/app/AppRun.h"
 
 #include <QAction>
@@ -54,13 +55,13 @@ TEST_F(StrummingRun, TheStrumButtonStrumsTheChordOnTheNeckWithTheChosenStrum)
     ASSERT_TRUE(StrumButton()->isEnabled());
 
     StrumButton()->click();
-    EXPECT_EQ(StrumButton()->text(), run.context.UiText(123));
+    EXPECT_EQ(StrumButton()->text(), run.context.UiText(TextId::StrumButtonStop));
     // The whole-bar down strum: the five sounding strings of x32010, low to high.
     const std::vector<int> keys = Struck(1900);
     EXPECT_EQ(keys, (std::vector<int>{13 + 3 + 32, 18 + 2 + 32, 23 + 32, 27 + 1 + 32, 32 + 32}));
 
     StrumButton()->click();
-    EXPECT_EQ(StrumButton()->text(), run.context.UiText(124));
+    EXPECT_EQ(StrumButton()->text(), run.context.UiText(TextId::StrumButtonStart));
     EXPECT_FALSE(run.context.MCI().MIDIToggle);
 }
 

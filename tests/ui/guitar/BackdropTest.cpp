@@ -1,6 +1,7 @@
 #include "guitar/ui/Backdrop.h"
 #include "guitar/ui/Guitar.h"
 #include "guitar/ui/GuitarGraphics.h"
+#include "text/UiTextId.h"
 #include "ui/app/AppRun.h"
 
 #include <QGroupBox>
@@ -60,9 +61,10 @@ TEST_F(BackdropRun, ALeftHandedMirrorViewIsKeptAndDrawn)
 {
     Backdrop window(run.context, run.windows.Graphics);
     Find<QRadioButton>(window, "Option8")->setChecked(true);
-    EXPECT_EQ(Find<QGroupBox>(window, "Frame3")->title(), run.context.UiText(132));
+    EXPECT_EQ(Find<QGroupBox>(window, "Frame3")->title(),
+              run.context.UiText(TextId::LeftHandedGuitar));
     Find<QRadioButton>(window, "Option2")->setChecked(true);
-    EXPECT_EQ(Find<QGroupBox>(window, "Frame4")->title(), run.context.UiText(441));
+    EXPECT_EQ(Find<QGroupBox>(window, "Frame4")->title(), run.context.UiText(TextId::MirrorView));
     Find<QSlider>(window, "HScroll1")->setValue(300);
     const QString tutorialBefore = run.window.TutorialText();
     QStringList tutorialWhileDrawn;
@@ -83,7 +85,7 @@ TEST_F(BackdropRun, ALeftHandedMirrorViewIsKeptAndDrawn)
               3);
     // While the guitar was drawn afresh, the tutorial box asked the user to
     // wait; then it shows what it showed before.
-    EXPECT_TRUE(tutorialWhileDrawn.contains(run.context.UiText(41)))
+    EXPECT_TRUE(tutorialWhileDrawn.contains(run.context.UiText(TextId::WaitForGuitar)))
         << tutorialWhileDrawn.join(u'|').toStdString();
     EXPECT_EQ(run.window.TutorialText(), tutorialBefore);
     // The neck was laid out again for a left-handed player.

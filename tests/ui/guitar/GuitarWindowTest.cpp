@@ -1,5 +1,7 @@
 #include "ui/guitar/GuitarFixture.h"
 
+#include "text/UiTextId.h"
+
 #include <QPushButton>
 #include <QTimer>
 
@@ -53,7 +55,7 @@ TEST_F(GuitarWindowTest, InEveryViewAClickOnAMarkerHoldsItsNoteAndPaintsItsDot)
         EXPECT_EQ(chord.Fret(3), 2) << v.name;
         EXPECT_EQ(Label(2)->text(), QStringLiteral("C")) << v.name;
         EXPECT_EQ(Label(3)->text(), QStringLiteral("E")) << v.name;
-        EXPECT_EQ(Label(3)->toolTip(), context.UiText(110)) << v.name;
+        EXPECT_EQ(Label(3)->toolTip(), context.UiText(TextId::MuteStringTip)) << v.name;
 
         // The dots are painted in their chord-tone colours where they were clicked.
         const QImage picture = Picture();
@@ -146,7 +148,7 @@ TEST_F(GuitarWindowTest, HoveringOverAMarkerArmsTheHintAndMovingOffTakesItAway)
     const struct {
         int fret;
         int text;
-    } places[] = {{2, 108}, {7, 107}};
+    } places[] = {{2, TextId::LeaveStringOpenHint}, {7, TextId::FretTheStringHint}};
     for (const auto& p : places) {
         Mouse(&guitar, QEvent::MouseMove, Centre(p.fret, 4));
         EXPECT_TRUE(timer->isActive()) << p.fret;

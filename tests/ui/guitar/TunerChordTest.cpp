@@ -34,13 +34,13 @@ TEST_F(TunerChordRun, ClosingTheTunerKeepsTheChordInUse)
     QTest::mouseClick(run.window.Root(RootC), Qt::LeftButton);
     const int root = run.context.Chord().Root();
     const QString name = run.window.ChordNamePanel()->text();
-    const QString transpose = run.window.TransposeMenu()->title();
+    const QString transpose = run.window.Menus().TransposeMenu()->title();
 
     TuneAndClose();
     EXPECT_EQ(run.context.Chord().Root(), root);
     EXPECT_EQ(run.window.ChordNamePanel()->text(), name);
     EXPECT_TRUE(run.window.Root(RootC)->isChecked());
-    EXPECT_EQ(run.window.TransposeMenu()->title(), transpose);
+    EXPECT_EQ(run.window.Menus().TransposeMenu()->title(), transpose);
 }
 
 TEST_F(TunerChordRun, AStringButtonMakesItsStringTheOneThePegsTurned)

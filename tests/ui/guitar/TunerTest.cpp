@@ -1,4 +1,5 @@
 #include "guitar/GuitarTuning.h"
+#include "text/UiTextId.h"
 #include "ui/app/AppRun.h"
 
 #include <QAction>
@@ -95,7 +96,7 @@ TEST_F(TunerRun, TheTunerRestsTheTaskAndSoundsOneOpenStringAtATime)
     EXPECT_FALSE(blink->isActive());
     EXPECT_EQ(run.context.Run.TaskMode, Task::StandardChords);
     EXPECT_EQ(FindNamed<QGroupBox>(run.window, QStringLiteral("Panel3d4"))->title(),
-              run.context.UiText(272));
+              run.context.UiText(TextId::FretPositions));
     // Opening files, printing, the printer set-up and the tuner come back.
     for (const char* command : {"FileChoice_0", "PrintChoice_0", "PrintChoice_1", "TuningMenu"})
         EXPECT_TRUE(run.window.findChild<QAction*>(QString::fromLatin1(command))->isEnabled())
@@ -128,7 +129,7 @@ TEST_F(TunerRun, ANonStandardTuningTakenInStandardChordsLeadsToDesignerChords)
     run.dialogs.Answers = {DialogAnswer::Yes};
     ChooseTuning(5); // 'D' modal
     ASSERT_EQ(run.dialogs.Messages.size(), 1);
-    EXPECT_EQ(run.dialogs.Messages[0].Title, run.context.UiText(58));
+    EXPECT_EQ(run.dialogs.Messages[0].Title, run.context.UiText(TextId::TuningAdviceTitle));
     const Fretboard& board = run.context.Board();
     const int dadgad[] = {6, 1, 6, 11, 1, 6};
     for (int s = 1; s <= 6; ++s)

@@ -6,6 +6,7 @@
 #include "guitar/ui/TuningPanel.h"
 #include "support/FindNamed.h"
 #include "text/ExpertClass.h"
+#include "text/UiTextId.h"
 #include "ui/guitar/GuitarFixture.h"
 
 #include <QAbstractButton>
@@ -123,6 +124,7 @@ TEST_F(GuitarWindowTest, TheTuningPanelShowsTheTuningOnTheMainWindow)
     tuning.Executive();
     EXPECT_EQ(stringPresses, 1);
     EXPECT_EQ(guitar.findChild<QWidget*>(QStringLiteral("Spin1_0"))->toolTip(),
-              context.UiText(111) + QStringLiteral("6") + context.UiText(112) +
+              context.UiText(TextId::YouHaveTunedString) + QStringLiteral("6") +
+                  context.UiText(TextId::TunedTo) +
                   QStringLiteral("F")); // D up to E flat, behind the capo on 2
 }

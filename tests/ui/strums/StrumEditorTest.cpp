@@ -1,5 +1,6 @@
 #include "sound/MCIClass.h"
 #include "sound/MessageTag.h"
+#include "text/UiTextId.h"
 #include "ui/strums/StrumEditorFixture.h"
 #include "util/ProfileFile.h"
 
@@ -35,9 +36,10 @@ TEST_F(StrumEditorTest, EditingShowsTheStrumAndWritesAFirstWorkingCopy)
                                                P(768, 1), P(864, 3),      B(1536)};
     EXPECT_EQ(editor.Model().Entries(), expected);
     ASSERT_EQ(run.dialogs.Messages.size(), 1);
-    EXPECT_EQ(run.dialogs.Messages[0].Text, context.UiText(342));
+    EXPECT_EQ(run.dialogs.Messages[0].Text, context.UiText(TextId::EditStrumQuestion));
     EXPECT_TRUE(editor.AddsStrum());
-    EXPECT_EQ(picture().Title(), context.UiText(327) + QStringLiteral("Quarters"));
+    EXPECT_EQ(picture().Title(),
+              context.UiText(TextId::EditingNewStrum) + QStringLiteral("Quarters"));
     EXPECT_TRUE(context.MCI().StrumPracticeActive);
 
     ASSERT_EQ(host.Reloads.size(), 1u);
@@ -58,7 +60,7 @@ TEST_F(StrumEditorTest, DraggingADotMovesItsPickInTimeAndToTheStringItIsDroppedO
     const int moved = editor.Selected();
     EXPECT_EQ(Entry(moved), P(picture().PositionAt(to.x()), 5, 100));
     EXPECT_NEAR(Entry(moved).Position, 300, 2);
-    EXPECT_EQ(ToolLabel()->text(), context.UiText(324) + QString::number(moved + 1) +
+    EXPECT_EQ(ToolLabel()->text(), context.UiText(TextId::PickDelay) + QString::number(moved + 1) +
                                        QStringLiteral("= ") +
                                        QString::number(Entry(moved).Position));
     // The selected dot is drawn cyan where it was dropped; where it was, the
@@ -89,7 +91,7 @@ TEST_F(StrumEditorTest, DraggingABarMovesItSidewaysAndTheLabelFollows)
     EXPECT_EQ(editor.Selected(), MiddleBar);
     QTest::mouseMove(&picture(), to);
     EXPECT_EQ(ToolLabel()->text(),
-              context.UiText(324) + QString::number(picture().PositionAt(to.x())));
+              context.UiText(TextId::PickDelay) + QString::number(picture().PositionAt(to.x())));
     QTest::mouseRelease(&picture(), Qt::LeftButton, {}, to);
     EXPECT_EQ(Entry(editor.Selected()), B(picture().PositionAt(to.x())));
     EXPECT_EQ(editor.Model().IntervalCount(), 2);
@@ -111,18 +113,19 @@ TEST_F(StrumEditorTest, APressAndReleaseInPlaceOnlySelects)
     QTest::mouseClick(&picture(), Qt::LeftButton, {}, OnBar(MiddleBar));
     EXPECT_EQ(editor.Selected(), MiddleBar);
     EXPECT_FALSE(volume->isEnabled());
-    EXPECT_EQ(ToolLabel()->text(), context.UiText(325) + QStringLiteral("4= 768"));
+    EXPECT_EQ(ToolLabel()->text(),
+              context.UiText(TextId::IntervalLabel) + QStringLiteral("4= 768"));
 }
 
 TEST_F(StrumEditorTest, RestingTheMouseOnADotOrABarExplainsHowToChangeIt)
 {
     EditTestStrum();
     QTest::mouseMove(&picture(), Dot(SoftPick));
-    EXPECT_EQ(host.Tutorial, context.UiText(335));
-    EXPECT_EQ(ToolLabel()->text(), context.UiText(324) + QStringLiteral("3= 384"));
+    EXPECT_EQ(host.Tutorial, context.UiText(TextId::PickDragHint));
+    EXPECT_EQ(ToolLabel()->text(), context.UiText(TextId::PickDelay) + QStringLiteral("3= 384"));
     EXPECT_TRUE(picture().toolTip().isEmpty());
     QTest::mouseMove(&picture(), OnBar(MiddleBar));
-    EXPECT_EQ(picture().toolTip(), context.UiText(333));
+    EXPECT_EQ(picture().toolTip(), context.UiText(TextId::IntervalDragTip));
     QTest::mouseMove(&picture(), QPoint(picture().width() / 3, 5));
     EXPECT_TRUE(picture().toolTip().isEmpty());
 }
@@ -155,7 +158,7 @@ TEST_F(StrumEditorTest, ThePlayerLightsItsPicksAndPicksSoundingTogetherStayLit)
 {
     editor.Practice();
     Show();
-    EXPECT_EQ(picture().Title(), context.UiText(328) + QStringLiteral("Quarters"));
+    EXPECT_EQ(picture().Title(), context.UiText(TextId::Practising) + QStringLiteral("Quarters"));
     EXPECT_FALSE(picture().Editing());
     const auto lit = [&] {
         std::vector<int> cyan;
@@ -199,8 +202,8 @@ TEST_F(StrumEditorTest, PracticeTakesNoMouseAndFollowsEachStrumLoaded)
     ASSERT_EQ(LoadStrum(context, context.Run, 0, 128), 0);
     editor.GetPickData();
     EXPECT_EQ(editor.Model().LiveCount(), context.Picks().CurrentLimit + 1);
-    EXPECT_EQ(picture().Title(),
-              context.UiText(328) + context.Strums().Items()[0].Title.trimmed().left(30));
+    EXPECT_EQ(picture().Title(), context.UiText(TextId::Practising) +
+                                     context.Strums().Items()[0].Title.trimmed().left(30));
 }
 
 TEST_F(StrumEditorTest, TheDeleteToolRemovesPicksAndBarsButNeverTheLastBar)
@@ -244,9 +247,9 @@ TEST_F(StrumEditorTest, TheAddingToolsWaitForAClickThenAddThereAndLetGo)
         int string;
         EditorEntry added;
     } cases[] = {
-        {StrumEditor::Tool::AddPick, 365, 600, 3, P(600, 3)},
-        {StrumEditor::Tool::AddInterval, 364, 1000, 5, B(1000)},
-        {StrumEditor::Tool::AddPick, 365, 1700, 6, P(1535, 6)},
+        {StrumEditor::Tool::AddPick, TextId::AddPickHint, 600, 3, P(600, 3)},
+        {StrumEditor::Tool::AddInterval, TextId::AddIntervalHint, 1000, 5, B(1000)},
+        {StrumEditor::Tool::AddPick, TextId::AddPickHint, 1700, 6, P(1535, 6)},
     };
     int count = editor.Model().LiveCount();
     for (const auto& c : cases) {
@@ -316,7 +319,8 @@ TEST_F(StrumEditorTest, TheNewStrumPanelBuildsBarsOfEvenPicksFromATimeSignature)
     EXPECT_EQ(editor.Model().IntervalCount(), 3);
     EXPECT_EQ(Entry(1), P(4, 2)); // round(288 / 48 - 2)
     EXPECT_EQ(Entry(48), B(288));
-    EXPECT_EQ(picture().Title(), context.UiText(327) + context.UiText(388).toLower());
+    EXPECT_EQ(picture().Title(), context.UiText(TextId::EditingNewStrum) +
+                                     context.UiText(TextId::Selection).toLower());
     EXPECT_TRUE(editor.AddsStrum());
     EXPECT_EQ(editor.Selected(), -1);
     EXPECT_TRUE(ToolLabel()->text().isEmpty());
@@ -335,7 +339,7 @@ TEST_F(StrumEditorTest, SavingAsksForANameAndAnEmptyNameSavesNothing)
 
     run.dialogs.Inputs = {QStringLiteral("  ")};
     EXPECT_EQ(editor.OKCustom(), -1);
-    EXPECT_EQ(run.dialogs.Prompts.last(), context.UiText(43));
+    EXPECT_EQ(run.dialogs.Prompts.last(), context.UiText(TextId::StrumNamePrompt));
     EXPECT_TRUE(editor.Editing());
     EXPECT_EQ(ProfileFile(file).Read(QStringLiteral("Init"), QStringLiteral("Number"), {}), "1");
 
@@ -361,7 +365,7 @@ TEST_F(StrumEditorTest, ACustomStrumEditedInPlaceIsSavedOverItself)
 {
     EditTestStrum(DialogAnswer::Yes);
     EXPECT_FALSE(editor.AddsStrum());
-    EXPECT_EQ(picture().Title(), context.UiText(326) + QStringLiteral("Quarters"));
+    EXPECT_EQ(picture().Title(), context.UiText(TextId::EditingStrum) + QStringLiteral("Quarters"));
     QTest::mouseClick(&picture(), Qt::LeftButton, {}, Dot(SoftPick));
     QTest::mouseClick(Tool(StrumEditor::Tool::Delete), Qt::LeftButton);
     run.dialogs.Inputs = {QStringLiteral("Fewer quarters")};

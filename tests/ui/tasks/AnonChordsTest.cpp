@@ -1,4 +1,5 @@
 #include "tasks/AnonChords.h"
+#include "text/UiTextId.h"
 #include "ui/app/AppRun.h"
 
 #include <QComboBox>
@@ -47,7 +48,7 @@ TEST_F(NamingRun, ListsTheSoundingStringsTheGuitaristsWay)
     EXPECT_EQ(entries[1].Note, 8);
 
     AnonChords window(run.context);
-    EXPECT_EQ(window.windowTitle(), run.context.UiText(130));
+    EXPECT_EQ(window.windowTitle(), run.context.UiText(TextId::UnknownChordsTitle));
     EXPECT_EQ(window.findChild<QListWidget*>(QStringLiteral("List1"))->count(), 2);
     // The first string's note is chosen in the note list.
     EXPECT_EQ(window.findChild<QComboBox*>(QStringLiteral("Combo1"))->currentData().toInt(), 8);
@@ -59,7 +60,7 @@ TEST_F(NamingRun, OkNeedsANameAndThenNamesTheChord)
     window.show();
     window.Ok();
     ASSERT_EQ(run.dialogs.Messages.size(), 1);
-    EXPECT_EQ(run.dialogs.Messages[0].Text, run.context.UiText(271));
+    EXPECT_EQ(run.dialogs.Messages[0].Text, run.context.UiText(TextId::NameTheUnknownChord));
     EXPECT_TRUE(window.isVisible());
 
     auto* name = window.findChild<QLineEdit*>(QStringLiteral("Text1"));

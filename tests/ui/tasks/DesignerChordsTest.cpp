@@ -1,4 +1,5 @@
 #include "tasks/DesignChordClass.h"
+#include "text/UiTextId.h"
 #include "ui/tasks/ChordTaskRun.h"
 
 #include <QAction>
@@ -46,14 +47,15 @@ TEST_F(DesignerRun, TheNeckOffersTheChordTonesAndNothingIsHeld)
     EXPECT_FALSE(board.Marker(board.ShapeFromFretString(5, 2)).Visible);
     Click(5, 2);
     EXPECT_EQ(Chord().Mute(2), StringState::NoNote);
-    EXPECT_EQ(Ring(), (QList<int>{27, 28, 29}));
+    EXPECT_EQ(Ring(), (QList<int>{TextId::MuteUnplayedStringsHint, TextId::DesignByColourHint,
+                                  TextId::CancelNoteHint}));
 }
 
 TEST_F(DesignerRun, StoringWithNoNoteSaysSoAndAsksNothingElse)
 {
     Press("Saver");
-    EXPECT_EQ(Titles(), QStringList{Text(341)});
-    EXPECT_EQ(run.dialogs.Messages[0].Text, Text(340));
+    EXPECT_EQ(Titles(), QStringList{Text(TextId::NoNotesTitle)});
+    EXPECT_EQ(run.dialogs.Messages[0].Text, Text(TextId::NoNotesMessage));
     EXPECT_EQ(Chord().Count(), 0);
 }
 
@@ -62,8 +64,8 @@ TEST_F(DesignerRun, AnIncompleteChordIsStoredOnlyWhenTheUserSaysYes)
     Click(3, 2); // the root alone
     EXPECT_EQ(Task().ChordComplete, 0);
     Press("Saver");
-    EXPECT_EQ(Titles(), QStringList{Text(55)});
-    EXPECT_EQ(run.dialogs.Messages[0].Text, Text(54));
+    EXPECT_EQ(Titles(), QStringList{Text(TextId::IncompleteChordTitle)});
+    EXPECT_EQ(run.dialogs.Messages[0].Text, Text(TextId::IncompleteChordQuestion));
     EXPECT_EQ(Chord().Count(), 0);
 
     run.dialogs.Answers = {DialogAnswer::Yes};
@@ -94,7 +96,7 @@ TEST_F(DesignerRun, ACompleteChordIsStoredAtOnceUnlessItSpreadsBeyondFourFrets)
     Click(1, 5);
     ASSERT_EQ(Task().ChordComplete, -1);
     Press("Saver");
-    EXPECT_EQ(Titles(), QStringList{Text(46)});
+    EXPECT_EQ(Titles(), QStringList{Text(TextId::FingerSpanTitle)});
     EXPECT_EQ(Chord().Count(), 1);
     run.dialogs.Answers = {DialogAnswer::Yes};
     Press("Saver");
@@ -105,10 +107,12 @@ TEST_F(DesignerRun, TheTutorialStartsAfreshOnTheFirstCompleteCheckOnly)
 {
     Click(3, 2);
     Click(2, 3);
-    EXPECT_EQ(Ring(), (QList<int>{27, 28, 29}));
+    EXPECT_EQ(Ring(), (QList<int>{TextId::MuteUnplayedStringsHint, TextId::DesignByColourHint,
+                                  TextId::CancelNoteHint}));
     Click(0, 4); // G completes C major
     EXPECT_EQ(Task().CompleteCount, 1);
-    EXPECT_EQ(Ring(), (QList<int>{22, 216, 23}));
+    EXPECT_EQ(Ring(), (QList<int>{TextId::TuningInSetupMenuHint, TextId::CanStoreChordHint,
+                                  TextId::TakeGuitarAndStrumHint}));
     const QString found = QStringLiteral("C maj FOUND - Root on string 5,  Major 3rd on string 4,  "
                                          "Perfect 5th on string 3.  ");
     EXPECT_EQ(Tutorial(), found);
@@ -117,7 +121,8 @@ TEST_F(DesignerRun, TheTutorialStartsAfreshOnTheFirstCompleteCheckOnly)
     const int ptr = run.expert.Ptr();
     Click(0, 6);
     EXPECT_EQ(Task().CompleteCount, 2);
-    EXPECT_EQ(Ring(), (QList<int>{22, 216, 23}));
+    EXPECT_EQ(Ring(), (QList<int>{TextId::TuningInSetupMenuHint, TextId::CanStoreChordHint,
+                                  TextId::TakeGuitarAndStrumHint}));
     EXPECT_NE(run.expert.Ptr(), ptr);
     EXPECT_TRUE(Tutorial().startsWith(QStringLiteral("C maj FOUND - Root on string 5,  Major 3rd "
                                                      "on string 1,4,")))
@@ -131,7 +136,8 @@ TEST_F(DesignerRun, MutingTheOnlyStringOfAChordToneMakesTheChordIncomplete)
     MuteString(3);
     EXPECT_EQ(Fingering(), QStringLiteral("-3x0-3"));
     EXPECT_EQ(Task().ChordComplete, 0);
-    EXPECT_EQ(Ring(), (QList<int>{27, 28, 29}));
+    EXPECT_EQ(Ring(), (QList<int>{TextId::MuteUnplayedStringsHint, TextId::DesignByColourHint,
+                                  TextId::CancelNoteHint}));
 }
 
 TEST_F(DesignerRun, ChoosingAnotherChordNameClearsEveryHeldNote)

@@ -7,6 +7,7 @@
 #include "sequence/ui/StoredChordDrag.h"
 #include "tasks/StoredChordPicture.h"
 #include "tasks/StoredChordStrip.h"
+#include "text/UiTextId.h"
 #include "theory/ChordObject.h"
 #include "ui/app/AppRun.h"
 #include "util/Twips.h"
@@ -219,7 +220,7 @@ TEST_F(SequencerRun, SelectionsAreInsertedDeletedCopiedAndPastedWithButtonsKeysA
     EXPECT_EQ(Sequence().Start(), 3);
     EXPECT_EQ(Sequence().Finish(), 4);
     ASSERT_TRUE(Button("DeleteAll")->isEnabled());
-    EXPECT_EQ(Button("DeleteAll")->text(), run.context.UiText(274));
+    EXPECT_EQ(Button("DeleteAll")->text(), run.context.UiText(TextId::InsertButton));
     Sequence().Change = 0;
     Button("DeleteAll")->click();
     EXPECT_EQ(ShownCells(), (std::vector<int>{1, 2, 0, 0, 3, 4, 5}));
@@ -238,7 +239,7 @@ TEST_F(SequencerRun, SelectionsAreInsertedDeletedCopiedAndPastedWithButtonsKeysA
     // The Edit menu's Copy changes nothing; Ctrl+V pastes at the cell clicked.
     Select(2, 3);
     Sequence().Change = 0;
-    run.window.EditEntries().Copy->trigger();
+    run.window.Menus().EditEntries().Copy->trigger();
     EXPECT_EQ(Sequence().Change, 0);
     ASSERT_TRUE(Button("Saver")->isEnabled());
     Select(5, 5);
@@ -251,7 +252,7 @@ TEST_F(SequencerRun, SelectionsAreInsertedDeletedCopiedAndPastedWithButtonsKeysA
     Key(Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(ShownCells(), (std::vector<int>{2, 3, 4, 2, 3}));
     EXPECT_FALSE(Button("Saver")->isEnabled());
-    EXPECT_FALSE(run.window.EditEntries().Paste->isEnabled());
+    EXPECT_FALSE(run.window.Menus().EditEntries().Paste->isEnabled());
 
     // A selection that ends before it begins runs to the end; the right
     // button brings up the Edit menu.
@@ -259,8 +260,8 @@ TEST_F(SequencerRun, SelectionsAreInsertedDeletedCopiedAndPastedWithButtonsKeysA
     EXPECT_EQ(Sequence().Start(), 4);
     EXPECT_EQ(Sequence().Finish(), 5);
     QTest::mouseClick(Viewport(), Qt::RightButton, {}, Grid().CellArea(3).center());
-    EXPECT_TRUE(run.window.EditMenu()->isVisible());
-    run.window.EditMenu()->close();
+    EXPECT_TRUE(run.window.Menus().EditMenu()->isVisible());
+    run.window.Menus().EditMenu()->close();
 }
 
 TEST_F(SequencerRun, AStrumChosenInTheSetUpJoinsTheListAndGoesToTheSelectedCells)
@@ -358,8 +359,8 @@ TEST_F(SequencerRun, TheDisplayToggleSharesTheScreenWithTheGuitarAndEndingTheTas
     StoreChords({RootE, RootG});
     const QString storeCaption = Button("Saver")->text();
     OpenSequencer();
-    EXPECT_EQ(Button("Saver")->text(), run.context.UiText(309));
-    EXPECT_EQ(Button("Backer")->text(), run.context.UiText(310));
+    EXPECT_EQ(Button("Saver")->text(), run.context.UiText(TextId::PasteButton));
+    EXPECT_EQ(Button("Backer")->text(), run.context.UiText(TextId::CopyButton));
     QPushButton* toggle = Button("SeqDisp");
     ASSERT_TRUE(toggle->isVisible());
     ASSERT_TRUE(toggle->isEnabled());
@@ -369,10 +370,11 @@ TEST_F(SequencerRun, TheDisplayToggleSharesTheScreenWithTheGuitarAndEndingTheTas
     EXPECT_TRUE(run.window.GuitarWindow()->isVisible());
     EXPECT_EQ(Seq()->View().height(), SequencerGrid::ToPixels(Seq()->Layout().PairHeight()));
     EXPECT_LT(Seq()->View().height(), fullHeight);
-    EXPECT_EQ(run.window.SetupEntries().Sequencer->text(), run.context.UiText(253));
+    EXPECT_EQ(run.window.Menus().SetupEntries().Sequencer->text(),
+              run.context.UiText(TextId::MenuSequencer));
 
     // The menu entry flips the toggle back: the sequencer alone.
-    run.window.SetupEntries().Sequencer->trigger();
+    run.window.Menus().SetupEntries().Sequencer->trigger();
     EXPECT_FALSE(toggle->isChecked());
     EXPECT_FALSE(run.window.GuitarWindow()->isVisible());
     EXPECT_EQ(Seq()->View().height(), fullHeight);
@@ -384,7 +386,7 @@ TEST_F(SequencerRun, TheDisplayToggleSharesTheScreenWithTheGuitarAndEndingTheTas
     EXPECT_TRUE(run.window.GuitarWindow()->isVisible());
     EXPECT_TRUE(run.window.RootBand()->isVisible());
     EXPECT_EQ(Button("Saver")->text(), storeCaption);
-    EXPECT_FALSE(run.window.SetupEntries().Sequencer->isEnabled());
+    EXPECT_FALSE(run.window.Menus().SetupEntries().Sequencer->isEnabled());
     EXPECT_EQ(run.window.findChild<QWidget*>(QStringLiteral("Sequencer")), nullptr);
 }
 
@@ -409,7 +411,7 @@ TEST_F(SequencerRun, ASavedSequenceComesBackWithItsChordsStrumsAndNotesAfterNew)
     const QString path = config.Path(QStringLiteral("Song.fgs"));
     run.dialogs.Inputs = {QStringLiteral("Two chords"), QStringLiteral("Play it slowly.")};
     run.dialogs.Files = {path};
-    run.window.FileEntry(1)->trigger();
+    run.window.Menus().FileEntry(1)->trigger();
     ASSERT_TRUE(QFileInfo::exists(path));
     EXPECT_EQ(Sequence().Change, 0);
     EXPECT_EQ(Sequence().Filename, path);
@@ -418,9 +420,9 @@ TEST_F(SequencerRun, ASavedSequenceComesBackWithItsChordsStrumsAndNotesAfterNew)
     Drop(0, 4);
     run.dialogs.Messages.clear();
     run.dialogs.Answers = {DialogAnswer::No};
-    run.window.NewEntry()->trigger();
+    run.window.Menus().NewEntry()->trigger();
     ASSERT_EQ(run.dialogs.Messages.size(), 1);
-    EXPECT_EQ(run.dialogs.Messages[0].Text, run.context.UiText(346));
+    EXPECT_EQ(run.dialogs.Messages[0].Text, run.context.UiText(TextId::SaveChordsQuestion));
     EXPECT_EQ(run.context.Chord().Count(), 0);
     EXPECT_NE(run.context.Run.TaskMode, Task::Sequencer);
 
@@ -428,7 +430,7 @@ TEST_F(SequencerRun, ASavedSequenceComesBackWithItsChordsStrumsAndNotesAfterNew)
     // notes are shown.
     run.dialogs.Messages.clear();
     run.dialogs.Files = {path};
-    run.window.FileEntry(0)->trigger();
+    run.window.Menus().FileEntry(0)->trigger();
     ASSERT_EQ(run.context.Run.TaskMode, Task::Sequencer);
     ASSERT_NE(Seq(), nullptr);
     EXPECT_EQ(run.context.Chord().Count(), 2);
@@ -465,7 +467,7 @@ TEST_F(SequencerRun, TheChartShowsEachCellsPictureAndGapsForBlankCells)
     ASSERT_EQ(Sequence().Last, 5);
     ASSERT_GE(Columns(), 5);
 
-    QAction* copy = run.window.EditEntries().CopyScreen;
+    QAction* copy = run.window.Menus().EditEntries().CopyScreen;
     ASSERT_TRUE(copy->isEnabled());
     copy->trigger();
     const QImage chart =

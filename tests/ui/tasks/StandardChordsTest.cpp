@@ -1,4 +1,5 @@
 #include "program/TaskObject.h"
+#include "text/UiTextId.h"
 #include "ui/app/AppRun.h"
 
 #include <QApplication>
@@ -134,8 +135,9 @@ TEST_F(StandardRun, TheChordBookAsksForStandardTuning)
     tabs->setCurrentIndex(0);
     ASSERT_FALSE(run.dialogs.Messages.isEmpty());
     EXPECT_EQ(run.dialogs.Messages[0].Text,
-              run.context.UiText(56) + u'\n' + run.context.UiText(57));
-    EXPECT_EQ(run.dialogs.Messages[0].Title, run.context.UiText(58));
+              run.context.UiText(TextId::StandardChordsNeedStandardTuning) + u'\n' +
+                  run.context.UiText(TextId::RetuneToStandardQuestion));
+    EXPECT_EQ(run.dialogs.Messages[0].Title, run.context.UiText(TextId::TuningAdviceTitle));
     EXPECT_EQ(tabs->currentIndex(), 1);
 
     // Yes: the guitar is retuned to standard and the task runs.

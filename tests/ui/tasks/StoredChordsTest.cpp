@@ -2,6 +2,7 @@
 #include "tasks/StoredChordClass.h"
 #include "tasks/StoredChordPicture.h"
 #include "tasks/StoredChordStrip.h"
+#include "text/UiTextId.h"
 #include "ui/app/AppRun.h"
 #include "util/Rounding.h"
 
@@ -163,7 +164,7 @@ TEST_F(StoredRun, ADeletedSlotIsTheFirstToBeFilledAgain)
     EXPECT_TRUE(Chord().Record(3).IsEmpty());
     EXPECT_EQ(Picture(2), nullptr);
     EXPECT_EQ(ShownPictures(), (QList<int>{0, 1, 3, 4}));
-    EXPECT_TRUE(run.window.TutorialText().startsWith(run.context.UiText(36)));
+    EXPECT_TRUE(run.window.TutorialText().startsWith(run.context.UiText(TextId::ChordDeletedHint)));
     EXPECT_FALSE(FindNamed(run.window, QStringLiteral("Deleter"))->isEnabled());
 
     StoreChord(8);
@@ -198,9 +199,9 @@ TEST_F(StoredRun, AFullBankRefusesAnotherChordAndChangesNothing)
     StoreChord(3, {3, 2, 0, 0, 0, 3});
     ASSERT_EQ(run.dialogs.Messages.size(), 1);
     const auto& message = run.dialogs.Messages[0];
-    EXPECT_EQ(message.Text,
-              run.context.UiText(47) + QStringLiteral("105") + run.context.UiText(306));
-    EXPECT_EQ(message.Title, run.context.UiText(48));
+    EXPECT_EQ(message.Text, run.context.UiText(TextId::YouMayStoreUpTo) + QStringLiteral("105") +
+                                run.context.UiText(TextId::DeleteAnotherFirst));
+    EXPECT_EQ(message.Title, run.context.UiText(TextId::TooManyChordsTitle));
     EXPECT_EQ(message.Buttons, DialogButtons::Ok);
     EXPECT_EQ(chord.Count(), 105);
     EXPECT_EQ(chord.LastChord, 105);
@@ -248,8 +249,12 @@ TEST_F(StoredRun, AChordSpreadOverMoreThanFourFretsIsStoredOnlyWhenTheUserSaysYe
             EXPECT_EQ(Chord().LastChord, Chord().Count()) << c.what;
             if (c.asks) {
                 ASSERT_EQ(run.dialogs.Messages.size(), 1) << c.what;
-                EXPECT_EQ(run.dialogs.Messages[0].Text, run.context.UiText(45)) << c.what;
-                EXPECT_EQ(run.dialogs.Messages[0].Title, run.context.UiText(46)) << c.what;
+                EXPECT_EQ(run.dialogs.Messages[0].Text,
+                          run.context.UiText(TextId::FingerSpanQuestion))
+                    << c.what;
+                EXPECT_EQ(run.dialogs.Messages[0].Title,
+                          run.context.UiText(TextId::FingerSpanTitle))
+                    << c.what;
                 EXPECT_EQ(run.dialogs.Messages[0].Buttons, DialogButtons::YesNo) << c.what;
             } else {
                 EXPECT_TRUE(run.dialogs.Messages.isEmpty()) << c.what;
@@ -286,8 +291,10 @@ TEST_F(StoredRun, AChordWithoutASoundingStringIsNotStored)
         EXPECT_EQ(flag, c.flag) << c.what;
         if (c.flag == 0) {
             ASSERT_EQ(run.dialogs.Messages.size(), 1) << c.what;
-            EXPECT_EQ(run.dialogs.Messages[0].Text, run.context.UiText(340)) << c.what;
-            EXPECT_EQ(run.dialogs.Messages[0].Title, run.context.UiText(341)) << c.what;
+            EXPECT_EQ(run.dialogs.Messages[0].Text, run.context.UiText(TextId::NoNotesMessage))
+                << c.what;
+            EXPECT_EQ(run.dialogs.Messages[0].Title, run.context.UiText(TextId::NoNotesTitle))
+                << c.what;
         } else {
             EXPECT_TRUE(run.dialogs.Messages.isEmpty()) << c.what;
         }
@@ -308,7 +315,8 @@ TEST_F(StoredRun, AClickedPictureShowsItsChordInTheStoredChordsTask)
     EXPECT_EQ(Chord().Record(0).Fret, Chord().Record(2).Fret);
     const QString name = run.context.Filer.Notes(2).trimmed() + u' ' +
                          run.context.Filer.ShortName(0).trimmed() + QStringLiteral(".  ");
-    EXPECT_TRUE(run.window.TutorialText().startsWith(name + run.context.UiText(23)))
+    EXPECT_TRUE(run.window.TutorialText().startsWith(
+        name + run.context.UiText(TextId::TakeGuitarAndStrumHint)))
         << run.window.TutorialText().toStdString();
     EXPECT_TRUE(FindNamed(run.window, QStringLiteral("Deleter"))->isEnabled());
     EXPECT_TRUE(FindNamed(run.window, QStringLiteral("DeleteAll"))->isVisible());

@@ -1,6 +1,7 @@
 #include "app/RootButton.h"
 #include "tasks/AnonChords.h"
 #include "tasks/UnknownChordClass.h"
+#include "text/UiTextId.h"
 #include "ui/tasks/ChordTaskRun.h"
 
 #include <QLineEdit>
@@ -69,13 +70,15 @@ TEST_F(UnknownRun, EveryClickNamesTheFingeringAndListsEveryReading)
     EXPECT_EQ(Fingering(), QStringLiteral("------"));
     EXPECT_FALSE(FindNamed(run.window, QStringLiteral("List1"))->isHidden());
     EXPECT_FALSE(run.window.Root(0)->isEnabled());
-    EXPECT_EQ(run.expert.RingIds(), (QList<int>{27, 30, 29}));
+    EXPECT_EQ(run.expert.RingIds(),
+              (QList<int>{TextId::MuteUnplayedStringsHint, TextId::ClickUnknownChordHint,
+                          TextId::CancelNoteHint}));
 
     Finger(QStringLiteral("x02220")); // A major
     EXPECT_EQ(Task().ChordFound, -1);
     ASSERT_FALSE(FoundLines().isEmpty());
     EXPECT_EQ(FoundLines()[0], QStringLiteral("A Major"));
-    EXPECT_TRUE(Tutorial().endsWith(Text(216)));
+    EXPECT_TRUE(Tutorial().endsWith(Text(TextId::CanStoreChordHint)));
 
     // Muting the A string leaves C sharp, E and A over the open D: another reading.
     MuteString(2);
@@ -88,7 +91,7 @@ TEST_F(UnknownRun, EveryClickNamesTheFingeringAndListsEveryReading)
     ASSERT_EQ(Chord().Count(), 1);
     EXPECT_EQ(Chord().Record(1).Name,
               ChordRecord::FitName(run.context.Filer.ShortName(Chord().FoundType(1))));
-    EXPECT_EQ(Tutorial(), Text(49));
+    EXPECT_EQ(Tutorial(), Text(TextId::ContinueOrRestartHint));
 }
 
 TEST_F(UnknownRun, AfterChoosingAReadingTheNeckOnlyShowsItUntilRestart)
@@ -96,7 +99,7 @@ TEST_F(UnknownRun, AfterChoosingAReadingTheNeckOnlyShowsItUntilRestart)
     Finger(QStringLiteral("x02220"));
     ASSERT_GE(Found()->count(), 1);
     ChooseFound(0);
-    EXPECT_TRUE(Tutorial().startsWith(Text(32)));
+    EXPECT_TRUE(Tutorial().startsWith(Text(TextId::OtherWaysToPlayHint)));
     const QString shown = Fingering();
     Click(5, 1);
     Click(0, 2, Qt::RightButton);
@@ -112,7 +115,7 @@ TEST_F(UnknownRun, AfterChoosingAReadingTheNeckOnlyShowsItUntilRestart)
 TEST_F(UnknownRun, StoringWithNoNoteSaysSoAndAsksNothingElse)
 {
     Press("Saver");
-    EXPECT_EQ(Titles(), QStringList{Text(341)});
+    EXPECT_EQ(Titles(), QStringList{Text(TextId::NoNotesTitle)});
     EXPECT_EQ(Chord().Count(), 0);
 }
 
@@ -124,8 +127,8 @@ TEST_F(UnknownRun, AnUnlistedFingeringIsStoredUnderTheNameTheUserGives)
 
     // No: nothing is asked for or stored.
     Press("Saver");
-    EXPECT_EQ(Titles(), QStringList{Text(52)});
-    EXPECT_EQ(run.dialogs.Messages[0].Text, Text(51));
+    EXPECT_EQ(Titles(), QStringList{Text(TextId::UnlistedChordTitle)});
+    EXPECT_EQ(run.dialogs.Messages[0].Text, Text(TextId::UnlistedChordQuestion));
     EXPECT_EQ(namingWindows, 0);
     EXPECT_EQ(Chord().Count(), 0);
 
@@ -139,8 +142,8 @@ TEST_F(UnknownRun, AnUnlistedFingeringIsStoredUnderTheNameTheUserGives)
     });
     Press("Saver");
     EXPECT_EQ(namingWindows, 1);
-    EXPECT_EQ(Titles(), (QStringList{Text(52), QString()}));
-    EXPECT_EQ(run.dialogs.Messages[1].Text, Text(271));
+    EXPECT_EQ(Titles(), (QStringList{Text(TextId::UnlistedChordTitle), QString()}));
+    EXPECT_EQ(run.dialogs.Messages[1].Text, Text(TextId::NameTheUnknownChord));
     ASSERT_EQ(Chord().Count(), 1);
     EXPECT_EQ(Chord().ChordType(), ChordObject::UserNamedType);
     // Its notes upward from the chosen root F: G sharp, C sharp and D.

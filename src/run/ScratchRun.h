@@ -1,7 +1,7 @@
 #pragma once
 
 #include "program/QuietDialogs.h"
-#include "run/RunContext.h"
+#include "run/HeadlessRun.h"
 
 #include <QTemporaryDir>
 #include <functional>
@@ -17,16 +17,19 @@ class SettingsStore;
 // ever shown; what would have been asked or said is kept in Dialogs.
 class ScratchRun {
 public:
-    // Sets the run up, first letting `adjust` change the settings copy.
-    // Returns why it could not, or an empty text.
-    QString Start(const std::function<void(SettingsStore&)>& adjust = {});
+    // Sets the run up on `device`, first letting `adjust` change the settings
+    // copy. Returns why it could not, or an empty text.
+    QString Start(HeadlessDevice device, const std::function<void(SettingsStore&)>& adjust = {});
+
+    // The run and its context; only after a successful Start.
+    HeadlessRun& Headless() { return *m_run; }
+    RunContext& Context() { return m_run->Context; }
 
     QuietDialogs Dialogs;
-    // Set by a successful Start.
-    std::unique_ptr<RunContext> Context;
 
 private:
     QTemporaryDir m_scratch;
+    std::unique_ptr<HeadlessRun> m_run;
 };
 
 } // namespace fingrove

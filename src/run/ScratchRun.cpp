@@ -1,4 +1,4 @@
-#include "app/ScratchRun.h"
+#include "run/ScratchRun.h"
 
 #include "program/Version.h"
 #include "util/ProgramFolder.h"
@@ -8,7 +8,7 @@
 
 namespace fingrove {
 
-QString ScratchRun::Start(const std::function<void(SettingsStore&)>& adjust)
+QString ScratchRun::Start(HeadlessDevice device, const std::function<void(SettingsStore&)>& adjust)
 {
     if (!m_scratch.isValid())
         return QStringLiteral("no temporary folder: %1").arg(m_scratch.errorString());
@@ -19,13 +19,14 @@ QString ScratchRun::Start(const std::function<void(SettingsStore&)>& adjust)
     if (adjust)
         adjust(settings);
     const ProgramFolder installed = ProgramFolder::FromEnvironment();
-    Context = std::make_unique<RunContext>(
+    m_run = std::make_unique<HeadlessRun>(
         ProgramFolder(installed.ShippedDir(), m_scratch.filePath(QStringLiteral("data"))),
-        SettingsStore(settingsCopy), Dialogs);
-    if (!Context->TextsError().isEmpty())
+        SettingsStore(settingsCopy), Dialogs, std::move(device));
+    RunContext& context = m_run->Context;
+    if (!context.TextsError().isEmpty())
         return QStringLiteral("cannot start: %1 (data folder %2)")
-            .arg(Context->TextsError(), installed.ShippedDir());
-    Context->Run.VersionTag = ProgramVersionTag();
+            .arg(context.TextsError(), installed.ShippedDir());
+    context.Run.VersionTag = ProgramVersionTag();
     return {};
 }
 
