@@ -3,6 +3,7 @@
 #include "app/WindowLayout.h"
 #include "guitar/ui/ArrowSpin.h"
 #include "sound/MCIClass.h"
+#include "text/UiTextId.h"
 #include "text/UiTextTable.h"
 
 #include <QApplication>
@@ -99,7 +100,7 @@ void AccompanimentPanel::AddSliders()
     // is where the accompaniment is heard above it.
     m_balance = Slider(0, BalanceMaximum);
     m_balance->setObjectName(QStringLiteral("Balance"));
-    m_hints.insert(m_balance, 453);
+    m_hints.insert(m_balance, TextId::BalanceHint);
     if (m_mci.Sound.GuitarVol < 1.0f) {
         m_balance->setValue(BalanceMaximum -
                             static_cast<int>(std::lround(m_mci.Sound.GuitarVol * 127)));
@@ -107,14 +108,16 @@ void AccompanimentPanel::AddSliders()
         m_mci.Sound.GuitarVol = 1.0f;
         m_balance->setValue(m_mci.Sound.JazzVol);
     }
-    AddSliderRow(m_texts.UiText(353), m_balance, m_texts.UiText(461), BalanceY);
+    AddSliderRow(m_texts.UiText(TextId::GuitarSound), m_balance, m_texts.UiText(TextId::JazzSound),
+                 BalanceY);
     connect(m_balance, &QSlider::valueChanged, this, &AccompanimentPanel::BalanceMoved);
 
     m_scaleChance = Slider(0, 100);
     m_scaleChance->setObjectName(QStringLiteral("ScaleChance"));
-    m_hints.insert(m_scaleChance, 452);
+    m_hints.insert(m_scaleChance, TextId::ArpeggioHint);
     m_scaleChance->setValue(static_cast<int>(std::lround(m_mci.Jazz.ScaleChance * 100)));
-    AddSliderRow(m_texts.UiText(443), m_scaleChance, m_texts.UiText(444), ScaleChanceY);
+    AddSliderRow(m_texts.UiText(TextId::Arpeggio), m_scaleChance,
+                 m_texts.UiText(TextId::AllScaleNotes), ScaleChanceY);
     connect(m_scaleChance, &QSlider::valueChanged, this,
             [this](int value) { m_mci.Jazz.ScaleChance = static_cast<float>(value) / 100.0f; });
 }
@@ -122,12 +125,12 @@ void AccompanimentPanel::AddSliders()
 void AccompanimentPanel::AddRhythms()
 {
     // The four rhythms: each one's weight beside its row of the grid.
-    Place(new QLabel(m_texts.UiText(442)), ProbabilityLabelPlace);
+    Place(new QLabel(m_texts.UiText(TextId::Probability)), ProbabilityLabelPlace);
     const int rowHeight = GridPlace.height() / Masks;
     for (int i = 0; i < Masks; ++i) {
         QSlider* weight = Slider(0, HighestWeight);
         weight->setObjectName(QStringLiteral("Probability_%1").arg(i));
-        m_hints.insert(weight, 451);
+        m_hints.insert(weight, TextId::ProbabilityHint);
         weight->setValue(m_mci.Jazz.NoteMaskProb[static_cast<size_t>(i)]);
         connect(weight, &QSlider::valueChanged, this, [this, i](int value) {
             m_mci.Jazz.NoteMaskProb[static_cast<size_t>(i)] = value;
@@ -139,7 +142,7 @@ void AccompanimentPanel::AddRhythms()
     }
     m_grid = new QTableWidget(Masks, 8);
     m_grid->setObjectName(QStringLiteral("Grid1"));
-    m_hints.insert(m_grid, 202);
+    m_hints.insert(m_grid, TextId::PickPatternsHint);
     m_grid->horizontalHeader()->hide();
     m_grid->verticalHeader()->hide();
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -154,7 +157,7 @@ void AccompanimentPanel::AddSlotAndOctaveArrows()
 {
     m_slotsLabel = new QLabel;
     m_slotsLabel->setObjectName(QStringLiteral("SlotsLabel"));
-    m_hints.insert(m_slotsLabel, 454);
+    m_hints.insert(m_slotsLabel, TextId::TimeSlotsHint);
     Place(m_slotsLabel, SlotsLabelPlace);
     auto* slotArrows = new QSpinBox;
     slotArrows->setObjectName(QStringLiteral("SlotArrows"));
@@ -162,7 +165,7 @@ void AccompanimentPanel::AddSlotAndOctaveArrows()
     Place(slotArrows, SlotArrowsPlace);
     m_octaveLabel = new QLabel;
     m_octaveLabel->setObjectName(QStringLiteral("OctaveLabel"));
-    m_hints.insert(m_octaveLabel, 413);
+    m_hints.insert(m_octaveLabel, TextId::OctaveHint);
     Place(m_octaveLabel, OctaveLabelPlace);
     auto* octave = new QSpinBox;
     octave->setObjectName(QStringLiteral("OctaveArrows"));
@@ -208,7 +211,7 @@ void AccompanimentPanel::OctaveArrow(bool up)
 
 void AccompanimentPanel::ShowOctave()
 {
-    m_octaveLabel->setText(m_texts.UiText(414) + u' ' +
+    m_octaveLabel->setText(m_texts.UiText(TextId::Octave) + u' ' +
                            QString::number(m_mci.Jazz.JazzOctave / 12));
 }
 
@@ -224,7 +227,7 @@ void AccompanimentPanel::DrawGrid()
             m_grid->setItem(row, column, cell);
         }
     }
-    m_slotsLabel->setText(m_texts.UiText(456) + QString::number(slotCount));
+    m_slotsLabel->setText(m_texts.UiText(TextId::MaxNotes) + QString::number(slotCount));
 }
 
 void AccompanimentPanel::GridClicked(int row, int column)

@@ -6,6 +6,7 @@
 #include "run/RunContext.h"
 #include "sequence/StrumLoading.h"
 #include "strums/StrumListClass.h"
+#include "text/UiTextId.h"
 
 #include <QFileInfo>
 #include <QListWidget>
@@ -28,7 +29,7 @@ const QString BackupFile = QStringLiteral("\\Picks\\NEWSTRUM.BAK");
 
 CustomFilingPanel::CustomFilingPanel(RunContext& context, MainWindow& window,
                                      StrumListEvents& strums,
-                                     std::function<void(const char* ids)> showTutorial,
+                                     std::function<void(const QList<int>& ids)> showTutorial,
                                      std::function<void()> changed)
     : m_context(context), m_window(window), m_strums(strums),
       m_showTutorial(std::move(showTutorial)), m_changed(std::move(changed)),
@@ -44,7 +45,8 @@ CustomFilingPanel::CustomFilingPanel(RunContext& context, MainWindow& window,
             &CustomFilingPanel::StrumChosenInList);
     FillFileList();
     EmptyCustomList();
-    m_showTutorial("426 422 425");
+    m_showTutorial(
+        {TextId::SequenceStrumsHint, TextId::AddToCustomFileHint, TextId::SampleCustomFilesHint});
 }
 
 bool CustomFilingPanel::Ok()
@@ -97,12 +99,12 @@ void CustomFilingPanel::EmptyCustomList()
     const MainWindow::StrumSetupControls& s = m_window.StrumSetup();
     m_filing.Clear();
     s.CustomList->clear();
-    auto* placeholder = new QListWidgetItem(m_context.UiText(429), s.CustomList);
+    auto* placeholder = new QListWidgetItem(m_context.UiText(TextId::NewCustomFile), s.CustomList);
     placeholder->setData(Qt::UserRole, PlaceholderData);
     s.Add->setEnabled(false);
     s.Delete->setEnabled(false);
     s.AddAll->setEnabled(true);
-    s.Ok->setText(m_context.UiText(200));
+    s.Ok->setText(m_context.UiText(TextId::Ok));
     m_changed();
 }
 
@@ -124,8 +126,10 @@ void CustomFilingPanel::AddCurrentStrum()
     const MainWindow::StrumSetupControls& s = m_window.StrumSetup();
     if (m_filing.IsEmpty()) {
         s.CustomList->clear();
-        m_showTutorial("422 424 423 425 426");
-        s.Ok->setText(c.UiText(417));
+        m_showTutorial({TextId::AddToCustomFileHint, TextId::SaveCustomFileHint,
+                        TextId::DeleteFromCustomFileHint, TextId::SampleCustomFilesHint,
+                        TextId::SequenceStrumsHint});
+        s.Ok->setText(c.UiText(TextId::SaveInCustomFileButton));
     }
     const StrumLocation where = strums.DecideFile(position);
     const CustomListItem item{strums.Items()[static_cast<size_t>(position)].Title, where.Section,

@@ -2,6 +2,7 @@
 
 #include "strums/CustomFiling.h"
 
+#include <QList>
 #include <QObject>
 #include <functional>
 
@@ -24,7 +25,7 @@ public:
     // `showTutorial` shows a list of text ids in the message box; `changed`
     // is called when the gathered strums become empty or not.
     CustomFilingPanel(RunContext& context, MainWindow& window, StrumListEvents& strums,
-                      std::function<void(const char* ids)> showTutorial,
+                      std::function<void(const QList<int>& ids)> showTutorial,
                       std::function<void()> changed);
 
     bool IsEmpty() const { return m_filing.IsEmpty(); }
@@ -52,7 +53,7 @@ private:
     RunContext& m_context;
     MainWindow& m_window;
     StrumListEvents& m_strums;
-    std::function<void(const char* ids)> m_showTutorial;
+    std::function<void(const QList<int>& ids)> m_showTutorial;
     std::function<void()> m_changed;
     CustomFiling m_filing;
 };

@@ -4,14 +4,15 @@
 #include "app/ControlEnabling.h"
 #include "app/MainWindowStyle.h"
 #include "app/RootButton.h"
+#include "app/TopBand.h"
 #include "guitar/ui/Guitar.h"
 #include "run/RunContext.h"
 #include "tasks/StoredChordPicture.h"
 #include "tasks/StoredChordStrip.h"
+#include "text/UiTextId.h"
 #include "theory/ChordObject.h"
 
 #include <QAction>
-#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
@@ -37,11 +38,6 @@ namespace {
 
 using Kind = WindowLayout::Kind;
 
-// The chord-tone colours: root, then the other chord tones in order.
-const QColor NoteColours[7] = {QColor(255, 255, 0),   QColor(0, 255, 0),   QColor(255, 0, 0),
-                               QColor(255, 255, 255), QColor(255, 0, 255), QColor(0, 255, 255),
-                               QColor(128, 128, 255)};
-
 QString Indexed(const QString& name, int index)
 {
     return name + u'_' + QString::number(index);
@@ -59,7 +55,7 @@ MainWindow::MainWindow(RunContext& context, QWidget* parent)
     m_surface->setAttribute(Qt::WA_StyledBackground, true);
     m_surface->setStyleSheet(MainWindowStyleSheet());
     setCentralWidget(m_surface);
-    BuildTopBand(m_surface);
+    m_top = new TopBand(m_surface, m_layout);
     BuildTaskBand(m_surface);
     m_guitarHost = new QFrame;
     Place(m_guitarHost, QStringLiteral("GuitarHost"), m_surface, {0, 2520, 10000, 4500});
@@ -86,44 +82,11 @@ QWidget* MainWindow::Place(QWidget* widget, const QString& name, QWidget* parent
     return widget;
 }
 
-RootButton* MainWindow::Root(int index) const
-{
-    return static_cast<RootButton*>(m_rootButtons->button(index));
-}
-
 void MainWindow::BuildMenus()
 {
     m_menus = std::make_unique<MainMenus>(menuBar());
     connect(m_menus->ExitEntry(), &QAction::triggered, this, &MainWindow::close);
     connect(m_menus->HelpEntries().About, &QAction::triggered, this, &MainWindow::AboutRequested);
-}
-
-void MainWindow::BuildTopBand(QWidget* surface)
-{
-    auto* band = Place(new QFrame, QStringLiteral("SSPanel1"), surface, {0, 0, 12000, 780});
-    m_rootBand = band;
-    m_rootButtons = new QButtonGroup(this);
-    m_rootButtons->setExclusive(true);
-    for (int i = 0; i < 12; ++i) {
-        auto* button = new RootButton;
-        button->setEnabled(false);
-        m_rootButtons->addButton(button, i);
-        Place(button, Indexed(QStringLiteral("GroupPush3D1"), i), band,
-              {90 + i * 540, 75, 480, 480}, Kind::RootButton, i);
-    }
-    for (int i = 0; i < 7; ++i) {
-        auto* dot = new QFrame;
-        dot->setStyleSheet(
-            QStringLiteral("background:%1; border:1px solid black; border-radius:4px;")
-                .arg(NoteColours[i].name()));
-        dot->hide();
-        Place(dot, Indexed(QStringLiteral("Shape1"), i), band, {255, 600, 150, 150});
-        m_chordToneDots[size_t(i)] = dot;
-    }
-    m_rootPicture = new QLabel;
-    Place(m_rootPicture, QStringLiteral("Image1"), band, {6660, 60, 660, 660});
-    m_chordName = new QLabel;
-    Place(m_chordName, QStringLiteral("Panel3D3"), band, {7440, 150, 4470, 480});
 }
 
 void MainWindow::BuildTaskBand(QWidget* surface)
@@ -426,28 +389,16 @@ void MainWindow::CaptionNoteMenus()
 
 void MainWindow::EnableRootChoice(bool on)
 {
-    if (!on) {
-        for (QWidget* dot : m_chordToneDots)
-            dot->hide();
-    }
-    m_rootPicture->setVisible(on);
-    // Release the pressed root button: the group lets every button up for a
-    // moment and asks for one down again only when root choice is on.
-    m_rootButtons->setExclusive(false);
-    for (int i = 0; i < 12; ++i) {
-        RootButton* button = Root(i);
-        button->setChecked(false);
-        button->SetHighlighted(false);
-        button->setEnabled(on);
+    m_top->EnableRootChoice(on);
+    for (int i = 0; i < 12; ++i)
         m_menus->EnableNoteEntries(i, on);
-    }
-    m_rootButtons->setExclusive(on);
 }
 
 void MainWindow::EnableChordChoice(bool on)
 {
-    m_chordName->setText(on ? m_context.Filer.LongName(m_context.Chord().Subscript) : QString());
-    m_chordName->setEnabled(on);
+    QLabel* name = m_top->ChordName();
+    name->setText(on ? m_context.Filer.LongName(m_context.Chord().Subscript) : QString());
+    name->setEnabled(on);
     m_menus->EnableChordMenus(on);
 }
 
@@ -463,7 +414,7 @@ void MainWindow::SetRootButtonPictures(int index, int, int)
     const QString note = m_context.Filer.Notes(index + 1);
     Root(index)->setText(note);
     if (Root(index)->isChecked())
-        ShowRootPicture(index + 1);
+        m_top->RepaintRootPicture(note);
 }
 
 void MainWindow::CaptionNoteEntries(int index, const QString& name)
@@ -490,49 +441,26 @@ void MainWindow::ShowFoundChords(const QStringList& lines)
 
 void MainWindow::ClearChordName()
 {
-    m_chordName->clear();
+    m_top->ChordName()->clear();
 }
 
 void MainWindow::HideRootPicture()
 {
-    m_rootPicture->clear();
-}
-
-void MainWindow::ShowRootPicture(int root)
-{
-    QLabel* image = m_rootPicture;
-    const qreal ratio = image->devicePixelRatioF();
-    QPixmap picture(image->size() * ratio);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    PaintNotePicture(painter, QRectF(QPointF(0, 0), QSizeF(image->size())),
-                     m_context.Filer.Notes(root), false, false);
-    painter.end();
-    image->setPixmap(picture);
+    m_top->HideRootPicture();
 }
 
 void MainWindow::WriteNotes(int flag)
 {
     const ChordObject& chord = m_context.Chord();
     const ChordFiler& filer = m_context.Filer;
-    const QRect button0 = Root(0)->geometry();
-    const int offset = button0.width() / 2 - m_chordToneDots[0]->width() / 2;
-    m_rootPicture->show();
     const QString name = flag == -1 ? filer.LongName(chord.Subscript) : chord.Name();
-    m_chordName->setText(name);
+    m_top->ChordName()->setText(name);
     m_stringMarkChord->setText(filer.Notes(chord.Root()) + u' ' + name);
-    ShowRootPicture(chord.Root());
-    for (int k = 1; k <= 7; ++k) {
-        QWidget* dot = m_chordToneDots[size_t(k - 1)];
-        const int note = chord.RelativeNote(k);
-        if (note > 0) {
-            dot->move(Root(note - 1)->x() + offset, dot->y());
-            dot->show();
-        } else {
-            dot->hide();
-        }
-    }
+    m_top->ShowRootPicture(filer.Notes(chord.Root()));
+    std::array<int, 7> tones{};
+    for (int k = 1; k <= 7; ++k)
+        tones[size_t(k - 1)] = chord.RelativeNote(k);
+    m_top->ShowChordTones(tones);
 }
 
 void MainWindow::EnableFileChoice(bool enable)
@@ -580,8 +508,9 @@ void MainWindow::ShowSoundState(bool on)
 {
     m_soundButton->setChecked(on);
     m_soundButton->setIcon(ButtonIcons::Sound(on));
-    m_soundButton->setToolTip(m_context.UiText(on ? 140 : 331));
-    m_menus->SoundMenuEntry()->setText(m_context.UiText(on ? 121 : 122));
+    m_soundButton->setToolTip(m_context.UiText(on ? TextId::SoundOffTip : TextId::SoundOnTip));
+    m_menus->SoundMenuEntry()->setText(
+        m_context.UiText(on ? TextId::MenuMidiOff : TextId::MenuMidiOn));
 }
 
 void MainWindow::ShowSoundingStrings(int strings)
@@ -598,11 +527,12 @@ double MainWindow::TempoSliderValue() const
 void MainWindow::ShowStrumming(bool playing)
 {
     QPushButton* strum = m_strumButton;
-    strum->setText(m_context.UiText(playing ? 123 : 124));
+    strum->setText(m_context.UiText(playing ? TextId::StrumButtonStop : TextId::StrumButtonStart));
     strum->setProperty("playing", playing);
     strum->style()->unpolish(strum);
     strum->style()->polish(strum);
-    m_menus->StrumMenuEntry()->setText(m_context.UiText(playing ? 305 : 302));
+    m_menus->StrumMenuEntry()->setText(
+        m_context.UiText(playing ? TextId::MenuStopStrum : TextId::MenuStrum));
 }
 
 void MainWindow::ReleasePauseButton()

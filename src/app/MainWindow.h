@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/MainMenus.h"
+#include "app/TopBand.h"
 #include "app/WindowLayout.h"
 #include "guitar/ui/GuitarHost.h"
 #include "sound/SoundView.h"
@@ -14,7 +15,6 @@
 #include <vector>
 
 class QAction;
-class QButtonGroup;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -31,7 +31,6 @@ class QTreeWidget;
 namespace fingrove {
 
 class Guitar;
-class RootButton;
 class RunContext;
 class StoredChordStrip;
 
@@ -142,9 +141,9 @@ public:
     QString TutorialText() const override;
 
     // The top band: the root buttons (0..11) on it, the chord-name panel.
-    QWidget* RootBand() const { return m_rootBand; }
-    RootButton* Root(int index) const;
-    QLabel* ChordNamePanel() const { return m_chordName; }
+    QWidget* RootBand() const { return m_top->Band(); }
+    RootButton* Root(int index) const { return m_top->Root(index); }
+    QLabel* ChordNamePanel() const { return m_top->ChordName(); }
 
     // The task band: the tabs, the panel under them with the standard chord
     // pictures (0..4) or the found-chords list, and the command buttons.
@@ -228,9 +227,7 @@ private:
     QWidget* Place(QWidget* widget, const QString& name, QWidget* parent, QRect design,
                    WindowLayout::Kind kind = WindowLayout::Kind::Control, int index = 0);
     void WindowResized();
-    void ShowRootPicture(int root);
     void BuildMenus();
-    void BuildTopBand(QWidget* surface);
     void BuildTaskBand(QWidget* surface);
     void BuildTunerPanel(QWidget* surface);
     void BuildStrumPanel(QWidget* surface);
@@ -245,11 +242,7 @@ private:
     QPlainTextEdit* m_tutorial = nullptr;
 
     // Top band
-    QWidget* m_rootBand = nullptr;
-    QButtonGroup* m_rootButtons = nullptr;
-    std::array<QWidget*, 7> m_chordToneDots{};
-    QLabel* m_rootPicture = nullptr;
-    QLabel* m_chordName = nullptr;
+    TopBand* m_top = nullptr;
 
     // Task band
     QWidget* m_taskBand = nullptr;

@@ -14,6 +14,7 @@
 #include "run/RunContext.h"
 #include "sound/MCIClass.h"
 #include "tasks/ChordSelector.h"
+#include "text/UiTextId.h"
 #include "theory/ChordObject.h"
 
 #include <QAction>
@@ -234,7 +235,8 @@ void MainWindowEvents::ShowSelectedRoot()
     m_window.Menus().RootMenuEntry(chord.SelectedRoot - 1)->setChecked(true);
     m_window.Menus().TransposeMenuEntry(chord.TransposedRoot - 1)->setChecked(true);
     m_window.Root(chord.SelectedRoot - 1)->setChecked(true);
-    const QString base = m_context.UiText(279) + u' ' + m_context.Filer.Notes(chord.SelectedRoot);
+    const QString base =
+        m_context.UiText(TextId::MenuTranspose) + u' ' + m_context.Filer.Notes(chord.SelectedRoot);
     m_window.Menus().TransposeMenu()->setTitle(
         chord.TransposedRoot == chord.SelectedRoot
             ? base + QStringLiteral(" to...")
@@ -245,7 +247,7 @@ void MainWindowEvents::Transpose(int index)
 {
     ChordObject& chord = m_context.Chord();
     chord.Transposition = static_cast<int16_t>(index - chord.SelectedRoot + 13);
-    QString caption = m_context.UiText(279);
+    QString caption = m_context.UiText(TextId::MenuTranspose);
     if (chord.Transposition != 12) {
         caption += u' ' + m_context.Filer.Notes(chord.SelectedRoot) + QStringLiteral(" to ") +
                    m_window.Menus().TransposeMenuEntry(index)->text().remove(u'&');
@@ -283,7 +285,7 @@ void MainWindowEvents::ConnectCommands()
     });
     for (int i = 0; i < 5; ++i) {
         QWidget* picture = m_window.StandardPicture(i);
-        picture->setToolTip(m_context.UiText(143));
+        picture->setToolTip(m_context.UiText(TextId::ShowStandardChordTip));
         picture->installEventFilter(this);
     }
     QSpinBox* bank = m_window.BankArrows();
@@ -297,7 +299,9 @@ void MainWindowEvents::ConnectCommands()
 void MainWindowEvents::ConnectTaskTabs()
 {
     QTabBar* tabs = m_window.TaskTabs();
-    const int tips[] = {98, 99, 100, 101, 266};
+    const int tips[] = {TextId::StandardChordsTabTip, TextId::DesignerChordsTabTip,
+                        TextId::UnknownChordsTabTip, TextId::StoredChordsTabTip,
+                        TextId::SequencerTabTip};
     for (int i = 0; i < 5; ++i)
         tabs->setTabToolTip(i, m_context.UiText(tips[i]));
     connect(tabs, &QTabBar::currentChanged, this, [this](int tab) {

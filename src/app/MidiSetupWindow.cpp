@@ -12,6 +12,7 @@
 #include "sound/InstrumentListClass.h"
 #include "sound/MCIClass.h"
 #include "text/TutorialListener.h"
+#include "text/UiTextId.h"
 #include "util/Rounding.h"
 #include "util/Twips.h"
 
@@ -80,32 +81,32 @@ MidiSetupWindow::MidiSetupWindow(RunContext& context, MainWindow& window)
     BuildPageOptions();
 
     // The device list, or on the accompaniment page the accompaniment's panel.
-    m_deviceFrame = new QGroupBox(c.UiText(203));
+    m_deviceFrame = new QGroupBox(c.UiText(TextId::SelectMidiDevice));
     Place(m_deviceFrame, this, DeviceFramePlace);
     m_devicePanel = new QWidget;
-    m_devicePanel->setToolTip(c.UiText(70));
+    m_devicePanel->setToolTip(c.UiText(TextId::SoundOutputTip));
     Place(m_devicePanel, m_deviceFrame, FramePanelPlace);
     BuildDevicePanel(m_devicePanel);
     m_jazzPanel = new AccompanimentPanel(mci, c.Texts, m_layout, m_hints);
-    m_hints.insert(m_jazzPanel, 457);
+    m_hints.insert(m_jazzPanel, TextId::JazzInstrumentHint);
     Place(m_jazzPanel, m_deviceFrame, FramePanelPlace);
 
-    m_instrumentFrame = new QGroupBox(c.UiText(205));
+    m_instrumentFrame = new QGroupBox(c.UiText(TextId::SelectInstrument));
     Place(m_instrumentFrame, this, InstrumentFramePlace);
     m_instruments = new QTreeWidget;
     m_instruments->setObjectName(QStringLiteral("Outline1"));
     m_instruments->setHeaderHidden(true);
-    m_instruments->setToolTip(c.UiText(76));
+    m_instruments->setToolTip(c.UiText(TextId::MoreInstrumentsTip));
     Place(m_instruments, m_instrumentFrame, InstrumentTreePlace);
 
-    auto* ok = new QPushButton(c.UiText(200));
+    auto* ok = new QPushButton(c.UiText(TextId::Ok));
     ok->setObjectName(QStringLiteral("OK"));
-    ok->setToolTip(c.UiText(80));
+    ok->setToolTip(c.UiText(TextId::CloseWindowTip));
     ok->setDefault(true);
     Place(ok, this, OkPlace);
-    auto* cancel = new QPushButton(c.UiText(201));
+    auto* cancel = new QPushButton(c.UiText(TextId::Cancel));
     cancel->setObjectName(QStringLiteral("Cancel"));
-    cancel->setToolTip(c.UiText(79));
+    cancel->setToolTip(c.UiText(TextId::CancelSelectionsTip));
     Place(cancel, this, CancelPlace);
 
     // Sound on, nothing playing, the main window resting.
@@ -169,11 +170,13 @@ int MidiSetupWindow::HintAt(QPoint globalPos)
             // The list's upper half is about the sound card, its lower half about
             // settings outside the program; the tip says the same in short.
             const bool upper = m_devices->mapFromGlobal(globalPos).y() < m_devices->height() / 2;
-            m_devices->setToolTip(m_context.UiText(upper ? 72 : 74));
-            return upper ? 73 : 75;
+            m_devices->setToolTip(
+                m_context.UiText(upper ? TextId::MidiDevicesTip : TextId::MidiChannelNote));
+            return upper ? TextId::SoundCardNeededHint : TextId::NoSoundHint;
         }
         if (w == m_instruments)
-            return m_jazzOption->isChecked() ? 78 : 77;
+            return m_jazzOption->isChecked() ? TextId::HoldForAccompanimentHint
+                                             : TextId::ExternalKeyboardHint;
         if (const auto hint = m_hints.constFind(w); hint != m_hints.constEnd())
             return *hint;
     }
@@ -194,13 +197,13 @@ void MidiSetupWindow::BuildDevicePanel(QWidget* panel)
     RunContext& c = m_context;
     m_devices = new QListWidget;
     m_devices->setObjectName(QStringLiteral("List1"));
-    m_devices->setToolTip(c.UiText(72));
+    m_devices->setToolTip(c.UiText(TextId::MidiDevicesTip));
     Place(m_devices, panel, DeviceListPlace);
-    m_volumeLabel = new QLabel(c.UiText(204));
+    m_volumeLabel = new QLabel(c.UiText(TextId::Volume));
     Place(m_volumeLabel, panel, VolumeLabelPlace);
     m_volume = Slider(0, 255);
     m_volume->setObjectName(QStringLiteral("HScroll1"));
-    m_volume->setToolTip(c.UiText(71));
+    m_volume->setToolTip(c.UiText(TextId::VolumeTip));
     Place(m_volume, panel, VolumePlace);
     connect(m_devices, &QListWidget::currentRowChanged, this, &MidiSetupWindow::DeviceChosen);
     connect(m_volume, &QSlider::valueChanged, this, &MidiSetupWindow::VolumeMoved);
@@ -208,16 +211,16 @@ void MidiSetupWindow::BuildDevicePanel(QWidget* panel)
 
 void MidiSetupWindow::BuildPageOptions()
 {
-    m_jazzOption = new QRadioButton(m_context.UiText(445));
+    m_jazzOption = new QRadioButton(m_context.UiText(TextId::Jazz));
     m_jazzOption->setObjectName(QStringLiteral("JazzOption"));
-    m_jazzOption->setToolTip(m_context.UiText(448));
+    m_jazzOption->setToolTip(m_context.UiText(TextId::JazzOptionTip));
     Place(m_jazzOption, this, JazzOptionPlace);
-    m_guitarOption = new QRadioButton(m_context.UiText(446));
+    m_guitarOption = new QRadioButton(m_context.UiText(TextId::Guitar));
     m_guitarOption->setObjectName(QStringLiteral("GuitarOption"));
-    m_guitarOption->setToolTip(m_context.UiText(449));
+    m_guitarOption->setToolTip(m_context.UiText(TextId::GuitarOptionTip));
     Place(m_guitarOption, this, GuitarOptionPlace);
-    m_jazzSequence = new QCheckBox(m_context.UiText(447));
-    m_jazzSequence->setToolTip(m_context.UiText(450));
+    m_jazzSequence = new QCheckBox(m_context.UiText(TextId::PlayJazzInSequence));
+    m_jazzSequence->setToolTip(m_context.UiText(TextId::JazzInSequenceTip));
     m_jazzSequence->setChecked(m_context.MCI().Jazz.JazzSequence);
     Place(m_jazzSequence, this, JazzSequencePlace);
 }
@@ -280,7 +283,7 @@ void MidiSetupWindow::ShowJazzPage(bool jazz)
     mci.Jazz.JazzOnly = jazz;
     m_jazzPanel->setVisible(jazz);
     m_devicePanel->setVisible(!jazz);
-    m_deviceFrame->setTitle(m_context.UiText(jazz ? 455 : 203));
+    m_deviceFrame->setTitle(m_context.UiText(jazz ? TextId::JazzSetup : TextId::SelectMidiDevice));
     SelectInstrument(jazz ? mci.Sound.JazzInstrType : mci.Sound.InstrumentType);
 }
 

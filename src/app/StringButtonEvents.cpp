@@ -4,6 +4,7 @@
 #include "guitar/Fretboard.h"
 #include "run/RunContext.h"
 #include "sound/MCIClass.h"
+#include "text/UiTextId.h"
 #include "theory/ChordObject.h"
 
 #include <QKeyEvent>
@@ -44,7 +45,8 @@ StringButtonEvents::StringButtonEvents(RunContext& context, MainWindow& window)
 {
     for (int i = 0; i < 6; ++i) {
         QPushButton* button = m_window.StringButton(i);
-        button->setToolTip(m_context.UiText(92) + QString::number(6 - i) + QStringLiteral(". "));
+        button->setToolTip(m_context.UiText(TextId::PlayStringTip) + QString::number(6 - i) +
+                           QStringLiteral(". "));
         connect(button, &QPushButton::pressed, this, [this, i] { StringPressed(i); });
         connect(button, &QPushButton::released, this, [this, i] { StringReleased(i); });
         button->installEventFilter(this);
@@ -126,7 +128,7 @@ void StringButtonEvents::PointerEntered(QObject* watched)
     if (strum->isEnabled())
         strum->setFocus();
     m_window.ShowTutorialText(QStringLiteral("Keyboard keys 1 to 6 will pick the strings. ") +
-                              m_context.UiText(436));
+                              m_context.UiText(TextId::PlectrumHint));
 }
 
 bool StringButtonEvents::MousePressed(QObject* watched, const QMouseEvent* mouse)

@@ -15,6 +15,7 @@
 #include "strums/StrumListClass.h"
 #include "strums/ui/StrumEditor.h"
 #include "text/ExpertClass.h"
+#include "text/UiTextId.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -73,7 +74,7 @@ void StrumSetupPanel::Open()
     s.CustomList->clear();
     PlaceBesideStrumPanel();
     SetButtonTips();
-    ShowTutorial("368 366 367");
+    ShowTutorial({TextId::PractiseOptionsHint, TextId::SelectStrumHint, TextId::MoreStrumsHint});
     m_strums.ChooseStrum(c.Run.StrumListIndex);
 }
 
@@ -119,9 +120,9 @@ void StrumSetupPanel::StopPlaying()
         m_context.MCI().StartStopStrum();
 }
 
-void StrumSetupPanel::ShowTutorial(const char* ids)
+void StrumSetupPanel::ShowTutorial(const QList<int>& ids)
 {
-    m_expert.Init(QString::fromLatin1(ids), m_window.HelpContext());
+    m_expert.Init(ids, m_window.HelpContext());
     m_expert.RollHelp();
 }
 
@@ -129,12 +130,14 @@ void StrumSetupPanel::SetButtonTips()
 {
     const MainWindow::StrumSetupControls& s = m_window.StrumSetup();
     if (m_filing) {
-        s.Cancel->setToolTip(m_context.UiText(137));
-        s.Ok->setToolTip(m_context.UiText(m_filing->IsEmpty() ? 416 : 415));
+        s.Cancel->setToolTip(m_context.UiText(TextId::CancelCustomFilingTip));
+        s.Ok->setToolTip(m_context.UiText(m_filing->IsEmpty() ? TextId::FinishCustomFilingTip
+                                                              : TextId::SaveStrumsInNewFileTip));
     } else {
-        s.Ok->setToolTip(m_context.UiText(363));
+        s.Ok->setToolTip(m_context.UiText(TextId::FinishStrumSelectionsTip));
         const bool editor = m_editor && m_editor->Active();
-        s.Cancel->setToolTip(m_context.UiText(editor ? 329 : 79));
+        s.Cancel->setToolTip(
+            m_context.UiText(editor ? TextId::CancelStrumFormTip : TextId::CancelSelectionsTip));
     }
 }
 
@@ -151,7 +154,10 @@ void StrumSetupPanel::ChoiceMade(int index)
         EndEditor(true);
     m_window.StrumTaskList()->setCurrentIndex(index);
     switch (choice) {
-    case Choice::SelectStrum: ShowTutorial("368 366 367"); break;
+    case Choice::SelectStrum:
+        ShowTutorial(
+            {TextId::PractiseOptionsHint, TextId::SelectStrumHint, TextId::MoreStrumsHint});
+        break;
     case Choice::Practise: StartPractice(1.0); break;
     case Choice::PractiseHalfTempo: StartPractice(0.5); break;
     case Choice::Customise: StartEditing(); break;
@@ -271,9 +277,10 @@ void StrumSetupPanel::StartPractice(double tempoFactor)
     c.MCI().SetPracticeTempo(tempoFactor);
     PlaceEditor();
     m_editor->Practice();
-    m_window.StrumSetup().Cancel->setText(c.UiText(317));
+    m_window.StrumSetup().Cancel->setText(c.UiText(TextId::CancelPracticeButton));
     SetButtonTips();
-    ShowTutorial("371 369 370");
+    ShowTutorial(
+        {TextId::AlterAttackHint, TextId::TakeGuitarAndPractiseHint, TextId::SlowDownTempoHint});
     // The keys still play the strings.
     m_window.StrumButton()->setFocus();
 }
@@ -286,7 +293,9 @@ void StrumSetupPanel::StartEditing()
     const bool custom =
         position >= strums.StandardStrumCount + strums.SongStrumCount && position < strums.Count();
     if (custom && !c.Picks().NewStrum(position)) {
-        c.Dialog().MessageBox(c.UiText(344), c.UiText(345), DialogButtons::Ok, DialogIcon::Warning);
+        c.Dialog().MessageBox(c.UiText(TextId::StrumInUseMessage),
+                              c.UiText(TextId::StrumInUseTitle), DialogButtons::Ok,
+                              DialogIcon::Warning);
         m_window.StrumTaskList()->setCurrentIndex(static_cast<int>(Choice::SelectStrum));
         return;
     }
@@ -301,14 +310,16 @@ void StrumSetupPanel::StartEditing()
     const MainWindow::StrumSetupControls& s = m_window.StrumSetup();
     s.Files->setEnabled(false);
     s.CustomList->setEnabled(false);
-    s.Ok->setText(c.UiText(322));
-    s.Cancel->setText(c.UiText(323));
+    s.Ok->setText(c.UiText(TextId::SaveCustomButton));
+    s.Cancel->setText(c.UiText(TextId::CancelCustomButton));
     PlaceEditor();
     m_editor->Edit(position);
     // Back to the attack it plays with; the working copy is read with it.
     m_window.AttackSlider()->setValue(m_editAttack);
     SetButtonTips();
-    ShowTutorial("360 355 356 357 358 359");
+    ShowTutorial({TextId::SetAttackBeforeSavingHint, TextId::DragPicksHint, TextId::StrumToHearHint,
+                  TextId::DelaysFollowAttackHint, TextId::IntervalsKeepHint,
+                  TextId::BarLengthHint});
 }
 
 void StrumSetupPanel::EndEditor(bool cancelled)
@@ -321,8 +332,8 @@ void StrumSetupPanel::EndEditor(bool cancelled)
     m_editor->hide();
     c.MCI().SetPracticeTempo(1);
     const MainWindow::StrumSetupControls& s = m_window.StrumSetup();
-    s.Ok->setText(c.UiText(200));
-    s.Cancel->setText(c.UiText(201));
+    s.Ok->setText(c.UiText(TextId::Ok));
+    s.Cancel->setText(c.UiText(TextId::Cancel));
     if (editing && cancelled) {
         // The strum as it was before editing.
         c.Strums().SetAttack(began, m_editAttack);
@@ -386,7 +397,7 @@ void StrumSetupPanel::StartCustomFiling()
     s.Files->setEnabled(true);
     s.CustomList->setEnabled(true);
     m_filing = std::make_unique<CustomFilingPanel>(
-        m_context, m_window, m_strums, [this](const char* ids) { ShowTutorial(ids); },
+        m_context, m_window, m_strums, [this](const QList<int>& ids) { ShowTutorial(ids); },
         [this] { SetButtonTips(); });
     // The tips are those of filing once the panel is in place.
     SetButtonTips();
@@ -399,10 +410,10 @@ void StrumSetupPanel::EndCustomFiling()
     s.Files->clear();
     s.CustomList->clear();
     RestCustomControls();
-    s.Ok->setText(m_context.UiText(200));
+    s.Ok->setText(m_context.UiText(TextId::Ok));
     m_window.StrumTaskList()->setCurrentIndex(static_cast<int>(Choice::SelectStrum));
     SetButtonTips();
-    ShowTutorial("368 366 367");
+    ShowTutorial({TextId::PractiseOptionsHint, TextId::SelectStrumHint, TextId::MoreStrumsHint});
 }
 
 void StrumSetupPanel::RebuildStrumList()

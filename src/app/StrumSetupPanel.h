@@ -2,6 +2,7 @@
 
 #include "strums/ui/StrumEditorHost.h"
 
+#include <QList>
 #include <QObject>
 #include <cstdint>
 #include <memory>
@@ -42,7 +43,7 @@ private:
     void Ok();
     void Cancel();
     void ChoiceMade(int index);
-    void ShowTutorial(const char* ids);
+    void ShowTutorial(const QList<int>& ids);
     void SetButtonTips();
     void PlaceBesideStrumPanel();
     // The custom filing controls rest until custom filing starts.
