@@ -132,7 +132,6 @@ void GuitarEvents::StartTuner()
         c.MCI().StartStopStrum();
     m_window.StrumButton()->setEnabled(false);
     m_window.SoundButton()->setEnabled(false);
-    m_window.Menus().StrumMenuEntry()->setEnabled(false);
 
     // The panel beside the guitar's head: on the left of a right-handed guitar.
     QWidget* panel = m_window.TunerPanel();
@@ -173,7 +172,6 @@ void GuitarEvents::FinishTuner()
     gui.EnableOpenPrint(true);
     m_window.SoundButton()->setEnabled(true);
     m_window.StrumButton()->setEnabled(c.MCI().HasPlayer());
-    m_window.Menus().StrumMenuEntry()->setEnabled(c.MCI().HasPlayer());
     if (changeTask == -1) {
         // A non-standard tuning was taken for a task that needs standard tuning.
         m_window.TaskTabs()->setCurrentIndex(DesignerChordsTab);

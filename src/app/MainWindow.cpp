@@ -31,6 +31,7 @@
 #include <QTabBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace fingrove {
 
@@ -63,6 +64,10 @@ MainWindow::MainWindow(RunContext& context, QWidget* parent)
     context.ChordViews.Fretboard = m_guitar;
     BuildTunerPanel(m_surface);
     BuildStrumPanel(m_surface);
+    // The string buttons show the strings of the chord on the neck.
+    std::array<QAbstractButton*, 6> strings{};
+    std::copy(m_stringButtons.begin(), m_stringButtons.end(), strings.begin());
+    m_guitar->SetMainWindowControls(strings, m_soundButton);
     BuildStrumSetup(m_surface);
     BuildFoot(m_surface);
     setMinimumSize(480, 360);

@@ -23,6 +23,7 @@
 #include <QDesktopServices>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -73,6 +74,7 @@ void MainWindowEvents::ShowChordSelector()
     if (!m_selector) {
         m_selector = new ChordSelector(m_context, m_window, &m_window);
         m_context.ChordViews.Selector = m_selector;
+        connect(m_selector, &ChordSelector::RootChanged, this, &MainWindowEvents::ShowChosenRoot);
         connect(m_selector, &QObject::destroyed, this, [this] {
             m_selector = nullptr;
             m_context.ChordViews.Selector = nullptr;
@@ -243,6 +245,17 @@ void MainWindowEvents::ShowSelectedRoot()
             : base + QStringLiteral(" to ") + m_context.Filer.Notes(chord.TransposedRoot));
 }
 
+void MainWindowEvents::ShowChosenRoot()
+{
+    ChordObject& chord = m_context.Chord();
+    m_window.Menus().RootMenuEntry(chord.SelectedRoot - 1)->setChecked(false);
+    m_window.Menus().TransposeMenuEntry(chord.TransposedRoot - 1)->setChecked(false);
+    m_window.Root(chord.SelectedRoot - 1)->SetHighlighted(false);
+    chord.TransposedRoot = static_cast<int16_t>(Fold(chord.Root()));
+    chord.SelectedRoot = static_cast<int16_t>(Fold(chord.Root() - chord.Transposition));
+    ShowSelectedRoot();
+}
+
 void MainWindowEvents::Transpose(int index)
 {
     ChordObject& chord = m_context.Chord();
@@ -278,6 +291,11 @@ void MainWindowEvents::ConnectCommands()
             [this] { Exec(Command::ChooseFoundChord); });
     m_window.ChordNamePanel()->installEventFilter(this);
     m_dispatcher.UnloadChordSelector = [this] { UnloadChordSelector(); };
+    // A new song starts from the chord types, not from a scale chosen before.
+    connect(m_window.Menus().NewEntry(), &QAction::triggered, this, [this] {
+        if (m_selector)
+            m_selector->ShowChordTypes();
+    });
     connect(&m_window, &MainWindow::Minimized, this, [this] { UnloadChordSelector(); });
     connect(&m_window, &MainWindow::Restored, this, [this] {
         if (m_context.Run.ChordSelectorState == 5 && !m_selector)
@@ -366,7 +384,14 @@ void MainWindowEvents::ConnectPlaying()
         m_dispatcher.Dispatch();
     };
     connect(strum, &QPushButton::clicked, this, startStopStrum);
-    connect(m_window.Menus().StrumMenuEntry(), &QAction::triggered, this, startStopStrum);
+    // Play - Strum is the Strum button's command: offered when the button is,
+    // and on the Space key wherever the focus is not in a text field.
+    QAction* strumEntry = m_window.Menus().StrumMenuEntry();
+    connect(strumEntry, &QAction::triggered, this, startStopStrum);
+    strumEntry->setShortcut(QKeySequence(Qt::Key_Space));
+    strumEntry->setShortcutContext(Qt::WindowShortcut);
+    strumEntry->setEnabled(strum->isEnabled());
+    strum->installEventFilter(this);
     connect(m_window.PauseButton(), &QPushButton::clicked, this,
             [this] { m_context.MCI().Pause(); });
 
@@ -467,9 +492,19 @@ bool MainWindowEvents::eventFilter(QObject* watched, QEvent* event)
 {
     bool handled = false;
     switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        // Space on a focused chord picture chooses it rather than strumming.
+        if (StandardPictureIndex(watched) >= 0 &&
+            IsChooseKey(static_cast<QKeyEvent*>(event)->key()))
+            event->accept();
+        break;
     case QEvent::KeyPress:
         handled =
             IsChooseKey(static_cast<QKeyEvent*>(event)->key()) && StandardPictureChosen(watched);
+        break;
+    case QEvent::EnabledChange:
+        if (watched == m_window.StrumButton())
+            m_window.Menus().StrumMenuEntry()->setEnabled(m_window.StrumButton()->isEnabled());
         break;
     case QEvent::Enter: PointerEntered(watched); break;
     case QEvent::MouseMove: PointerMoved(watched); break;

@@ -27,6 +27,9 @@ public:
     // The root button, Root and Transpose menu entries and the Transpose menu's
     // caption show the chord's selected and transposed roots.
     void ShowSelectedRoot();
+    // The chord selector chose another root: the root buttons, the menus and
+    // the Transpose caption follow it.
+    void ShowChosenRoot();
     // Transpose menu entry `index`: the effective root becomes note index + 1.
     void Transpose(int index);
     // A Chord menu entry: the catalogue type `type`.

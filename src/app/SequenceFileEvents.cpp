@@ -39,7 +39,10 @@ SequenceFileEvents::SequenceFileEvents(RunContext& context, MainWindow& window, 
     connect(window.Menus().FileEntry(0), &QAction::triggered, this, [this] { Open(); });
     connect(window.Menus().FileEntry(1), &QAction::triggered, this, [this] { Save(); });
     connect(window.Menus().FileEntry(2), &QAction::triggered, this, [this] { SaveAs(); });
-    connect(window.Menus().HelpEntries().Lessons, &QAction::triggered, this, [this] { Open(); });
+    connect(window.Menus().HelpEntries().Lessons, &QAction::triggered, this, [this] {
+        StopPlaying();
+        Saver().Retrieve(QString(), SequenceSaverClass::OpenFrom::Lessons);
+    });
     connect(window.Menus().HelpEntries().BackingTrackDemo, &QAction::triggered, this,
             [this] { Open(BackingTrackFile); });
     // Opening needs no stored chord: it is offered from the start.

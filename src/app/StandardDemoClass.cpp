@@ -41,8 +41,6 @@ constexpr double PassWait = 2000;
 constexpr int RootC = 3;
 constexpr int RootF = 8;
 constexpr int RootE = 7;
-// The chord selector's line of the minor chord.
-constexpr int MinorEntry = 21;
 
 } // namespace
 
@@ -124,8 +122,8 @@ void StandardDemoClass::Script()
     if (!PressRoot(RootF) || !ChoosePicture(1) || !Strum(-3) || !Store())
         return;
     // E, made minor in the chord selector.
-    if (!PressRoot(RootE) || !SelectorEntry(MinorEntry) || !ChoosePicture(1) || !Strum(-2) ||
-        !Store())
+    if (!PressRoot(RootE) || !SelectorEntry(m_context.Filer.NumberMajor) || !ChoosePicture(1) ||
+        !Strum(-2) || !Store())
         return;
     // The three chords in the Stored chords task.
     const int stored = TabOf(Task::StoredChords);
@@ -257,7 +255,7 @@ bool StandardDemoClass::StoredPicture(int index)
     return Pause(ControlPause);
 }
 
-bool StandardDemoClass::SelectorEntry(int entry)
+bool StandardDemoClass::SelectorEntry(int type)
 {
     QLabel* caption = m_window.ChordNamePanel();
     if (!Pause(ControlPause) || !GlideTo(caption))
@@ -275,7 +273,7 @@ bool StandardDemoClass::SelectorEntry(int entry)
     const QPoint treeTop = tree->mapToGlobal(QPoint(0, 0));
     if (!Glide(QPoint(selector->mapToGlobal(selector->rect().center()).x(), treeTop.y() + down)))
         return false;
-    selector->SelectLine(entry);
+    selector->ChooseChordType(type);
     // The chord plays once, on its own: a pass's end must not stop or restart it.
     m_context.Run.DemoActive = 0;
     m_context.MCI().Mode.Demonstration = false;

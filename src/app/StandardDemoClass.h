@@ -61,7 +61,7 @@ private:
     bool Strum(int passes);
     bool Store();
     bool StoredPicture(int index);
-    bool SelectorEntry(int entry);
+    bool SelectorEntry(int type);
     bool GlideToTab(int tab);
     void ClickTab(int tab);
 

@@ -70,13 +70,21 @@ bool SequenceSaverClass::Save()
     sequence.SongName = sequence.SongName.left(SequenceFile::TitleLength);
     sequence.Comments = sequence.Comments.left(NotesLength);
 
+    // What the file is saved under; the sequence takes it once the file is written.
+    TitleAndNotes named{sequence.SongName, sequence.Comments};
     if (m_fileName == QLatin1String(Untitled)) {
-        AskTitleAndNotes();
+        // Cancel at any prompt ends Save As and changes nothing.
+        const std::optional<TitleAndNotes> asked = AskTitleAndNotes();
+        if (!asked) {
+            m_fileName = sequence.Filename;
+            return false;
+        }
+        named = *asked;
         FileDialogRequest request;
         request.Title = m_texts.UiText(TextId::SaveChordsTitle);
         request.Open = false;
         request.Filter = QString::fromLatin1(Filter);
-        request.StartFolder = StartFolder(false);
+        request.StartFolder = SaveFolder();
         request.SuggestedName = sequence.Filename;
         const std::optional<QString> chosen = m_dialogs.FileDialog(request);
         if (!chosen || chosen->isEmpty()) {
@@ -86,10 +94,15 @@ bool SequenceSaverClass::Save()
         m_fileName = *chosen;
     }
 
+    const TitleAndNotes before{sequence.SongName, sequence.Comments};
+    sequence.SongName = named.Title;
+    sequence.Comments = named.Notes;
     FileError error;
     if (!SequenceFile::Save(m_fileName, Gather(), VersionTag(), &error)) {
         // The old file is whole; the sequence still counts as unsaved.
         ShowFileError(m_fileName, error.Number, error.Description);
+        sequence.SongName = before.Title;
+        sequence.Comments = before.Notes;
         m_fileName = sequence.Filename;
         return false;
     }
@@ -98,27 +111,26 @@ bool SequenceSaverClass::Save()
     return true;
 }
 
-void SequenceSaverClass::AskTitleAndNotes()
+std::optional<SequenceSaverClass::TitleAndNotes> SequenceSaverClass::AskTitleAndNotes()
 {
-    SequenceClass& sequence = m_models.Sequence();
-    const QString title = m_dialogs
-                              .InputBox(m_texts.UiText(TextId::SequenceTitlePrompt),
-                                        m_texts.UiText(TextId::SaveChordsTitle), sequence.SongName)
-                              .value_or(QString())
-                              .left(SequenceFile::TitleLength)
-                              .trimmed();
-    sequence.SongName = title.isEmpty() ? m_texts.UiText(TextId::UntitledSequence) : title;
-
-    const QString notes = m_dialogs
-                              .InputBox(m_texts.UiText(TextId::SequenceNotesPrompt),
-                                        m_texts.UiText(TextId::SaveChordsTitle), sequence.Comments)
-                              .value_or(QString())
-                              .left(NotesLength)
-                              .trimmed();
-    sequence.Comments = notes.isEmpty() ? m_texts.UiText(TextId::TakeGuitarAndStrumHint) : notes;
+    const SequenceClass& sequence = m_models.Sequence();
+    const QString caption = m_texts.UiText(TextId::SaveChordsTitle);
+    const std::optional<QString> title =
+        m_dialogs.InputBox(m_texts.UiText(TextId::SequenceTitlePrompt), caption, sequence.SongName);
+    if (!title)
+        return std::nullopt;
+    const std::optional<QString> notes =
+        m_dialogs.InputBox(m_texts.UiText(TextId::SequenceNotesPrompt), caption, sequence.Comments);
+    if (!notes)
+        return std::nullopt;
+    const QString shortTitle = title->left(SequenceFile::TitleLength).trimmed();
+    const QString shortNotes = notes->left(NotesLength).trimmed();
+    return TitleAndNotes{
+        shortTitle.isEmpty() ? m_texts.UiText(TextId::UntitledSequence) : shortTitle,
+        shortNotes.isEmpty() ? m_texts.UiText(TextId::TakeGuitarAndStrumHint) : shortNotes};
 }
 
-bool SequenceSaverClass::Retrieve(const QString& name)
+bool SequenceSaverClass::Retrieve(const QString& name, OpenFrom from)
 {
     TestSave();
 
@@ -128,7 +140,7 @@ bool SequenceSaverClass::Retrieve(const QString& name)
         request.Title = m_texts.UiText(TextId::RetrieveChordsTitle);
         request.Open = true;
         request.Filter = QString::fromLatin1(Filter);
-        request.StartFolder = StartFolder(true);
+        request.StartFolder = OpenFolder(from);
         const std::optional<QString> chosen = m_dialogs.FileDialog(request);
         if (!chosen || chosen->isEmpty())
             return false;
@@ -283,12 +295,18 @@ QString SequenceSaverClass::VersionTag() const
                                                               : ProgramVersionTag();
 }
 
-QString SequenceSaverClass::StartFolder(bool open) const
+QString SequenceSaverClass::OpenFolder(OpenFrom from) const
 {
     // Sequences are opened from the user's folder when there is one, else
-    // from the shipped examples; they are always saved to the user's.
-    if (open)
-        return m_folder.ReadDir(SequencesFolder);
+    // from the shipped examples; the lessons always from the shipped ones.
+    if (from == OpenFrom::Lessons)
+        return ResolvePath(m_folder.ShippedDir(), SequencesFolder);
+    return m_folder.ReadDir(SequencesFolder);
+}
+
+QString SequenceSaverClass::SaveFolder() const
+{
+    // Sequences are always saved to the user's folder.
     const QString folder = m_folder.WritePath(SequencesFolder);
     QDir().mkpath(folder);
     return folder;

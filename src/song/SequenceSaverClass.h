@@ -3,6 +3,7 @@
 #include "sequence/SequenceFileData.h"
 
 #include <QString>
+#include <optional>
 
 namespace fingrove {
 
@@ -45,7 +46,11 @@ public:
     // Loads the file `name`: a path, a name in the program folder written
     // with a leading backslash ("\Sequences\Pentatonic.fgs"), or empty to ask
     // for one. False when nothing was loaded.
-    bool Retrieve(const QString& name = QString());
+    // Where the open dialog starts: the user's sequences (the shipped ones
+    // until the user has saved one), or always the lessons that come with
+    // the program.
+    enum class OpenFrom { UserSequences, Lessons };
+    bool Retrieve(const QString& name = QString(), OpenFrom from = OpenFrom::UserSequences);
 
     // The working state as a file holds it, and a whole read file put into
     // the models (and shown through the host).
@@ -61,9 +66,15 @@ private:
     QString VersionTag() const;
     // The accompaniment settings in force.
     SequenceFileData::Accompaniment Backing() const;
-    QString StartFolder(bool open) const;
-    // The title and notes asked for a file never saved.
-    void AskTitleAndNotes();
+    QString OpenFolder(OpenFrom from) const;
+    QString SaveFolder() const;
+    // The title and notes asked for a file never saved; nothing when the
+    // user cancels either prompt.
+    struct TitleAndNotes {
+        QString Title;
+        QString Notes;
+    };
+    std::optional<TitleAndNotes> AskTitleAndNotes();
     void ApplyAccompaniment(const SequenceFileData::Accompaniment& backing);
     void ShowFileError(const QString& path, int number, const QString& description);
 

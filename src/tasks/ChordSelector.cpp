@@ -190,6 +190,22 @@ void ChordSelector::SelectLine(int line)
         m_tree->setCurrentItem(m_lines[line]);
 }
 
+void ChordSelector::ShowChordTypes()
+{
+    m_scales->setCurrentIndex(0);
+}
+
+void ChordSelector::ChooseChordType(int type)
+{
+    ShowChordTypes();
+    for (int i = 0; i < m_lines.size(); ++i) {
+        if (m_lines[i]->data(0, Qt::UserRole).toInt() == type) {
+            SelectLine(i);
+            return;
+        }
+    }
+}
+
 void ChordSelector::ExpandList(int itemData, int match)
 {
     // Groups come before their lines, so a group closed on the way is opened
@@ -221,6 +237,7 @@ void ChordSelector::TreeClick()
     bool changed = false;
     if (withScale) {
         m_inTreeClick = true;
+        const int rootBefore = chord.Root();
         chord.Subscript = static_cast<int16_t>(chosen & 0xFFFF);
         chord.SetChordType(chord.Subscript);
         chord.SetRoot((chosen >> 16) & 0xFFF);
@@ -230,6 +247,8 @@ void ChordSelector::TreeClick()
                                        mci.Jazz.ScaleMask, m_roots->currentIndex()));
         changed = chord.Subscript != m_lastType || chord.Root() != m_lastRoot;
         m_inTreeClick = false;
+        if (chord.Root() != rootBefore)
+            emit RootChanged();
     } else {
         chord.Subscript = static_cast<int16_t>(chosen);
         changed = chord.Subscript != m_lastType;

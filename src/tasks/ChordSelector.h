@@ -44,6 +44,10 @@ public:
     int TreeLineCount() const { return int(m_lines.size()); }
     int SelectedLine() const;
     void SelectLine(int line);
+    // The list of chord types, leaving any scale's list (as choosing no scale does).
+    void ShowChordTypes();
+    // Chooses chord type `type` on the list of chord types, as a click on its line does.
+    void ChooseChordType(int type);
 
     // ChordSelectorListener
     void FillScaleList(const QList<ScaleEntry>& entries) override;
@@ -59,6 +63,8 @@ public:
 
 signals:
     void Hidden();
+    // A line of a scale's list made another note the chord's root.
+    void RootChanged();
 
 protected:
     void showEvent(QShowEvent* event) override;

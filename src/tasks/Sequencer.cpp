@@ -245,6 +245,8 @@ void Sequencer::Initialize()
 {
     RunContext& c = m_context;
     m_expert.Init(SequencerRing(), SequencerHelpContext);
+    // The message box says at once what the sequencer offers.
+    m_expert.RollHelp();
     m_window.Menus().SetupEntries().Sequencer->setEnabled(true);
     for (int i = 0; i < Neck::Strings; ++i)
         m_window.StringButton(i)->setEnabled(false);

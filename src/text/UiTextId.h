@@ -236,7 +236,8 @@ inline constexpr int DeleteToMoveCapo = 69; // ". TO CREATE CHORDS WITH A NEW CA
 // The guitar: the neck's hints and the guitar picture window.
 inline constexpr int FretTheStringHint = 107; // "Clicking there, frets the string down"
 inline constexpr int LeaveStringOpenHint = 108;
-inline constexpr int MuteStringTip = 110; // "Clicking there mutes the string"
+inline constexpr int MuteStringTip = 110;  // "Clicking there mutes the string"
+inline constexpr int MutedStringTip = 700; // "This string is not played in the chord."
 inline constexpr int SizeGuitar = 210;
 inline constexpr int GuitarSizeTip = 82;
 inline constexpr int GuitarFrame = 206;     // "Select guitar"
@@ -465,10 +466,10 @@ inline constexpr int AllIds[] = {
     OpenStringTuning, TuningAdviceTitle, UsingStandardChords, TuneToNonStandardQuestion,
     StoredWithAnotherTuning, NoCapoSet, CapoSetOnFret, StoredChordsWith, DeleteToMoveCapo,
     // Guitar
-    FretTheStringHint, LeaveStringOpenHint, MuteStringTip, SizeGuitar, GuitarSizeTip, GuitarFrame,
-    GuitarPictureTip, SelectButton, SelectGuitarTip, SelectGuitarTitle, ActivateSelectionsTip,
-    HandednessFrame, HandednessTip, RightHandedGuitar, LeftHandedGuitar, Right, Left,
-    OrientationTip, LapView, MirrorView,
+    FretTheStringHint, LeaveStringOpenHint, MuteStringTip, MutedStringTip, SizeGuitar,
+    GuitarSizeTip, GuitarFrame, GuitarPictureTip, SelectButton, SelectGuitarTip, SelectGuitarTitle,
+    ActivateSelectionsTip, HandednessFrame, HandednessTip, RightHandedGuitar, LeftHandedGuitar,
+    Right, Left, OrientationTip, LapView, MirrorView,
     // Common buttons
     Ok, Cancel, CancelSelectionsTip, CloseWindowTip,
     // Strum set-up

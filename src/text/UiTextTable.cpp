@@ -100,6 +100,7 @@ QList<int> UiTextTable::IdsInUse()
         if (k == 2 || k == 5 || k == 7 || k == 10 || k == 12)
             ids.append(TextId::NoteName(k, TextId::SecondSpelling));
     }
+    ids.append(TextId::MutedStringTip);
     return ids;
 }
 

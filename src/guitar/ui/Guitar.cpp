@@ -195,7 +195,16 @@ void Guitar::ShowLabelText(int string, const QString& text)
 {
     QLabel* label = m_labels[size_t(string - 1)];
     label->setText(text);
-    label->setToolTip(text == u"X" ? QString() : m_context.UiText(TextId::MuteStringTip));
+    const bool muted = text == u"X";
+    label->setToolTip(muted ? QString() : m_context.UiText(TextId::MuteStringTip));
+    // The string's button shows its note, or that the chord leaves it out.
+    if (QAbstractButton* button = m_stringButtons[size_t(string - 1)]) {
+        button->setText(text);
+        button->setToolTip(muted ? m_context.UiText(TextId::MutedStringTip)
+                                 : m_context.UiText(TextId::PlayStringTip) +
+                                       QString::number(Neck::Strings + 1 - string) +
+                                       QStringLiteral(". "));
+    }
 }
 
 bool Guitar::SoundToggleDown() const

@@ -425,62 +425,65 @@ TEST(SequenceSaver, OlderRevisionsAreReadWithTheirConversions)
 // What a save asks and what it stores: a sequence never saved asks for title,
 // notes and file name, and Save As always does; empty answers take the
 // standard texts, long ones are cut, and the tag survives the longest notes.
+// Cancel at any of the three ends the save and changes nothing.
 TEST(SequenceSaver, SavingAsksForTitleNotesAndFile)
 {
     const QString sixty = QString(60, u't');
     const QString tooLong = QString(300, u'n');
+    enum class Cancel { Nothing, Title, Notes, File };
     struct Case {
         const char* what;
         bool savedBefore;
         bool saveAs;
         QStringList answers;
-        bool cancelFile;
+        Cancel cancel;
         QString title;
         QString notes;
     };
+    const QString untitled = QStringLiteral("UNTITLED SEQUENCE");
+    const QString standardNotes =
+        QStringLiteral("Take your REAL guitar and click 'Strum' to practise.");
+    const QString old = QStringLiteral("Old");
+    const QString oldNotes = QStringLiteral("Old notes");
     const std::vector<Case> cases = {
         {"empty answers",
          false,
          false,
          {QString(), QStringLiteral("   ")},
-         false,
-         QStringLiteral("UNTITLED SEQUENCE"),
-         QStringLiteral("Take your REAL guitar and click 'Strum' to practise.")},
-        {"cancelled input boxes",
-         false,
-         false,
-         {},
-         false,
-         QStringLiteral("UNTITLED SEQUENCE"),
-         QStringLiteral("Take your REAL guitar and click 'Strum' to practise.")},
+         Cancel::Nothing,
+         untitled,
+         standardNotes},
         {"long answers",
          false,
          false,
          {sixty, tooLong},
-         false,
+         Cancel::Nothing,
          QString(50, u't'),
          QString(250, u'n')},
         {"Save As of a saved sequence",
          true,
          true,
          {QStringLiteral("New"), QStringLiteral("N")},
-         false,
+         Cancel::Nothing,
          QStringLiteral("New"),
          QStringLiteral("N")},
-        {"Save of a saved sequence",
-         true,
-         false,
-         {},
-         false,
-         QStringLiteral("Old"),
-         QStringLiteral("Old notes")},
-        {"cancelled file dialog",
+        {"Save of a saved sequence", true, false, {}, Cancel::Nothing, old, oldNotes},
+        {"title prompt cancelled", false, false, {}, Cancel::Title, old, oldNotes},
+        {"notes prompt cancelled",
          false,
          false,
-         {QStringLiteral("Kept"), QStringLiteral("K")},
-         true,
-         QStringLiteral("Kept"),
-         QStringLiteral("K")},
+         {QStringLiteral("New")},
+         Cancel::Notes,
+         old,
+         oldNotes},
+        {"Save As cancelled at the title", true, true, {}, Cancel::Title, old, oldNotes},
+        {"file dialog cancelled",
+         false,
+         false,
+         {QStringLiteral("New"), QStringLiteral("N")},
+         Cancel::File,
+         old,
+         oldNotes},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -490,22 +493,24 @@ TEST(SequenceSaver, SavingAsksForTitleNotesAndFile)
         SequenceClass& sequence = p.c.Sequence();
         const QString before = p.run.user.Path(QStringLiteral("Before.fgs"));
         const QString chosen = p.run.user.Path(QStringLiteral("Chosen.fgs"));
-        sequence.SongName = QStringLiteral("Old");
-        sequence.Comments = QStringLiteral("Old notes");
-        if (k.savedBefore) {
+        sequence.SongName = old;
+        sequence.Comments = oldNotes;
+        if (k.savedBefore)
             sequence.Filename = before;
-        }
+        const QString filenameBefore = sequence.Filename;
         p.Dialogs().Inputs = k.answers;
-        if (!k.cancelFile)
+        if (k.cancel != Cancel::File)
             p.Dialogs().Files = {chosen};
 
         SequenceSaverClass saver = p.Saver();
         const bool saved = k.saveAs ? saver.SaveAs() : saver.Save();
-        EXPECT_EQ(saved, !k.cancelFile);
+        EXPECT_EQ(saved, k.cancel == Cancel::Nothing);
         const bool asked = !k.savedBefore || k.saveAs;
-        EXPECT_EQ(p.Dialogs().Prompts.size(), asked ? 2 : 0);
-        ASSERT_EQ(p.Dialogs().FileRequests.size(), asked ? 1 : 0);
-        if (asked) {
+        const qsizetype prompts = !asked ? 0 : k.cancel == Cancel::Title ? 1 : 2;
+        EXPECT_EQ(p.Dialogs().Prompts.size(), prompts);
+        const bool fileAsked = asked && (k.cancel == Cancel::Nothing || k.cancel == Cancel::File);
+        ASSERT_EQ(p.Dialogs().FileRequests.size(), fileAsked ? 1 : 0);
+        if (fileAsked) {
             const FileDialogRequest& request = p.Dialogs().FileRequests[0];
             EXPECT_EQ(p.Dialogs().Prompts,
                       (QStringList{QStringLiteral("TYPE YOUR SEQUENCE NAME"),
@@ -522,9 +527,9 @@ TEST(SequenceSaver, SavingAsksForTitleNotesAndFile)
         EXPECT_EQ(sequence.SongName.trimmed(), k.title);
         EXPECT_EQ(sequence.Comments.trimmed(), k.notes);
         const QString written = k.savedBefore && !k.saveAs ? before : chosen;
-        if (k.cancelFile) {
+        if (k.cancel != Cancel::Nothing) {
             EXPECT_FALSE(QFile::exists(chosen));
-            EXPECT_EQ(sequence.Filename, QStringLiteral("Untitled.fgs"));
+            EXPECT_EQ(sequence.Filename, filenameBefore);
             EXPECT_EQ(sequence.Change, -1);
             continue;
         }

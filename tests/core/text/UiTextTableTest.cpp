@@ -24,7 +24,7 @@ TEST(UiTextTable, ShippedTableHoldsExactlyTheIdsInUse)
 {
     const UiTextTable table = ShippedTable();
     EXPECT_EQ(table.Ids(), UiTextTable::IdsInUse());
-    EXPECT_EQ(table.Ids().size(), 409);
+    EXPECT_EQ(table.Ids().size(), 410);
     for (int id : table.Ids())
         EXPECT_FALSE(table.UiText(id).isEmpty()) << id;
 }

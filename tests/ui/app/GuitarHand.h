@@ -31,8 +31,9 @@ inline void ChooseHand(AppRun& run, bool leftHanded)
     });
     run.window.SetupButtons().GuitarPicture->click();
     ASSERT_TRUE(answered);
-    QTest::qWait(50);
-    ASSERT_EQ(run.context.Board().Orientation(), leftHanded ? -1 : 1);
+    const int orientation = leftHanded ? -1 : 1;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&run, orientation] { return run.context.Board().Orientation() == orientation; }));
 }
 
 } // namespace fingrove::test

@@ -65,3 +65,24 @@ TEST_F(HelpSequencesRun, TheLessonsAskForAFileInTheSequencesFolder)
     EXPECT_EQ(QFileInfo(run.context.Sequence().Filename).fileName(),
               QStringLiteral("Lesson 1 - Open chords.fgs"));
 }
+
+// Once the user has saved a sequence of their own, File - Open starts in their
+// folder, but the lessons still open where the lessons are.
+TEST_F(HelpSequencesRun, TheLessonsStayInReachAfterTheUserSavesASequence)
+{
+    const QString own = run.context.Folder.WritePath(QStringLiteral("\\Sequences\\Mine.fgs"));
+    run.context.Chord().SetCount(1);
+    run.dialogs.Inputs = {QStringLiteral("Mine"), QStringLiteral("My notes")};
+    run.dialogs.Files = {own};
+    run.window.Menus().FileEntry(2)->trigger();
+    ASSERT_TRUE(QFileInfo::exists(own));
+
+    run.dialogs.FileRequests.clear();
+    run.window.Menus().FileEntry(0)->trigger();
+    Help().Lessons->trigger();
+    ASSERT_EQ(run.dialogs.FileRequests.size(), 2);
+    EXPECT_EQ(QDir(run.dialogs.FileRequests[0].StartFolder), QFileInfo(own).dir());
+    const QDir lessons(run.dialogs.FileRequests[1].StartFolder);
+    EXPECT_TRUE(lessons.exists(QStringLiteral("Lesson 1 - Open chords.fgs")));
+    EXPECT_NE(lessons, QFileInfo(own).dir());
+}

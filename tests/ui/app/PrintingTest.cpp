@@ -182,12 +182,16 @@ TEST_F(PrintingRun, ALeftHandedPagePutsTheCapoAndStringNamesWhereTheScreenHasThe
     ASSERT_NO_FATAL_FAILURE(test::ChooseHand(run, true));
     run.window.PressRoot(RootC);
     // On a left-handed neck the down arrow moves the capo towards the body.
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 2; ++i)
         run.window.CapoArrows()->stepDown();
-        QTest::qWait(20);
-    }
     ASSERT_EQ(run.context.Board().CapoFretPosition, 2);
-    ASSERT_TRUE(run.context.Board().CapoVisible());
+    // The capo moves on the neck once the arrows have stopped.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] {
+            return run.context.Board().CapoVisible() &&
+                   run.window.CapoLabel()->text().endsWith(u'2');
+        },
+        20000));
 
     const QImage page = CopyScreen().convertToFormat(QImage::Format_RGB32);
     const QRect capo = TwipsToPixels(run.context.Board().CapoRect()).toAlignedRect();

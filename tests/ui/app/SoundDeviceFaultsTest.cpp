@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -207,18 +208,25 @@ protected:
 };
 
 // The root mean square of raw 16-bit samples.
+// The loudness of the loudest 50 ms of a 16-bit stereo recording at 44.1 kHz
+// (RMS, full scale 1): how long the output ran silent around the notes, which
+// depends on how busy the machine was, does not count.
 double Loudness(const QByteArray& raw)
 {
     const auto count = static_cast<size_t>(raw.size()) / 2;
-    if (count == 0)
-        return 0;
-    double sum = 0;
-    for (size_t i = 0; i < count; ++i) {
-        int16_t sample = 0;
-        std::memcpy(&sample, raw.constData() + 2 * i, 2);
-        sum += static_cast<double>(sample) * sample;
+    constexpr size_t Window = 44100 / 20 * 2;
+    double loudest = 0;
+    for (size_t start = 0; start < count; start += Window / 2) {
+        const size_t end = std::min(count, start + Window);
+        double sum = 0;
+        for (size_t i = start; i < end; ++i) {
+            int16_t sample = 0;
+            std::memcpy(&sample, raw.constData() + 2 * i, 2);
+            sum += static_cast<double>(sample) * sample;
+        }
+        loudest = std::max(loudest, std::sqrt(sum / static_cast<double>(end - start)) / 32768.0);
     }
-    return std::sqrt(sum / static_cast<double>(count)) / 32768.0;
+    return loudest;
 }
 
 } // namespace

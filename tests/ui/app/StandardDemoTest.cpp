@@ -3,6 +3,7 @@
 #include "app/StandardDemoClass.h"
 #include "guitar/ui/Guitar.h"
 #include "support/MouseEvents.h"
+#include "tasks/ChordSelector.h"
 #include "tasks/StoredChordPicture.h"
 #include "tasks/StoredChordStrip.h"
 #include "text/UiTextId.h"
@@ -11,6 +12,7 @@
 
 #include <QAction>
 #include <QChildEvent>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -224,6 +226,41 @@ TEST_F(StandardDemoRun, TheTourStoresStrumsShowsAndClearsCFAndEMinor)
     EXPECT_FALSE(ArrowShown());
     EXPECT_TRUE(DemoEntry()->isEnabled());
     EXPECT_FALSE(run.context.MCI().MIDIToggle);
+}
+
+// A scale chosen in the chord selector lists that scale's chords; File - New
+// goes back to the chord types, and the tour chooses E minor by its type
+// whatever list the selector shows.
+TEST_F(StandardDemoRun, TheTourStoresEMinorAfterTheSelectorShowedAScale)
+{
+    QLabel* chordName = run.window.ChordNamePanel();
+    run.window.Root(7)->click();
+    FindNamed<QAction>(run.window, QStringLiteral("Major"), 0)->trigger();
+    Mouse(chordName, QEvent::MouseButtonPress, QPointF(5, 5));
+    ChordSelector* selector = run.windows.Events.Selector();
+    ASSERT_NE(selector, nullptr);
+    auto* scales = FindNamed<QComboBox>(*selector, QStringLiteral("Combo1"));
+    ASSERT_GT(scales->count(), 1);
+    scales->setCurrentIndex(1);
+    const int scaleLines = selector->TreeLineCount();
+    // A chord stored and File - New (its question answered No).
+    FindNamed<QPushButton>(run.window, QStringLiteral("Saver"))->click();
+    ASSERT_EQ(Chord().Count(), 1);
+    ASSERT_TRUE(run.window.Menus().NewEntry()->isEnabled());
+    run.window.Menus().NewEntry()->trigger();
+    ASSERT_EQ(Chord().Count(), 0);
+    EXPECT_EQ(scales->currentIndex(), 0);
+    EXPECT_NE(selector->TreeLineCount(), scaleLines);
+
+    scales->setCurrentIndex(1);
+    StoredView stored;
+    QObject::connect(run.window.TaskTabs(), &QTabBar::currentChanged, &run.window, [&](int tab) {
+        if (tab == TabOf(Task::StoredChords))
+            stored = LookAtStoredChords(run);
+    });
+    DemoEntry()->trigger();
+    MoveOntoGuitar();
+    EXPECT_EQ(stored.Names, (QStringList{"Cmaj", "Fmaj", "Em"}));
 }
 
 TEST_F(StandardDemoRun, EscapeEndsTheTourAtOnceAndFreesThePointer)

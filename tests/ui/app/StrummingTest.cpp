@@ -1,11 +1,16 @@
+#include "app/RootButton.h"
 #include "sequence/PickSequenceClass.h"
 #include "text/UiTextId.h"
+#include "theory/ChordObject.h"
 #include "ui/app/AppRun.h"
 
 #include <QAction>
+#include <QKeySequence>
+#include <QLabel>
 #include <QPushButton>
 #include <QSlider>
 #include <QTabBar>
+#include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -115,4 +120,54 @@ TEST_F(StrummingRun, ChoosingAnotherStrumOrAttackLoadsItForTheNextPass)
     EXPECT_EQ(attack->value(), 320);
     EXPECT_EQ(run.context.Run.StrumAttack, 320);
     EXPECT_EQ(run.context.Strums().Attack(thirdPosition), 320);
+}
+
+// Play - Strum is the Strum button's command: offered in every task where the
+// button is, and on the Space key (shown in the menu) unless a text field has
+// the focus.
+TEST_F(StrummingRun, PlayStrumAndTheSpaceKeyStrumAsTheButtonDoes)
+{
+    QAction* entry = run.window.Menus().StrumMenuEntry();
+    QTabBar* tabs = FindNamed<QTabBar>(run.window, QStringLiteral("SSTab1"));
+    for (int tab = 0; tab < 3; ++tab) {
+        tabs->setCurrentIndex(tab);
+        EXPECT_EQ(entry->isEnabled(), StrumButton()->isEnabled()) << "tab " << tab;
+        EXPECT_TRUE(entry->isEnabled()) << "tab " << tab;
+    }
+    tabs->setCurrentIndex(0);
+    run.window.PressRoot(3);
+    EXPECT_EQ(entry->shortcut(), QKeySequence(Qt::Key_Space));
+
+    run.window.activateWindow();
+    run.window.Root(3)->setFocus();
+    QTest::keyClick(run.window.Root(3), Qt::Key_Space);
+    EXPECT_TRUE(run.context.MCI().MIDIToggle);
+    EXPECT_FALSE(Struck(1900).empty());
+    QTest::keyClick(run.window.Root(3), Qt::Key_Space);
+    EXPECT_FALSE(run.context.MCI().MIDIToggle);
+
+    // With the Strum button at rest (the tuner runs), so is Play - Strum.
+    StrumButton()->setEnabled(false);
+    EXPECT_FALSE(entry->isEnabled());
+}
+
+// The string buttons show their string's note in the chord on the neck, and a
+// string the chord leaves out says so instead of offering to play it.
+TEST_F(StrummingRun, TheStringButtonsShowTheirNotesAndTheMutedString)
+{
+    // C major in its first shape, x32010: the low E string is left out.
+    QTest::mouseClick(run.window.StandardPicture(0), Qt::LeftButton);
+    ASSERT_EQ(run.context.Chord().Mute(1), StringState::Muted);
+    QPushButton* low = run.window.StringButton(0);
+    EXPECT_EQ(low->text(), QStringLiteral("X"));
+    EXPECT_EQ(low->toolTip(), run.context.UiText(TextId::MutedStringTip));
+    EXPECT_FALSE(low->isEnabled());
+    const QStringList notes{QStringLiteral("C"), QStringLiteral("E"), QStringLiteral("G"),
+                            QStringLiteral("C"), QStringLiteral("E")};
+    for (int s = 1; s < 6; ++s) {
+        EXPECT_EQ(run.window.StringButton(s)->text(), notes[s - 1]) << s;
+        EXPECT_TRUE(run.window.StringButton(s)->toolTip().startsWith(
+            run.context.UiText(TextId::PlayStringTip)))
+            << s;
+    }
 }

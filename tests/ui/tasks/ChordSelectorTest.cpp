@@ -1,4 +1,5 @@
 #include "tasks/ChordSelector.h"
+#include "app/RootButton.h"
 #include "program/RunVariables.h"
 #include "sound/ScalePlayerClass.h"
 #include "tasks/NoteStrip.h"
@@ -110,6 +111,39 @@ TEST_F(SelectorRun, AScaleListsItsChordsWithTheirMarks)
     selector->Scaler = 0;
     run.context.ScalePlayer().NoteShown(4);
     EXPECT_EQ(strip->Played(), 7);
+}
+
+// Whatever root a scale's line gives the chord, the root buttons and the Root
+// menu show it: never a root button lit for a chord on another root.
+TEST_F(SelectorRun, TheRootButtonsFollowTheRootAScaleLineGives)
+{
+    run.window.PressRoot(3); // C
+    ASSERT_TRUE(run.window.Root(3)->isChecked());
+    // The Root menu marks the root as a root button's press leaves it.
+    const bool menuMarks = run.window.Menus().RootMenuEntry(3)->isChecked();
+    const auto shownRoots = [this] {
+        std::vector<int> lit;
+        for (int i = 0; i < 12; ++i) {
+            if (run.window.Root(i)->isChecked())
+                lit.push_back(i + 1);
+        }
+        return lit;
+    };
+    roots->setCurrentIndex(0); // A
+    scales->setCurrentIndex(scales->findText(QStringLiteral("Major (Ionian)")));
+    const int root = run.context.Chord().Root();
+    ASSERT_NE(root, 4);
+    EXPECT_EQ(shownRoots(), std::vector<int>{root});
+    EXPECT_EQ(run.window.Menus().RootMenuEntry(root - 1)->isChecked(), menuMarks);
+    EXPECT_FALSE(run.window.Menus().RootMenuEntry(3)->isChecked());
+
+    const int d = int(TopLevel().indexOf(QStringLiteral("D Major <")));
+    ASSERT_GE(d, 0);
+    tree->setCurrentItem(tree->topLevelItem(d));
+    EXPECT_EQ(run.context.Chord().Root(), 6);
+    EXPECT_EQ(shownRoots(), std::vector<int>{6});
+    EXPECT_EQ(run.window.Menus().RootMenuEntry(5)->isChecked(), menuMarks);
+    EXPECT_FALSE(run.window.Menus().RootMenuEntry(root - 1)->isChecked());
 }
 
 TEST_F(SelectorRun, ArrowKeysChooseOnlyWhereTheyStop)

@@ -272,8 +272,11 @@ TEST_F(SequencerRun, AStrumChosenInTheSetUpJoinsTheListAndGoesToTheSelectedCells
     ASSERT_EQ(StrumList()->count(), 1);
     EXPECT_EQ(StrumList()->item(0)->text(), QStringLiteral("Down strum (whole bar)"));
 
-    // The strum set-up's OK with another strum chosen: it joins the sequence.
+    // The strum set-up's OK with another strum chosen: it joins the sequence,
+    // and the message box says what the sequencer offers again.
     ChooseBeatStrumInSetUp();
+    EXPECT_TRUE(
+        run.window.TutorialText().contains(run.context.UiText(TextId::SetUpStrumsHint).trimmed()));
     ASSERT_EQ(StrumList()->count(), 2);
     EXPECT_EQ(StrumList()->item(1)->text(), QStringLiteral("Down strum on every beat"));
     const PickSequenceClass::StrumSlot& joined = run.context.Picks().Slots()[1];
@@ -415,6 +418,23 @@ TEST_F(SequencerRun, ASavedSequenceComesBackWithItsChordsStrumsAndNotesAfterNew)
     ASSERT_TRUE(QFileInfo::exists(path));
     EXPECT_EQ(Sequence().Change, 0);
     EXPECT_EQ(Sequence().Filename, path);
+
+    // File - Save As, cancelled at the title or at the notes: nothing more is
+    // asked and the song keeps its name, notes and file.
+    for (const QStringList& answers : {QStringList{}, QStringList{QStringLiteral("Other")}}) {
+        run.dialogs.Prompts.clear();
+        run.dialogs.FileRequests.clear();
+        run.dialogs.Inputs = answers;
+        run.dialogs.Files = {config.Path(QStringLiteral("Other.fgs"))};
+        run.window.Menus().FileEntry(2)->trigger();
+        EXPECT_EQ(run.dialogs.Prompts.size(), answers.size() + 1);
+        EXPECT_TRUE(run.dialogs.FileRequests.isEmpty());
+        EXPECT_EQ(Sequence().SongName, QStringLiteral("Two chords"));
+        EXPECT_EQ(Sequence().Comments, QStringLiteral("Play it slowly."));
+        EXPECT_EQ(Sequence().Filename, path);
+        EXPECT_FALSE(QFileInfo::exists(config.Path(QStringLiteral("Other.fgs"))));
+    }
+    run.dialogs.Files.clear();
 
     // An unsaved change makes New ask first; No loses it.
     Drop(0, 4);
